@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs.h"
+
+#include "input_dialog.h"
+#include "message_dialog.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace velturine {
+
+namespace {
+
+// Shows a freshly built dialog application-modal and waits in its nested event
+// loop, which goes on dispatching every event of the thread, timer ticks
+// included. Then destroys the dialog and gives the activation back.
+DialogResult runModal(ModalDialog *dialog, QWidget *previouslyActive)
+{
+    const QPointer<QWidget> previous(previouslyActive);
+    // The dialog can be destroyed while its loop runs, for instance together
+    // with the window it belongs to when the game quits.
+    QPointer<ModalDialog> guard(dialog);
+    const int code = dialog->exec();
+    const bool accepted = guard && code == QDialog::Accepted;
+    // Each dialog serves one call; destroy it now rather than with its parent.
+    delete guard.data();
+    if (previous && previous->isVisible())
+        previous->activateWindow();
+    return accepted ? DialogResult::OK : DialogResult::Cancel;
+}
+
+DialogResult showMessage(MessageDialog::Kind kind, const QString &text)
+{
+    QWidget *active = QApplication::activeWindow();
+    return runModal(new MessageDialog(kind, text, active), active);
+}
+
+} // namespace
+
+DialogResult showinformation(const QString &text)
+{
+    return showMessage(MessageDialog::Kind::Information, text);
+}
+
+void showplainmessage(const QString &text)
+{
+    showMessage(MessageDialog::Kind::Plain, text);
+}
+
+void showerror(const QString &message)
+{
+    showMessage(MessageDialog::Kind::Error, message);
+}
+
+QString inputtext(const QString &caption, const QString &prompt, const QString &initial)
+{
+    QWidget *active = QApplication::activeWindow();
+    auto *dialog = new InputDialog(caption, prompt, initial, active);
+    QString answer = initial;
+    // Read the text as the dialog accepts, while it surely still exists.
+    QObject::connect(dialog, &QDialog::accepted, dialog, [&answer, dialog] {
+        answer = dialog->text();
+    });
+    runModal(dialog, active);
+    return answer;
+}
+
+} // namespace velturine

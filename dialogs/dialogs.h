@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace velturine {
+
+/// The application title: the caption of the plain message and of the error box.
+/// A constant rather than QGuiApplication::applicationDisplayName(), because on
+/// X11 Qt appends a set display name to every window title ("Information — ...").
+inline constexpr char applicationTitle[] = "Velturine 1.0";
+
+/// How a message dialog ended: its OK button (also Enter and Escape), or the
+/// title bar's close box (or the dialog vanishing while open, e.g. at quit).
+enum class DialogResult { OK, Cancel };
+
+// Every dialog is modal: the call returns only after the dialog has closed, and
+// meanwhile its nested event loop goes on delivering timer ticks, so timer
+// handlers (even the one that made the call) may run nested inside it.
+// Each dialog is placed centred on the primary screen by its outer (frame) size.
+
+/// Information box: caption "Information", information icon, the text, one OK button.
+DialogResult showinformation(const QString &text);
+
+/// Plain message: caption applicationTitle, no icon, the text, one OK button.
+void showplainmessage(const QString &text);
+
+/// Text prompt: returns the typed text when confirmed, `initial` when cancelled.
+QString inputtext(const QString &caption, const QString &prompt, const QString &initial);
+
+/// The application's error box: caption applicationTitle, stop icon, one OK button.
+/// The message is shown as given, so the caller adds its full stop.
+void showerror(const QString &message);
+
+/// Object names of the open dialogs and their controls, for tests that find the
+/// dialog through QApplication::activeModalWidget() and drive it.
+namespace dialognames {
+/// The dialog windows, one per kind.
+inline constexpr char informationDialog[] = "informationDialog";
+inline constexpr char plainMessageDialog[] = "plainMessageDialog";
+inline constexpr char inputDialog[] = "inputDialog";
+inline constexpr char errorDialog[] = "errorDialog";
+/// QPushButton "OK" in every dialog; "Cancel" in the text prompt only.
+inline constexpr char okButton[] = "okButton";
+inline constexpr char cancelButton[] = "cancelButton";
+/// QLabel with the message text (information box, plain message, error box).
+inline constexpr char messageLabel[] = "messageLabel";
+/// QLabel with the icon (information box and error box).
+inline constexpr char iconLabel[] = "iconLabel";
+/// QLabel with the prompt, and the QLineEdit, of the text prompt.
+inline constexpr char promptLabel[] = "promptLabel";
+inline constexpr char nameEdit[] = "nameEdit";
+} // namespace dialognames
+
+} // namespace velturine

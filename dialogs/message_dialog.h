@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "modal_dialog.h"
+
+namespace velturine {
+
+/// The one-button message dialogs: information box, plain message, error box.
+/// OK is both the default and the cancel button, so Enter and Escape both
+/// accept; only the close box rejects.
+class MessageDialog : public ModalDialog
+{
+    Q_OBJECT
+public:
+    enum class Kind { Information, Plain, Error };
+
+    MessageDialog(Kind kind, const QString &text, QWidget *parent);
+};
+
+} // namespace velturine

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "modal_dialog.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace velturine {
+
+ModalDialog::ModalDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+    // Dialogs are painted in the button-face colour.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void ModalDialog::setKeyButtons(QPushButton *defaultButton, QPushButton *cancelButton)
+{
+    m_defaultButton = defaultButton;
+    m_cancelButton = cancelButton;
+    m_defaultButton->setDefault(true);
+    // Enter and Escape go to the focused control first; catch them there so that
+    // a held modifier can veto them before a button or the edit box acts.
+    const auto controls = findChildren<QWidget *>();
+    for (QWidget *control : controls)
+        control->installEventFilter(this);
+}
+
+bool ModalDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event))
+        QDialog::keyPressEvent(event);
+}
+
+bool ModalDialog::handleKey(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!enter && !escape)
+        return false;
+    // With Shift, Ctrl or Alt held, Enter and Escape do nothing at all.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return true;
+    QPushButton *button = m_cancelButton;
+    if (enter) {
+        // As in any standard dialog, a focused push button is the default one.
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        button = focused ? focused : m_defaultButton;
+    }
+    if (button)
+        button->click();
+    return true;
+}
+
+void ModalDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnPrimaryScreen();
+    // The dialog takes the keyboard at once, also where the window system
+    // leaves the activation with the window it opens over.
+    activateWindow();
+}
+
+void ModalDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible() && size().grownBy(knownFrameMargins()) != m_centredOuterSize)
+        centreOnPrimaryScreen();
+}
+
+QMargins ModalDialog::knownFrameMargins() const
+{
+    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    // Not mapped yet under a window manager: the frame of the window we open
+    // over is the best estimate until our own frame is known.
+    if (const QWidget *over = parentWidget()) {
+        if (const QWindow *handle = over->window()->windowHandle())
+            return handle->frameMargins();
+    }
+    return {};
+}
+
+void ModalDialog::centreOnPrimaryScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = size().grownBy(knownFrameMargins());
+    const int left = std::max(0, (screen.width() - outer.width()) / 2);
+    const int top = std::max(0, (screen.height() - outer.height()) / 2);
+    m_centredOuterSize = outer;
+    // move() places a window's frame, decorations included.
+    move(screen.topLeft() + QPoint(left, top));
+}
+
+} // namespace velturine
