@@ -216,7 +216,7 @@ def check_sheet(rep):
     for i, pic in enumerate(pics):
         if i == GREY_INDEX:
             continue
-        vis = [px for row in pic[VIS_Y0:VIS_Y1] for px in row[VIS_X0:VIS_X1] if row is not None]
+        vis = [px for row in pic[VIS_Y0:VIS_Y1] for px in row[VIS_X0:VIS_X1]]
         share = sum(1 for px in vis if spread(px) >= 24) / len(vis)
         if share < 0.05:
             dull.append(f"{i} ({share:.0%})")
@@ -268,8 +268,8 @@ def check_icons(rep):
             colours = {px for px in pixels if px[3] > 0}
             alphas = {px[3] for px in pixels}
             rep.check(
-                png.colour_type == 3 and png.depth <= 4 and len(png.palette) <= 16 and len(colours) <= 15,
-                f"icon 32 is a palette image of {len(png.palette)} entries, bit depth {png.depth}, {len(colours)} colours plus transparency",
+                png.colour_type == 3 and png.depth <= 4 and len(png.palette or []) <= 16 and len(colours) <= 15,
+                f"icon 32 is a palette image of {len(png.palette or [])} entries, bit depth {png.depth}, {len(colours)} colours plus transparency",
             )
             rep.check(alphas == {0, 255}, "icon 32 has a one-bit transparency mask")
     rep.check(os.path.isfile(os.path.join(HERE, "icons", "velturine.svg")), "icon source velturine.svg exists")
