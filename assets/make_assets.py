@@ -42,7 +42,7 @@ import sys
 
 try:
     import numpy as np
-    from PIL import Image, ImageDraw, ImageFilter
+    from PIL import Image, ImageFilter
 except ImportError as err:  # the pyenv python on PATH lacks Debian's modules
     sys.exit(f"make_assets: {err}; run with /usr/bin/python3 and install python3-pil python3-numpy")
 
