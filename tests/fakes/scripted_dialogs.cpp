@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scripted_dialogs.h"
+
+namespace velturine::fakes
+{
+
+namespace
+{
+
+const std::string kApplicationTitle = "Velturine 1.0";
+
+} // namespace
+
+void ScriptedDialogs::showinformation(const std::string &text)
+{
+    run({DialogKind::information, "Information", text, {}});
+}
+
+void ScriptedDialogs::showplainmessage(const std::string &text)
+{
+    run({DialogKind::plainmessage, kApplicationTitle, text, {}});
+}
+
+std::string ScriptedDialogs::inputtext(const std::string &caption, const std::string &prompt,
+                                       const std::string &initial)
+{
+    return run({DialogKind::inputtext, caption, prompt, initial});
+}
+
+void ScriptedDialogs::showerror(const std::string &message)
+{
+    run({DialogKind::error, kApplicationTitle, message, {}});
+}
+
+void ScriptedDialogs::onNext(DialogKind kind, DialogReply reply)
+{
+    m_replies[kind].push_back(std::move(reply));
+}
+
+void ScriptedDialogs::setFallback(std::function<DialogReply(const DialogCall &)> fallback)
+{
+    m_fallback = std::move(fallback);
+}
+
+std::vector<DialogCall> ScriptedDialogs::callsOf(DialogKind kind) const
+{
+    std::vector<DialogCall> result;
+    for (const DialogCall &call : m_calls)
+        if (call.kind == kind)
+            result.push_back(call);
+    return result;
+}
+
+std::vector<std::string> ScriptedDialogs::errors() const
+{
+    std::vector<std::string> result;
+    for (const DialogCall &call : callsOf(DialogKind::error))
+        result.push_back(call.text);
+    return result;
+}
+
+std::string ScriptedDialogs::run(DialogCall call)
+{
+    m_calls.push_back(call);
+    DialogReply reply;
+    std::deque<DialogReply> &queue = m_replies[call.kind];
+    if (!queue.empty()) {
+        reply = std::move(queue.front());
+        queue.pop_front();
+    } else if (m_fallback) {
+        reply = m_fallback(call);
+    }
+    // Counted as open while the reply's events run, so that the harness can
+    // refuse clicks on the window as a modal dialog does.
+    ++m_open;
+    try {
+        if (reply.whileOpen)
+            reply.whileOpen();
+    } catch (...) {
+        --m_open;
+        throw;
+    }
+    --m_open;
+    return reply.answer.value_or(call.initial);
+}
+
+} // namespace velturine::fakes
