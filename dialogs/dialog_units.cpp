@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace velturine {
+namespace velturine
+{
 
 DialogUnits::DialogUnits(const QFont &font)
 {

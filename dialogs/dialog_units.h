@@ -3,13 +3,14 @@
 
 class QFont;
 
-namespace velturine {
+namespace velturine
+{
 
 /// Converts lengths measured in a font's average character width w and height h
 /// into whole pixels, the way the dialogs are laid out.
 class DialogUnits
 {
-public:
+  public:
     explicit DialogUnits(const QFont &font);
 
     /// Pixels for `widths` times the average character width, rounded.
@@ -20,7 +21,7 @@ public:
     int charWidth() const { return m_charWidth; }
     int charHeight() const { return m_charHeight; }
 
-private:
+  private:
     int m_charWidth = 0;
     int m_charHeight = 0;
 };

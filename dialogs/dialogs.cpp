@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace velturine {
+namespace velturine
+{
 
-namespace {
+namespace
+{
 
 // Shows a freshly built dialog application-modal and waits in its nested event
 // loop, which goes on dispatching every event of the thread, timer ticks
@@ -58,9 +60,8 @@ QString inputtext(const QString &caption, const QString &prompt, const QString &
     auto *dialog = new InputDialog(caption, prompt, initial, active);
     QString answer = initial;
     // Read the text as the dialog accepts, while it surely still exists.
-    QObject::connect(dialog, &QDialog::accepted, dialog, [&answer, dialog] {
-        answer = dialog->text();
-    });
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [&answer, dialog] { answer = dialog->text(); });
     runModal(dialog, active);
     return answer;
 }

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace velturine {
+namespace velturine
+{
 
 /// The application title: the caption of the plain message and of the error box.
 /// A constant rather than QGuiApplication::applicationDisplayName(), because on
@@ -34,7 +35,8 @@ void showerror(const QString &message);
 
 /// Object names of the open dialogs and their controls, for tests that find the
 /// dialog through QApplication::activeModalWidget() and drive it.
-namespace dialognames {
+namespace dialognames
+{
 /// The dialog windows, one per kind.
 inline constexpr char informationDialog[] = "informationDialog";
 inline constexpr char plainMessageDialog[] = "plainMessageDialog";

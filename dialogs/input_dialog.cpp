@@ -9,7 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace velturine {
+namespace velturine
+{
 
 InputDialog::InputDialog(const QString &caption, const QString &prompt, const QString &initial,
                          QWidget *parent)

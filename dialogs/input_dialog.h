@@ -5,7 +5,8 @@
 
 class QLineEdit;
 
-namespace velturine {
+namespace velturine
+{
 
 /// The one-line text prompt: a prompt label above an edit box of at most 255
 /// characters, with "OK" (default) and "Cancel". Its size does not depend on
@@ -13,7 +14,7 @@ namespace velturine {
 class InputDialog : public ModalDialog
 {
     Q_OBJECT
-public:
+  public:
     InputDialog(const QString &caption, const QString &prompt, const QString &initial,
                 QWidget *parent);
 
@@ -22,7 +23,7 @@ public:
 
     static constexpr int maxLength = 255;
 
-private:
+  private:
     QLineEdit *m_edit = nullptr;
 };
 

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 
-namespace velturine {
+namespace velturine
+{
 
-namespace {
+namespace
+{
 
 constexpr int iconSize = 32;
 
@@ -53,8 +55,8 @@ MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent) : 
     if (kind != Kind::Plain) {
         icon = new QLabel(this);
         icon->setObjectName(QLatin1String(dialognames::iconLabel));
-        const auto which = kind == Kind::Error ? QStyle::SP_MessageBoxCritical
-                                               : QStyle::SP_MessageBoxInformation;
+        const auto which =
+            kind == Kind::Error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
         icon->setPixmap(style()->standardIcon(which, nullptr, this).pixmap(iconSize, iconSize));
         icon->setFixedSize(iconSize, iconSize);
     }

@@ -3,7 +3,8 @@
 
 #include "modal_dialog.h"
 
-namespace velturine {
+namespace velturine
+{
 
 /// The one-button message dialogs: information box, plain message, error box.
 /// OK is both the default and the cancel button, so Enter and Escape both
@@ -11,7 +12,7 @@ namespace velturine {
 class MessageDialog : public ModalDialog
 {
     Q_OBJECT
-public:
+  public:
     enum class Kind { Information, Plain, Error };
 
     MessageDialog(Kind kind, const QString &text, QWidget *parent);

@@ -4,7 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace velturine {
+namespace velturine
+{
 
 MessageLabel::MessageLabel(const QString &text, QWidget *parent) : QLabel(parent)
 {

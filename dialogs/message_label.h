@@ -3,7 +3,8 @@
 
 #include <QLabel>
 
-namespace velturine {
+namespace velturine
+{
 
 /// The text block of a message dialog: plain text, word-wrapped, line-feeds
 /// starting new lines and tabs expanded. It is measured and painted with the
@@ -11,17 +12,17 @@ namespace velturine {
 class MessageLabel : public QLabel
 {
     Q_OBJECT
-public:
+  public:
     MessageLabel(const QString &text, QWidget *parent);
 
     /// Size of the text block when wrapped at `wrapWidth` pixels; a single word
     /// wider than that makes the block wider.
     QSize blockSize(int wrapWidth) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     static constexpr int s_flags =
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
 };

@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace velturine {
+namespace velturine
+{
 
 ModalDialog::ModalDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,6 +39,14 @@ bool ModalDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
         return true;
+    // Under a window manager the frame becomes known only once the window is
+    // mapped; the platform window then reports a move or resize of its frame
+    // while our widget's own geometry stays the same.
+    if (watched == windowHandle() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Expose) &&
+        size().grownBy(knownFrameMargins()) != m_centredOuterSize)
+        centreOnPrimaryScreen();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -73,16 +82,7 @@ void ModalDialog::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     centreOnPrimaryScreen();
-    // The dialog takes the keyboard at once, also where the window system
-    // leaves the activation with the window it opens over.
-    activateWindow();
-}
-
-void ModalDialog::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    if (isVisible() && size().grownBy(knownFrameMargins()) != m_centredOuterSize)
-        centreOnPrimaryScreen();
+    windowHandle()->installEventFilter(this);
 }
 
 QMargins ModalDialog::knownFrameMargins() const

@@ -7,7 +7,8 @@
 class QKeyEvent;
 class QPushButton;
 
-namespace velturine {
+namespace velturine
+{
 
 /// The frame shared by the game's dialogs: a fixed-size dialog window with a
 /// caption and a close box only, the Enter and Escape keys of a standard dialog,
@@ -15,19 +16,18 @@ namespace velturine {
 class ModalDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit ModalDialog(QWidget *parent);
 
-protected:
+  protected:
     /// Names the buttons that Enter and Escape press; call once the controls exist.
     void setKeyButtons(QPushButton *defaultButton, QPushButton *cancelButton);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
-private:
+  private:
     bool handleKey(QKeyEvent *event);
     QMargins knownFrameMargins() const;
     void centreOnPrimaryScreen();
