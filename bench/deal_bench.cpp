@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One deal must finish well inside the 100 ms between the deals of a shuffle.
+#include "fake_board.h"
+#include "fake_timer.h"
+#include "game.h"
+#include "scripted_dialogs.h"
+#include "seeded_random.h"
+#include "virtual_clock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace velturine;
+using namespace velturine::fakes;
+
+void BM_Deal(benchmark::State &state)
+{
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    FakeBoard board;
+    SeededRandom random(7);
+    FakeTimer Timer1(clock, "Timer1", 500, dialogs);
+    FakeTimer clocky(clock, "clocky", 1000, dialogs);
+    FakeTimer wow(clock, "wow", 250, dialogs);
+    FakeTimer newgametim(clock, "newgametim", 100, dialogs);
+    Game game(board, Timers{Timer1, clocky, wow, newgametim}, dialogs, random);
+    game.resetgame();
+
+    int deals = 0;
+    for (auto _ : state) {
+        game.newgame();
+        benchmark::DoNotOptimize(game.images);
+        // The fake tiles log every picture; keep that log from growing.
+        if (++deals % 4096 == 0)
+            for (int t = 1; t <= kTileCount; ++t)
+                board.tile(t).clearPictureHistory();
+    }
+    // Share of the 100 ms shuffle tick one deal takes (items/s = deals/s).
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Deal);
+
+} // namespace
+
+BENCHMARK_MAIN();
