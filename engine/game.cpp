@@ -17,7 +17,10 @@ constexpr int kWinBlinks = 10;
 
 std::string twoDigits(int value)
 {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    // Built by appending: GCC 12 gives a false -Wrestrict for "0" + std::string.
+    std::string text(value < 10 ? "0" : "");
+    text += std::to_string(value);
+    return text;
 }
 
 bool isTileNumber(int t)
