@@ -6,11 +6,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Velturine developers")
 set(CPACK_PACKAGE_CONTACT "The Velturine developers <velturine@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Twelve photo tiles in a four-by-three grid hide six pairs. Turn two at a time;\n"
-    "pairs stay open, and the clock runs from the first click to the sixth pair.\n"
-    "Beat the top record and your name is kept.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Broken into short lines for the package's control file.
+set(CPACK_PACKAGE_DESCRIPTION "Twelve photo tiles in a four-by-three grid hide six pairs.\n\
+Turn two at a time: pairs stay open, and the clock runs from the first\n\
+click to the sixth pair. Beat the top record and your name is kept.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
