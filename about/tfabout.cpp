@@ -123,8 +123,11 @@ TFAbout::TFAbout(QWidget *parent)
 
 QLabel *TFAbout::addLabel(const char *name, int left, int top, const QString &text)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
+    // The addresses come from the build settings: never read them as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->move(left, top);
     label->adjustSize();
     return label;
