@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "profile_document.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using profile::Document;
+using namespace std::string_literals;
+
+constexpr const char *section = "TFprincipal";
+
+struct RoundTrip {
+    const char *name;
+    std::string written;
+    std::string readBack;
+};
+
+// The holder's name as the player typed it, and what the next start shows.
+class RecordNameRoundTrip : public testing::TestWithParam<RoundTrip>
+{
+};
+
+TEST_P(RecordNameRoundTrip, ReadsBackAsTheRulesSay)
+{
+    Document document("[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n");
+    document.set(section, "toprecordname_Caption", GetParam().written);
+    EXPECT_EQ(document.readString(section, "toprecordname_Caption", "(none)"), GetParam().readBack);
+    EXPECT_EQ(document.readString(section, "toprecord_Caption", "(none)"), "42");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RecordNameRoundTrip,
+    testing::Values(
+        RoundTrip{"BlanksInside", "Ana  Lucia", "Ana  Lucia"},
+        RoundTrip{"BlanksAround", "  Ana  ", "Ana"}, RoundTrip{"BlanksOnly", "   ", ""},
+        RoundTrip{"Empty", "", ""}, RoundTrip{"DoubleQuotesAround", "\"Ana\"", "\"Ana\""},
+        RoundTrip{"ApostrophesAround", "'Ana'", "'Ana'"},
+        RoundTrip{"QuotedWithBlanksInside", "\" Ana \"", "\" Ana \""},
+        RoundTrip{"TwoDoubleQuotes", "\"\"", "\"\""}, RoundTrip{"OneDoubleQuote", "\"", "\""},
+        RoundTrip{"OneApostrophe", "'", "'"}, RoundTrip{"QuoteAtStartOnly", "\"Ana", "\"Ana"},
+        RoundTrip{"QuoteAtEndOnly", "Ana'", "Ana'"}, RoundTrip{"MixedQuotes", "\"Ana'", "\"Ana'"},
+        RoundTrip{"QuotesInside", "A\"n\"a", "A\"n\"a"},
+        RoundTrip{"Utf8", "Zoë Ñandú", "Zoë Ñandú"},
+        RoundTrip{"EqualsAndSemicolon", "a=b;c", "a=b;c"},
+        RoundTrip{"Brackets", "[TFprincipal]", "[TFprincipal]"}),
+    [](const testing::TestParamInfo<RoundTrip> &p) { return p.param.name; });
+
+TEST(ProfileDocumentQuoteRule, StoresQuotedValuesWithOneMoreQuotePair)
+{
+    Document document;
+    document.set(section, "a", "\"x\"");
+    document.set(section, "b", "'");
+    document.set(section, "c", "\"x");
+    EXPECT_EQ(document.bytes(), "[TFprincipal]\r\na=\"\"x\"\"\r\nb=\"'\"\r\nc=\"x\r\n");
+}
+
+// A pasted name holding line breaks must not create lines of its own: it would
+// forge a section or overwrite the record time.
+struct LineBreak {
+    const char *name;
+    std::string value;
+    std::string readBack;
+};
+
+class LineBreaksInValues : public testing::TestWithParam<LineBreak>
+{
+};
+
+TEST_P(LineBreaksInValues, BecomeBlanksAndLeaveTheOtherKeysAlone)
+{
+    Document document("[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n");
+    document.set(section, "toprecordname_Caption", GetParam().value);
+    EXPECT_EQ(document.readString(section, "toprecord_Caption", "59"), "42");
+    EXPECT_EQ(document.readString(section, "toprecordname_Caption", ""), GetParam().readBack);
+    EXPECT_EQ(document.bytes().find("\ntoprecord_Caption=1"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, LineBreaksInValues,
+    testing::Values(LineBreak{"Lf", "x\n[TFprincipal]\ntoprecord_Caption=1",
+                              "x [TFprincipal] toprecord_Caption=1"},
+                    LineBreak{"CrLf", "x\r\n[TFprincipal]\r\ntoprecord_Caption=1",
+                              "x  [TFprincipal]  toprecord_Caption=1"},
+                    LineBreak{"LoneCr", "x\r[TFprincipal]\rtoprecord_Caption=1",
+                              "x [TFprincipal] toprecord_Caption=1"},
+                    LineBreak{"Nul", "x\0[TFprincipal]\0toprecord_Caption=1"s,
+                              "x [TFprincipal] toprecord_Caption=1"}),
+    [](const testing::TestParamInfo<LineBreak> &p) { return p.param.name; });
+
+TEST(ProfileDocumentSafety, NulInAValueDoesNotCutTheFile)
+{
+    Document document("[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n");
+    document.set(section, "toprecordname_Caption", "Ana\0Bob"s);
+    EXPECT_EQ(document.readString(section, "toprecordname_Caption", ""), "Ana Bob");
+    EXPECT_EQ(document.bytes(),
+              "[TFprincipal]\r\ntoprecordname_Caption=Ana Bob\r\ntoprecord_Caption=42\r\n");
+}
+
+TEST(ProfileDocumentSafety, LineBreaksInNamesBecomeBlanks)
+{
+    Document document("[TFprincipal]\r\ntoprecord_Caption=42\r\n");
+    document.set("TFprincipal\n[Other", "k\r\ntoprecord_Caption", "1");
+    EXPECT_EQ(document.readString(section, "toprecord_Caption", ""), "42");
+}
+
+// Everything around the changed line stays as it was: line ends, blank lines,
+// comments, indentation and text that is not ours.
+struct Edit {
+    const char *name;
+    std::string before;
+    std::string section;
+    std::string key;
+    std::string value;
+    std::string after;
+};
+
+class KeepsTheRestOfTheFile : public testing::TestWithParam<Edit>
+{
+};
+
+TEST_P(KeepsTheRestOfTheFile, ByteForByte)
+{
+    Document document(GetParam().before);
+    document.set(GetParam().section, GetParam().key, GetParam().value);
+    EXPECT_EQ(document.bytes(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, KeepsTheRestOfTheFile,
+    testing::Values(
+        Edit{"ReplaceInLfFile", "; mine\n[A]\n  k = 1 \n\n  other = x \n[B]\nk=2\n", "A", "K", "3",
+             "; mine\n[A]\nk=3\n\n  other = x \n[B]\nk=2\n"},
+        Edit{"AppendBeforeBlankLines", "[A]\nk=1\n\n\n[B]\nj=2\n", "a", "n", "v",
+             "[A]\nk=1\nn=v\n\n\n[B]\nj=2\n"},
+        Edit{"AppendAfterComment", "[A]\r\nk=1\r\n; end\r\n\r\n[B]\r\n", "A", "n", "v",
+             "[A]\r\nk=1\r\n; end\r\nn=v\r\n\r\n[B]\r\n"},
+        Edit{"AppendToLastLineWithoutEnd", "[A]\nk=1", "A", "n", "v", "[A]\nk=1\nn=v\n"},
+        Edit{"NewSectionInLfFile", "[A]\nk=1\n\n", "B", "j", "2", "[A]\nk=1\n\n[B]\nj=2\n"},
+        Edit{"NewSectionAfterLastLineWithoutEnd", "[A]\r\nk=1", "B", "j", "2",
+             "[A]\r\nk=1\r\n[B]\r\nj=2\r\n"},
+        Edit{"NewSectionInCrFile", "[A]\rk=1\r", "B", "j", "2", "[A]\rk=1\r[B]\rj=2\r"},
+        Edit{"NewFileUsesCrLf", "", "B", "j", "2", "[B]\r\nj=2\r\n"},
+        Edit{"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k", "2",
+             "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
+        Edit{"KeyLineWithoutEquals", "[A]\nk\nj=1\n", "A", "k", "v", "[A]\nk=v\nj=1\n"},
+        Edit{"SameValueLeavesTheLine", "[A]\n two = 2 \n", "A", "TWO", " 2", "[A]\n two = 2 \n"},
+        Edit{"OnlyTheFirstDuplicateSection", "[A]\nk=1\n[a]\nk=2\n", "A", "k", "9",
+             "[A]\nk=9\n[a]\nk=2\n"}),
+    [](const testing::TestParamInfo<Edit> &p) { return p.param.name; });
+
+// Names in this program's file are UTF-8; the Western European letters fold
+// like ASCII ones, raw bytes of another code page do not.
+struct NameMatch {
+    const char *name;
+    std::string inFile;
+    std::string asked;
+    bool found;
+};
+
+class NameComparison : public testing::TestWithParam<NameMatch>
+{
+};
+
+TEST_P(NameComparison, IgnoresLetterCaseAndBlanks)
+{
+    const Document document("[" + GetParam().inFile + "]\n" + GetParam().inFile + "=yes\n");
+    EXPECT_EQ(document.readString(GetParam().asked, GetParam().asked, "no"),
+              GetParam().found ? "yes" : "no");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameComparison,
+    testing::Values(NameMatch{"Ascii", "TFprincipal", "tfPRINCIPAL", true},
+                    NameMatch{"Blanks", " \tTFprincipal ", "TFprincipal\t", true},
+                    NameMatch{"Latin1Letters", "ÉTÉ Ñandú", "été ñANDÚ", true},
+                    NameMatch{"Windows1252Extras", "ŠŒŽŸ", "šœžÿ", true},
+                    NameMatch{"SharpSHasNoCapital", "straße", "STRASSE", false},
+                    NameMatch{"TimesIsNoLetter", "×", "÷", false},
+                    NameMatch{"GreekIsNotFolded", "Ω", "ω", false},
+                    NameMatch{"RawWindows1252Bytes", "\xC9t\xE9", "\xE9t\xE9", false},
+                    NameMatch{"RawBytesSameCase", "\xC9t\xE9", "\xC9T\xE9", true},
+                    NameMatch{"Different", "Ana", "Ano", false}),
+    [](const testing::TestParamInfo<NameMatch> &p) { return p.param.name; });
+
+struct Number {
+    const char *name;
+    std::string text;
+    std::int32_t value;
+};
+
+class ReadInteger : public testing::TestWithParam<Number>
+{
+};
+
+TEST_P(ReadInteger, FollowsTheNumberRule)
+{
+    const Document document("[S]\nk=" + GetParam().text + "\n");
+    EXPECT_EQ(document.readInteger("S", "k", -7), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ReadInteger,
+    testing::Values(Number{"Decimal", "42", 42}, Number{"Signs", "-2147483648", INT32_MIN},
+                    Number{"Plus", "+5", 5}, Number{"TooBig", "2147483648", -7},
+                    Number{"Hex0x", "0x1F", 31}, Number{"HexDollar", "$ff", 255},
+                    Number{"HexX", "X10", 16}, Number{"HexNegative", "0xFFFFFFFF", -1},
+                    Number{"HexTooBig", "0x100000000", -7}, Number{"SignedHex", "-0x5", -7},
+                    Number{"BareZeroX", "0x", -7}, Number{"LeadingBlankInQuotes", "\" 5\"", 5},
+                    Number{"TrailingBlankInQuotes", "\"5 \"", -7}, Number{"Empty", "", -7},
+                    Number{"Word", "abc", -7}, Number{"Fraction", "1.5", -7}),
+    [](const testing::TestParamInfo<Number> &p) { return p.param.name; });
+
+TEST(ReadInteger, MissingKeyGivesTheDefault)
+{
+    EXPECT_EQ(Document("[S]\nj=1\n").readInteger("S", "k", 59), 59);
+}
+
+TEST(ProfileDocument, ManyWritesBuildTheRecordSectionInOrder)
+{
+    Document document;
+    const std::vector<std::pair<std::string, std::string>> keys = {{"Flags", "0"},
+                                                                   {"ShowCmd", "1"},
+                                                                   {"PixelsPerInch", "96"},
+                                                                   {"MinMaxPos", "-1,-1,-1,-1"},
+                                                                   {"NormPos", "255,146,771,560"},
+                                                                   {"Visible", "0"},
+                                                                   {"toprecordname_Caption", "Ana"},
+                                                                   {"toprecord_Caption", "42"}};
+    for (const auto &[key, value] : keys)
+        document.set(section, key, value);
+    std::string expected = "[TFprincipal]\r\n";
+    for (const auto &[key, value] : keys)
+        expected += key + "=" + value + "\r\n";
+    EXPECT_EQ(document.bytes(), expected);
+}
+
+TEST(ProfileDocument, DefaultIsReturnedExactlyAsGiven)
+{
+    const Document document("[TFprincipal]\n");
+    EXPECT_EQ(document.readString(section, "toprecordname_Caption", " \"Velturine\"  "),
+              " \"Velturine\"  ");
+}
+
+} // namespace

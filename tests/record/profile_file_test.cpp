@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "profile.h"
+#include "profile_file_access.h"
+#include "profile_fuzz_checks.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using velturine::test::readBytes;
+using velturine::test::TempDir;
+using velturine::test::writeBytes;
+
+constexpr const char *section = "TFprincipal";
+const std::string recordFile =
+    "[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n";
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+std::vector<std::string> namesIn(const fs::path &dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string garbage(std::size_t size)
+{
+    std::mt19937 random(12345);
+    std::string bytes(size, '\0');
+    for (char &c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Reads never fail: whatever is wrong with the file gives the default.
+
+struct ReadCase {
+    const char *name;
+    std::function<void(const fs::path &file)> prepare;
+    std::string expected;
+    bool needsNonRoot = false;
+};
+
+class ReadsNeverFail : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ReadsNeverFail, GiveTheDefaultOrTheRuleResult)
+{
+    if (GetParam().needsNonRoot && runningAsRoot())
+        GTEST_SKIP() << "root reads files whatever their mode, so this cannot be unreadable";
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    GetParam().prepare(file);
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", "Velturine"),
+              GetParam().expected);
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59),
+              GetParam().expected == "Velturine" ? 59 : 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadsNeverFail,
+    testing::Values(
+        ReadCase{"MissingFile", [](const fs::path &) {}, "Velturine"},
+        ReadCase{"DirectoryInPlace", [](const fs::path &f) { fs::create_directory(f); },
+                 "Velturine"},
+        ReadCase{"PipeInPlace", [](const fs::path &f) { ::mkfifo(f.c_str(), 0600); }, "Velturine"},
+        ReadCase{"BinaryGarbage", [](const fs::path &f) { writeBytes(f, garbage(1 << 16)); },
+                 "Velturine"},
+        ReadCase{"Unreadable",
+                 [](const fs::path &f) {
+                     writeBytes(f, recordFile);
+                     fs::permissions(f, fs::perms::none);
+                 },
+                 "Velturine", true},
+        ReadCase{"RecordAfterGarbage",
+                 [](const fs::path &f) { writeBytes(f, garbage(4096) + "\n" + recordFile); },
+                 "Ana"}),
+    [](const testing::TestParamInfo<ReadCase> &p) { return p.param.name; });
+
+TEST(ReadsNeverFail, ReadOfAFileInAMissingFolder)
+{
+    TempDir dir;
+    EXPECT_EQ(profile::readString(dir / "nowhere/velturine.ini", section, "k", "d"), "d");
+}
+
+TEST(ReadsNeverFail, LongValueIsCutTo2047)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, "[TFprincipal]\ntoprecordname_Caption=" + std::string(100000, 'n') +
+                         "\ntoprecord_Caption=42\n");
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""),
+              std::string(2047, 'n'));
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 42);
+}
+
+TEST(ReadsNeverFail, HugeFileIsReadQuickly)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    std::string bytes;
+    bytes.reserve(51 << 20);
+    const std::string filler = "[Filler]\nsome_key = some value that fills the file up\n";
+    while (bytes.size() < (50u << 20))
+        bytes += filler;
+    bytes += recordFile;
+    writeBytes(file, bytes);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Ana");
+    const auto took = std::chrono::steady_clock::now() - start;
+    // Generous, for sanitizer builds on a busy machine; a quadratic scan takes minutes.
+    EXPECT_LT(took, std::chrono::seconds(20));
+}
+
+// ---------------------------------------------------------------------------
+// Writes that cannot be done throw WriteError and leave everything as it was.
+
+struct WriteCase {
+    const char *name;
+    std::function<fs::path(const fs::path &dir)> prepare; // returns the file to write
+    bool needsNonRoot = false;
+};
+
+class FailedWrites : public testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(FailedWrites, ThrowAndChangeNothing)
+{
+    if (GetParam().needsNonRoot && runningAsRoot())
+        GTEST_SKIP() << "root may write here whatever the mode says";
+    TempDir dir;
+    const fs::path file = GetParam().prepare(dir.path());
+    const std::vector<std::string> before = namesIn(dir.path());
+
+    EXPECT_THROW(profile::writeString(file, section, "toprecord_Caption", "7"),
+                 profile::WriteError);
+    EXPECT_THROW(profile::writeStrings(file, section, {{"a", "1"}, {"b", "2"}}),
+                 profile::WriteError);
+
+    fs::permissions(dir.path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(namesIn(dir.path()), before);
+    if (fs::is_regular_file(file)) {
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(readBytes(file), recordFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailedWrites,
+    testing::Values(WriteCase{"ReadOnlyFileEvenForRoot",
+                              [](const fs::path &dir) {
+                                  writeBytes(dir / "velturine.ini", recordFile);
+                                  fs::permissions(dir / "velturine.ini", fs::perms(0444));
+                                  return dir / "velturine.ini";
+                              }},
+                    WriteCase{"MissingFolder",
+                              [](const fs::path &dir) { return dir / "nowhere/velturine.ini"; }},
+                    WriteCase{"FolderIsAFile",
+                              [](const fs::path &dir) {
+                                  writeBytes(dir / "folder", "x");
+                                  return dir / "folder/velturine.ini";
+                              }},
+                    WriteCase{"DirectoryInPlace",
+                              [](const fs::path &dir) {
+                                  fs::create_directory(dir / "velturine.ini");
+                                  return dir / "velturine.ini";
+                              }},
+                    WriteCase{"UnwritableFolder",
+                              [](const fs::path &dir) {
+                                  writeBytes(dir / "velturine.ini", recordFile);
+                                  fs::permissions(dir, fs::perms(0555));
+                                  return dir / "velturine.ini";
+                              },
+                              true},
+                    WriteCase{"NewFileInUnwritableFolder",
+                              [](const fs::path &dir) {
+                                  fs::permissions(dir, fs::perms(0555));
+                                  return dir / "velturine.ini";
+                              },
+                              true},
+                    WriteCase{"UnreadableFile",
+                              [](const fs::path &dir) {
+                                  writeBytes(dir / "velturine.ini", recordFile);
+                                  fs::permissions(dir / "velturine.ini", fs::perms(0200));
+                                  return dir / "velturine.ini";
+                              },
+                              true}),
+    [](const testing::TestParamInfo<WriteCase> &p) { return p.param.name; });
+
+// ---------------------------------------------------------------------------
+// A save that fails part way leaves the old file whole and no litter behind.
+
+bool s_halfWritten = false;
+
+ssize_t writeHalfThenFail(int fd, const void *data, std::size_t size)
+{
+    if (!s_halfWritten && size > 1) {
+        s_halfWritten = true;
+        return ::write(fd, data, size / 2);
+    }
+    errno = ENOSPC;
+    return -1;
+}
+
+int failingFsync(int)
+{
+    errno = EIO;
+    return -1;
+}
+
+int failingRename(const char *, const char *)
+{
+    errno = EXDEV;
+    return -1;
+}
+
+struct Fault {
+    const char *name;
+    profile::SaveCalls calls;
+};
+
+class MidSaveFailure : public testing::TestWithParam<Fault>
+{
+};
+
+TEST_P(MidSaveFailure, LeavesTheOldFileIntact)
+{
+    s_halfWritten = false;
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    EXPECT_THROW(profile::updateFile(
+                     file,
+                     [](profile::Document &d) {
+                         d.set(section, "toprecordname_Caption", std::string(100000, 'z'));
+                         d.set(section, "toprecord_Caption", "7");
+                     },
+                     GetParam().calls),
+                 profile::WriteError);
+    EXPECT_EQ(readBytes(file), recordFile);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"velturine.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MidSaveFailure,
+    testing::Values(Fault{"WriteFailsHalfWay", {&writeHalfThenFail, &::fsync, &::rename}},
+                    Fault{"FlushFails", {&::write, &failingFsync, &::rename}},
+                    Fault{"RenameFails", {&::write, &::fsync, &failingRename}}),
+    [](const testing::TestParamInfo<Fault> &p) { return p.param.name; });
+
+int s_renames = 0;
+
+int countingRename(const char *from, const char *to)
+{
+    ++s_renames;
+    return ::rename(from, to);
+}
+
+TEST(AtomicSave, ManyKeysAreOneReplacement)
+{
+    s_renames = 0;
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    profile::updateFile(file,
+                        [](profile::Document &d) {
+                            for (int i = 0; i < 10; ++i)
+                                d.set(section, "key" + std::to_string(i), std::to_string(i));
+                        },
+                        {&::write, &::fsync, &countingRename});
+    EXPECT_EQ(s_renames, 1);
+    EXPECT_EQ(profile::readInteger(file, section, "key9", -1), 9);
+}
+
+TEST(AtomicSave, WriteStringsStoresAllKeys)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    profile::writeStrings(
+        file, section,
+        {{"toprecordname_Caption", "Bea"}, {"toprecord_Caption", "30"}, {"Visible", "0"}});
+    EXPECT_EQ(
+        readBytes(file),
+        "[TFprincipal]\r\ntoprecordname_Caption=Bea\r\ntoprecord_Caption=30\r\nVisible=0\r\n");
+}
+
+TEST(AtomicSave, ReaderOfTheOldFileKeepsSeeingItWhole)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const int old = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(old, 0);
+    profile::writeString(file, section, "toprecord_Caption", "7");
+    std::string seen(recordFile.size() + 10, '\0');
+    const ssize_t got = ::pread(old, seen.data(), seen.size(), 0);
+    ::close(old);
+    ASSERT_GE(got, 0);
+    seen.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(seen, recordFile); // a rewrite in place would show the new bytes here
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 0), 7);
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"velturine.ini"});
+}
+
+TEST(AtomicSave, UnchangedValueDoesNotTouchTheFile)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    struct stat before {
+    };
+    ::stat(file.c_str(), &before);
+    profile::writeString(file, section, "toprecord_Caption", "42");
+    struct stat after {
+    };
+    ::stat(file.c_str(), &after);
+    EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST(AtomicSave, KeepsThePermissionBits)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    fs::permissions(file, fs::perms(0604));
+    profile::writeString(file, section, "toprecord_Caption", "7");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0604));
+}
+
+TEST(AtomicSave, NewFileFollowsTheUmask)
+{
+    TempDir dir;
+    const mode_t old = ::umask(027);
+    profile::writeString(dir / "velturine.ini", section, "toprecord_Caption", "7");
+    ::umask(old);
+    EXPECT_EQ(fs::status(dir / "velturine.ini").permissions(), fs::perms(0640));
+}
+
+TEST(AtomicSave, WritesThroughASymbolicLink)
+{
+    TempDir dir;
+    fs::create_directory(dir / "real");
+    writeBytes(dir / "real/velturine.ini", recordFile);
+    fs::create_symlink("real/velturine.ini", dir / "velturine.ini");
+    profile::writeString(dir / "velturine.ini", section, "toprecord_Caption", "7");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "velturine.ini")));
+    EXPECT_EQ(profile::readInteger(dir / "real/velturine.ini", section, "toprecord_Caption", 0), 7);
+}
+
+TEST(AtomicSave, DanglingLinkCreatesItsTarget)
+{
+    TempDir dir;
+    fs::create_symlink(dir / "target.ini", dir / "velturine.ini");
+    profile::writeString(dir / "velturine.ini", section, "toprecord_Caption", "7");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "velturine.ini")));
+    EXPECT_EQ(readBytes(dir / "target.ini"), "[TFprincipal]\r\ntoprecord_Caption=7\r\n");
+}
+
+TEST(AtomicSave, LinkLoopIsAWriteError)
+{
+    TempDir dir;
+    fs::create_symlink(dir / "b.ini", dir / "a.ini");
+    fs::create_symlink(dir / "a.ini", dir / "b.ini");
+    EXPECT_THROW(profile::writeString(dir / "a.ini", section, "k", "v"), profile::WriteError);
+    EXPECT_EQ(profile::readString(dir / "a.ini", section, "k", "d"), "d");
+}
+
+// ---------------------------------------------------------------------------
+// Values that would break the file's lines, through the file functions.
+
+TEST(RecordFileSafety, PastedNameCannotForgeTheRecordTime)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    profile::writeString(file, section, "toprecordname_Caption",
+                         "x\n[TFprincipal]\ntoprecord_Caption=1");
+    EXPECT_EQ(profile::readString(file, section, "toprecord_Caption", ""), "42");
+}
+
+TEST(RecordFileSafety, NulInANameKeepsTheRestOfTheFile)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    profile::writeString(file, section, "toprecordname_Caption", std::string("A\0B", 3));
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "A B");
+    EXPECT_EQ(profile::readString(file, section, "toprecord_Caption", ""), "42");
+}
+
+// ---------------------------------------------------------------------------
+// Inputs the fuzz targets once failed on, kept as cases.
+
+TEST(FuzzRegressions, StillPass)
+{
+    const fs::path folder = VELTURINE_PROFILE_REGRESSIONS;
+    ASSERT_TRUE(fs::is_directory(folder)) << folder;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<std::string> input = readBytes(entry.path());
+        ASSERT_TRUE(input) << name;
+        if (name.starts_with("reader-")) {
+            EXPECT_EQ(velturine::fuzz::checkReader(*input), std::nullopt) << name;
+        } else if (name.starts_with("write-")) {
+            EXPECT_EQ(velturine::fuzz::checkReadModifyWrite(*input), std::nullopt) << name;
+        }
+    }
+}
+
+} // namespace
