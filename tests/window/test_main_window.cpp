@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "errors.h"
+#include "main_window.h"
+#include "picture_set.h"
+#include "tile_image.h"
+#include "tile_panel.h"
+#include "widget_tile_control.h"
+#include "window_board.h"
+#include "window_settings.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using velturine::TFprincipal;
+using velturine::TileImage;
+using velturine::TilePanel;
+
+namespace
+{
+
+const QColor kBlue(0, 0, 160);
+
+// Records the calls the window makes on its settings store, and what the
+// window looked like at each, so the tests can check the order.
+struct Calls {
+    QStringList log;
+    std::function<void()> onRestore;
+};
+
+class RecordingSettings : public velturine::WindowSettings
+{
+  public:
+    RecordingSettings(Calls &calls, TFprincipal &window) : m_calls(calls), m_window(window) {}
+    void restore() override
+    {
+        m_calls.log << QStringLiteral("restore, shuffle %1").arg(running("newgametim"));
+        if (m_calls.onRestore)
+            m_calls.onRestore();
+    }
+    void save() override { m_calls.log << QStringLiteral("save, clock %1").arg(running("clocky")); }
+    void saveOnDestroy() override { m_calls.log << QStringLiteral("saveOnDestroy"); }
+
+  private:
+    QString running(const char *timer) const
+    {
+        return m_window.findChild<QTimer *>(QString::fromLatin1(timer))->isActive()
+                   ? QStringLiteral("on")
+                   : QStringLiteral("off");
+    }
+    Calls &m_calls;
+    TFprincipal &m_window;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    // The calls outlive the window, which reports its destruction to them.
+    Calls m_calls;
+    std::unique_ptr<TFprincipal> m_window;
+
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    TileImage *tile(int t) const
+    {
+        return child<TileImage>(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
+    }
+    QTimer *timer(const char *name) const { return child<QTimer>(QString::fromLatin1(name)); }
+    QLabel *label(const char *name) const { return child<QLabel>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name) const
+    {
+        return child<QPushButton>(QString::fromLatin1(name));
+    }
+    void showAndWaitForTheShuffle()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!timer("newgametim")->isActive(), 5000);
+    }
+    // Clicks at a point of the client area the way the system does, through the
+    // window, so that Qt routes the click to the widget under the point.
+    void clickClient(QPoint point, bool twice = false)
+    {
+        const QPoint inWindow = m_window->centralWidget()->mapTo(m_window.get(), point);
+        if (twice)
+            QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow);
+        else
+            QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow);
+    }
+    QPoint tileCentre(int t) const
+    {
+        return tile(t)->mapTo(m_window->centralWidget(), tile(t)->rect().center());
+    }
+
+  private slots:
+    void init()
+    {
+        m_calls = Calls();
+        m_window = std::make_unique<TFprincipal>();
+    }
+    void cleanup() { m_window.reset(); }
+
+    void controlsSitWhereTheyBelong_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("hidden");
+        for (int t = 1; t <= 12; ++t) {
+            const QRect panel(8 + 136 * ((t - 1) % 4), 16 + 104 * ((t - 1) / 4), 115, 85);
+            QTest::addRow("Panel%d", t)
+                << QStringLiteral("Panel%1").arg(t) << panel << QString() << false;
+        }
+        QTest::newRow("tiempo") << "tiempo" << QRect(136, 346, 129, 24) << "00 seconds" << false;
+        QTest::newRow("toprecord") << "toprecord" << QRect(416, 104, 20, 24) << "59" << true;
+        QTest::newRow("toprecordname")
+            << "toprecordname" << QRect(432, 104, 80, 24) << "Velturine" << true;
+        QTest::newRow("BitBtn13") << "BitBtn13" << QRect(280, 329, 110, 41) << "Quit" << false;
+        QTest::newRow("BitBtn14") << "BitBtn14" << QRect(416, 329, 110, 41) << "New game" << false;
+    }
+
+    // Catches a control out of place, misnamed or with the wrong caption.
+    void controlsSitWhereTheyBelong()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(bool, hidden);
+        QWidget *widget = child<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), m_window->centralWidget());
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->isHidden(), hidden);
+        if (auto *asLabel = qobject_cast<QLabel *>(widget))
+            QCOMPARE(asLabel->text(), text);
+        if (auto *asButton = qobject_cast<QPushButton *>(widget))
+            QCOMPARE(asButton->text(), text);
+    }
+
+    // Catches a tile that does not fill its panel inside the frame, or that
+    // carries its hint as a tool tip.
+    void everyTileFillsItsPanelInsideTheFrame()
+    {
+        for (int t = 1; t <= 12; ++t) {
+            QCOMPARE(tile(t)->parentWidget()->objectName(), QStringLiteral("Panel%1").arg(t));
+            QCOMPARE(tile(t)->geometry(), QRect(3, 3, 109, 79));
+            QCOMPARE(tile(t)->focusPolicy(), Qt::NoFocus);
+            QVERIFY(tile(t)->toolTip().isEmpty());
+            QCOMPARE(tile(t)->accessibleName(), QStringLiteral("Tile %1").arg(t));
+        }
+        QCOMPARE(label("Label1")->text(), QStringLiteral("Elapsed time :"));
+        QCOMPARE(label("Label1")->pos(), QPoint(8, 346));
+    }
+
+    // Catches a resizable window, a maximise button, or a client area that
+    // loses the menu bar's height.
+    void theWindowHasAFixedClientAreaAndNoMaximise()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Velturine 1.0"));
+        QCOMPARE(m_window->centralWidget()->size(), QSize(542, 377));
+        QCOMPARE(m_window->centralWidget()->y(), m_window->menuBar()->height());
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->size(), QSize(542, 377 + m_window->menuBar()->height()));
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!m_window->windowIcon().isNull());
+    }
+
+    // Catches a menu item with the wrong caption, place or a shortcut key.
+    void theMenuHoldsFileAndAbout()
+    {
+        QMenuBar *bar = m_window->menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+        const QList<QAction *> top = bar->actions();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("File1"));
+        QCOMPARE(top[1]->objectName(), QStringLiteral("About1"));
+        QCOMPARE(top[1]->text(), QStringLiteral("About"));
+        QVERIFY(!top[1]->menu());
+        QStringList items;
+        for (const QAction *action : top[0]->menu()->actions())
+            items << action->objectName() + QLatin1Char('=') +
+                         (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, QStringList({"Newgame1=&New game", "Toprecord1=&Top record", "N1=-",
+                                     "Exit1=&Exit"}));
+        for (const QAction *action : m_window->findChildren<QAction *>())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    }
+
+    // Catches timers with the wrong interval, the coarse timer type, or running at start.
+    void theFourTimersAreSetAndStopped()
+    {
+        const std::map<QString, int> intervals{
+            {"Timer1", 500}, {"clocky", 1000}, {"wow", 250}, {"newgametim", 100}};
+        for (const auto &[name, interval] : intervals) {
+            QTimer *found = child<QTimer>(name);
+            QCOMPARE(found->interval(), interval);
+            QCOMPARE(found->timerType(), Qt::PreciseTimer);
+            QVERIFY(!found->isActive());
+        }
+    }
+
+    // Catches a wrong background, labels that paint their own background,
+    // label text that is not white, and tiles that are not black at start.
+    void theClientAreaIsDarkBlueWithWhiteLabelsAndBlackTiles()
+    {
+        const QImage grabbed =
+            m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grabbed.pixelColor(1, 1), kBlue);
+        QCOMPARE(grabbed.pixelColor(8, 16), QColor(255, 255, 255));       // Panel1 highlight
+        QCOMPARE(grabbed.pixelColor(8 + 114, 16), QColor(128, 128, 128)); // shadow corner
+        for (int t = 1; t <= 12; ++t)
+            QCOMPARE(grabbed.pixelColor(tileCentre(t)), QColor(Qt::black));
+        for (const char *name : {"Label1", "tiempo"}) {
+            const QRect area = label(name)->geometry();
+            QCOMPARE(grabbed.pixelColor(area.bottomRight()), kBlue);
+            bool white = false;
+            for (int y = area.top(); y <= area.bottom() && !white; ++y)
+                for (int x = area.left(); x <= area.right() && !white; ++x)
+                    white = grabbed.pixelColor(x, y) == QColor(255, 255, 255);
+            QVERIFY2(white, name);
+        }
+    }
+
+    // Catches labels that keep the normal colour while the window flashes.
+    void labelsFollowTheWindowColour()
+    {
+        velturine::WindowBoard::Widgets widgets;
+        widgets.window = m_window.get();
+        widgets.clientArea = m_window->centralWidget();
+        widgets.tiempo = label("tiempo");
+        widgets.toprecord = label("toprecord");
+        widgets.toprecordname = label("toprecordname");
+        for (int t = 1; t <= 12; ++t)
+            widgets.tiles[static_cast<std::size_t>(t - 1)] = tile(t);
+        const auto pictures =
+            velturine::PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+        velturine::WindowBoard board(widgets, pictures);
+        board.setColor(velturine::kFlashColor);
+        QCOMPARE(board.color(), velturine::kFlashColor);
+        const QImage grabbed =
+            m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(grabbed.pixelColor(1, 1), QColor(255, 255, 0));
+        QCOMPARE(grabbed.pixelColor(label("tiempo")->geometry().bottomRight()),
+                 QColor(255, 255, 0));
+    }
+
+    // Catches a repaint left for later: the tile and the label must be drawn
+    // before the call returns.
+    void repaintsDrawAtOnce()
+    {
+        showAndWaitForTheShuffle();
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } tilePaints, labelPaints;
+        tile(4)->installEventFilter(&tilePaints);
+        label("tiempo")->installEventFilter(&labelPaints);
+        const auto pictures =
+            velturine::PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+        velturine::WidgetTileControl control(*tile(4), pictures);
+        control.showpicture(30);
+        control.repaint();
+        QCOMPARE(tilePaints.paints, 1);
+        label("tiempo")->setText(QStringLiteral("07 seconds"));
+        label("tiempo")->repaint();
+        QVERIFY(labelPaints.paints >= 1);
+    }
+
+    // Catches a shuffle that does not start on show, leaves tiles empty, or
+    // deals pair values other than six pairs.
+    void theFirstShowShufflesTheBoard()
+    {
+        QVERIFY(!tile(1)->hasPicture());
+        showAndWaitForTheShuffle();
+        std::map<QString, int> values;
+        for (int t = 1; t <= 12; ++t) {
+            QVERIFY(tile(t)->hasPicture());
+            ++values[tile(t)->hint()];
+            QCOMPARE(tile(t)->accessibleDescription(), QStringLiteral("face down"));
+        }
+        QCOMPARE(values, (std::map<QString, int>{
+                             {"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}, {"6", 2}}));
+    }
+
+    void theRecordIsRestoredBeforeTheStartUpRule_data()
+    {
+        QTest::addColumn<QString>("restored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0 becomes 59") << "0"
+                                      << "59";
+        QTest::newRow("00 stays") << "00"
+                                  << "00";
+        QTest::newRow("a record stays") << "23"
+                                        << "23";
+    }
+
+    // Catches FormShow running before the store restores the record, so the
+    // start-up rule would miss a restored "0".
+    void theRecordIsRestoredBeforeTheStartUpRule()
+    {
+        QFETCH(QString, restored);
+        QFETCH(QString, shown);
+        Calls &calls = m_calls;
+        calls.onRestore = [&] { label("toprecord")->setText(restored); };
+        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(label("toprecord")->text(), shown);
+        QCOMPARE(calls.log, QStringList{"restore, shuffle off"});
+        QVERIFY(timer("newgametim")->isActive());
+        m_window->hide();
+        m_window->show(); // a second show runs nothing again
+        QCOMPARE(calls.log, QStringList{"restore, shuffle off"});
+    }
+
+    // Catches a failed restore that stops the start: it is reported, and the
+    // shuffle still starts.
+    void aFailedRestoreIsReportedAndTheGameStillStarts()
+    {
+        Calls &calls = m_calls;
+        calls.onRestore = [] { throw velturine::Error("Cannot read the record"); };
+        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
+        const QStringList seen = windowtest::answerDialogs([&] { m_window->show(); });
+        QCOMPARE(seen, QStringList{"errorDialog: Cannot read the record."});
+        QVERIFY(timer("newgametim")->isActive());
+    }
+
+    void everyWayOfClosingSavesThenStopsTheClock_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Quit") << "Quit";
+        QTest::newRow("Exit") << "Exit";
+        QTest::newRow("close box") << "close";
+    }
+
+    // Catches a close path that skips the save, saves after FormClose, or
+    // leaves the clock running.
+    void everyWayOfClosingSavesThenStopsTheClock()
+    {
+        QFETCH(QString, way);
+        Calls &calls = m_calls;
+        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
+        showAndWaitForTheShuffle();
+        clickClient(tileCentre(1)); // the first click starts the clock
+        QVERIFY(timer("clocky")->isActive());
+        if (way == QLatin1String("Quit"))
+            button("BitBtn13")->click();
+        else if (way == QLatin1String("Exit"))
+            child<QAction>(QStringLiteral("Exit1"))->trigger();
+        else
+            QVERIFY(m_window->windowHandle()->close());
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!timer("clocky")->isActive());
+        m_window.reset();
+        QCOMPARE(calls.log,
+                 QStringList({"restore, shuffle off", "save, clock on", "saveOnDestroy"}));
+    }
+
+    void handlerErrorsGoToTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("not a number")
+            << "x" << QStringList{"errorDialog: 'x' is not a valid integer value."};
+        QTest::newRow("no pair value, silent abort") << "" << QStringList();
+        QTest::newRow("pair value out of range, silent abort") << "9" << QStringList();
+    }
+
+    // Catches an error that escapes the click dispatch, a silent abort that
+    // shows a box, and a game that stops after a failed handler.
+    void handlerErrorsGoToTheErrorBox()
+    {
+        QFETCH(QString, hint);
+        QFETCH(QStringList, dialogs);
+        showAndWaitForTheShuffle();
+        tile(5)->setHint(hint);
+        const QStringList seen = windowtest::answerDialogs([&] { clickClient(tileCentre(5)); });
+        QCOMPARE(seen, dialogs);
+        QCOMPARE(m_window->game().tilestate[5], 0);
+        clickClient(tileCentre(6));
+        QCOMPARE(m_window->game().tilestate[6], 1);
+    }
+
+    // Catches the second press of a double click turning the tile back, a
+    // frame that takes clicks, and a disabled tile that still reacts.
+    void tileClicksInTheWindow()
+    {
+        showAndWaitForTheShuffle();
+        clickClient(tileCentre(2), true);
+        QCOMPARE(m_window->game().tilestate[2], 1);
+        QCOMPARE(tile(2)->accessibleDescription(), QStringLiteral("face up"));
+
+        const QPoint panel3 = child<QWidget>(QStringLiteral("Panel3"))->pos();
+        clickClient(panel3 + QPoint(1, 40));
+        clickClient(panel3 + QPoint(113, 83));
+        QCOMPARE(m_window->game().tilestate[3], 0);
+
+        tile(4)->setEnabled(false);
+        const QImage before = tile(4)->grab().toImage();
+        clickClient(tileCentre(4));
+        QCOMPARE(m_window->game().tilestate[4], 0);
+        QCOMPARE(tile(4)->grab().toImage(), before);
+    }
+
+    // Catches focus on a tile or panel by Tab, a wrong start, arrows that skip
+    // the panels, and Enter that does not press the focused button.
+    void keyboardFocus()
+    {
+        showAndWaitForTheShuffle();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QPushButton *quit = button("BitBtn13");
+        QPushButton *newGame = button("BitBtn14");
+        QCOMPARE(QApplication::focusWidget(), quit);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), newGame);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), quit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), newGame);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel2"));
+        // A panel with the focus reacts to no key, Enter and Space included.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!timer("newgametim")->isActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), quit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel11"));
+
+        clickClient(newGame->geometry().center());
+        QCOMPARE(QApplication::focusWidget(), newGame);
+        QVERIFY(timer("newgametim")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer("newgametim")->isActive(), 5000);
+        QTest::keyClick(newGame, Qt::Key_Space);
+        QVERIFY(timer("newgametim")->isActive());
+
+        quit->setFocus();
+        QTest::keyClick(quit, Qt::Key_Return);
+        QVERIFY(!m_window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

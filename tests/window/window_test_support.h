@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace windowtest
+{
+
+/// Runs `action`, answering every modal dialog it opens with OK, and returns
+/// "<dialog object name>: <message>" for each dialog met.
+inline QStringList answerDialogs(const std::function<void()> &action)
+{
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        const auto *label =
+            dialog->findChild<QLabel *>(QString::fromLatin1(velturine::dialognames::messageLabel));
+        seen << dialog->objectName() + QStringLiteral(": ") + (label ? label->text() : QString());
+        if (auto *ok = dialog->findChild<QPushButton *>(
+                QString::fromLatin1(velturine::dialognames::okButton)))
+            ok->click();
+        else
+            dialog->close();
+    });
+    poll.start();
+    action();
+    return seen;
+}
+
+} // namespace windowtest

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
+
+#include "dispatch.h"
+#include "startup.h"
+#include "tile_image.h"
+#include "tile_panel.h"
+#include "window_board.h"
+#include "window_settings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include <utility>
+
+namespace velturine
+{
+
+namespace
+{
+
+constexpr int kClientWidth = 542;
+constexpr int kClientHeight = 377;
+constexpr int kColumns = 4;
+constexpr int kGridLeft = 8;
+constexpr int kGridTop = 16;
+constexpr int kColumnStep = 136;
+constexpr int kRowStep = 104;
+constexpr int kPanelWidth = 115;
+constexpr int kPanelHeight = 85;
+constexpr int kLineHeight = 24;
+constexpr char kTitle[] = "Velturine 1.0";
+
+QFont windowFont()
+{
+    // Where "MS Sans Serif" is missing, the style hint picks a sans font.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(19);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TFprincipal::TFprincipal(const QString &pictureSheet, QWidget *parent)
+    : QMainWindow(parent), m_ImageList2(PictureSet::load(pictureSheet))
+{
+    setObjectName(QStringLiteral("Fprincipal"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowIcon(applicationIcon());
+    // No maximise button; the fixed size below keeps every border from sizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    createControls();
+    createMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    WindowBoard::Widgets widgets;
+    widgets.window = this;
+    widgets.clientArea = centralWidget();
+    widgets.tiempo = m_tiempo;
+    widgets.toprecord = m_toprecord;
+    widgets.toprecordname = m_toprecordname;
+    widgets.tiles = m_bitbtn;
+    m_board = std::make_unique<WindowBoard>(widgets, m_ImageList2);
+    m_game = std::make_unique<Game>(*m_board, Timers{m_Timer1, m_clocky, m_wow, m_newgametim},
+                                    m_dialogs, m_random);
+
+    wireEvents();
+    run([this] { FormCreate(); });
+}
+
+TFprincipal::~TFprincipal()
+{
+    if (m_settings)
+        dispatch(m_dialogs, [this] { m_settings->saveOnDestroy(); });
+}
+
+void TFprincipal::setSettings(std::unique_ptr<WindowSettings> settings)
+{
+    m_settings = std::move(settings);
+}
+
+void TFprincipal::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    client->setFont(windowFont());
+    setCentralWidget(client);
+
+    for (int i = 0; i < kTileCount; ++i) {
+        const int number = i + 1;
+        auto *panel = new TilePanel(client);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(number));
+        panel->setGeometry(kGridLeft + kColumnStep * (i % kColumns),
+                           kGridTop + kRowStep * (i / kColumns), kPanelWidth, kPanelHeight);
+        panel->setAccessibleName(QStringLiteral("Tile %1 frame").arg(number));
+        auto *tile = new TileImage(panel);
+        tile->setObjectName(QStringLiteral("bitbtn%1").arg(number, 2, 10, QLatin1Char('0')));
+        tile->setGeometry(panel->innerRect());
+        tile->setAccessibleName(QStringLiteral("Tile %1").arg(number));
+        panel->installEventFilter(this);
+        m_Panel[static_cast<std::size_t>(i)] = panel;
+        m_bitbtn[static_cast<std::size_t>(i)] = tile;
+    }
+
+    m_Label1 = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
+    m_Label1->setGeometry(8, 346, m_Label1->sizeHint().width(), kLineHeight);
+    m_tiempo = makeLabel(client, "tiempo", QStringLiteral("00 seconds"),
+                         QRect(136, 346, 129, kLineHeight));
+    m_tiempo->setAccessibleName(QStringLiteral("Elapsed time"));
+    m_toprecord =
+        makeLabel(client, "toprecord", QStringLiteral("59"), QRect(416, 104, 20, kLineHeight));
+    m_toprecord->hide();
+    m_toprecordname = makeLabel(client, "toprecordname", QStringLiteral("Velturine"),
+                                QRect(432, 104, 80, kLineHeight));
+    m_toprecordname->hide();
+
+    m_BitBtn13 = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect(280, 329, 110, 41));
+    m_BitBtn14 =
+        makeButton(client, "BitBtn14", QStringLiteral("New game"), QRect(416, 329, 110, 41));
+    m_BitBtn13->installEventFilter(this);
+    m_BitBtn14->installEventFilter(this);
+    QWidget::setTabOrder(m_BitBtn13, m_BitBtn14);
+    // The first tab stop takes the focus when the window is first activated.
+    m_BitBtn13->setFocus();
+}
+
+void TFprincipal::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu belongs to the window, above its client area, on every desktop.
+    bar->setNativeMenuBar(false);
+
+    m_File1 = bar->addMenu(QStringLiteral("&File"));
+    m_File1->setObjectName(QStringLiteral("File1"));
+    m_Newgame1 = m_File1->addAction(QStringLiteral("&New game"));
+    m_Newgame1->setObjectName(QStringLiteral("Newgame1"));
+    m_Toprecord1 = m_File1->addAction(QStringLiteral("&Top record"));
+    m_Toprecord1->setObjectName(QStringLiteral("Toprecord1"));
+    m_N1 = m_File1->addSeparator();
+    m_N1->setObjectName(QStringLiteral("N1"));
+    m_Exit1 = m_File1->addAction(QStringLiteral("&Exit"));
+    m_Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    // A command on the bar itself, with no drop-down.
+    m_About1 = bar->addAction(QStringLiteral("About"));
+    m_About1->setObjectName(QStringLiteral("About1"));
+}
+
+void TFprincipal::wireEvents()
+{
+    for (int i = 0; i < kTileCount; ++i)
+        connect(m_bitbtn[static_cast<std::size_t>(i)], &TileImage::clicked, this,
+                [this, i] { bitbtn01Click(i); });
+    connect(m_BitBtn13, &QPushButton::clicked, this, &TFprincipal::BitBtn13Click);
+    connect(m_BitBtn14, &QPushButton::clicked, this, &TFprincipal::BitBtn14Click);
+    connect(m_Newgame1, &QAction::triggered, this, &TFprincipal::Newgame1Click);
+    connect(m_Toprecord1, &QAction::triggered, this, &TFprincipal::Toprecord1Click);
+    connect(m_Exit1, &QAction::triggered, this, &TFprincipal::Exit1Click);
+    connect(m_About1, &QAction::triggered, this, &TFprincipal::About1Click);
+}
+
+void TFprincipal::run(const std::function<void()> &handler)
+{
+    dispatch(m_dialogs, handler);
+    describeTiles();
+}
+
+void TFprincipal::describeTiles()
+{
+    if (!m_game)
+        return;
+    for (int t = 1; t <= kTileCount; ++t) {
+        TileImage *tile = m_bitbtn[static_cast<std::size_t>(t - 1)];
+        QString description;
+        if (!tile->hasPicture())
+            description = QStringLiteral("empty");
+        else if (m_game->tilestate[static_cast<std::size_t>(t)] == 2)
+            description = QStringLiteral("matched");
+        else if (m_game->tilestate[static_cast<std::size_t>(t)] == 1)
+            description = QStringLiteral("face up");
+        else
+            description = QStringLiteral("face down");
+        if (tile->accessibleDescription() != description)
+            tile->setAccessibleDescription(description);
+    }
+}
+
+void TFprincipal::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Only the first show runs the handlers; a restore from the task bar runs none.
+    if (m_shown)
+        return;
+    m_shown = true;
+    centreOnScreen();
+    // The settings come first, so that FormShow's start-up rule sees the
+    // restored record; a failed restore is reported and FormShow still runs.
+    if (m_settings)
+        dispatch(m_dialogs, [this] { m_settings->restore(); });
+    run([this] { FormShow(); });
+}
+
+void TFprincipal::closeEvent(QCloseEvent *event)
+{
+    // Nothing refuses a close: the settings are written, then FormClose runs.
+    if (m_settings)
+        dispatch(m_dialogs, [this] { m_settings->save(); });
+    run([this] { FormClose(); });
+    event->accept();
+}
+
+bool TFprincipal::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow keys walk the panels and the buttons in tab order; a button
+    // would otherwise only move between the two buttons.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                moveFocusInTabOrder(-1);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                moveFocusInTabOrder(1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFprincipal::moveFocusInTabOrder(int step)
+{
+    std::array<QWidget *, kTileCount + 2> order{};
+    std::copy(m_Panel.begin(), m_Panel.end(), order.begin());
+    order[kTileCount] = m_BitBtn13;
+    order[kTileCount + 1] = m_BitBtn14;
+    const int size = static_cast<int>(order.size());
+    int current = 0;
+    while (current < size && order[static_cast<std::size_t>(current)] != focusWidget())
+        ++current;
+    if (current == size)
+        current = step > 0 ? size - 1 : 0;
+    const int next = ((current + step) % size + size) % size;
+    order[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
+}
+
+void TFprincipal::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void TFprincipal::FormCreate()
+{
+    m_game->FormCreate();
+}
+
+void TFprincipal::FormShow()
+{
+    m_game->FormShow();
+}
+
+void TFprincipal::FormClose()
+{
+    m_game->FormClose();
+}
+
+void TFprincipal::bitbtn01Click(int tileIndex)
+{
+    run([this, tileIndex] { m_game->bitbtn01Click(m_board->tile(tileIndex + 1)); });
+}
+
+void TFprincipal::BitBtn13Click()
+{
+    close();
+}
+
+void TFprincipal::BitBtn14Click()
+{
+    run([this] { m_game->newGameCommand(); });
+}
+
+void TFprincipal::Newgame1Click()
+{
+    run([this] { m_game->newGameCommand(); });
+}
+
+void TFprincipal::Toprecord1Click()
+{
+    run([this] { m_game->showrecord(); });
+}
+
+void TFprincipal::Exit1Click()
+{
+    close();
+}
+
+void TFprincipal::About1Click()
+{
+    // The About dialog TFAbout is opened here, modally, once it exists.
+}
+
+} // namespace velturine

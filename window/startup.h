@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace velturine
+{
+
+/// The application's icon: the 32x32 picture, with the other sizes and the SVG.
+QIcon applicationIcon();
+
+/// Creates the main window, shows it and runs the event loop until it closes;
+/// returns the exit code, 0. When the window cannot be created (the picture set
+/// at `pictureSheet` is unreadable) it shows the error box instead, never shows
+/// the window, and returns 1. Needs a QApplication.
+int runMainWindow(const QString &pictureSheet);
+
+} // namespace velturine

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widget_tile_control.h"
+
+#include "picture_set.h"
+#include "tile_image.h"
+
+namespace velturine
+{
+
+WidgetTileControl::WidgetTileControl(TileImage &image, const PictureSet &pictures)
+    : m_image(image), m_pictures(pictures)
+{
+}
+
+std::string WidgetTileControl::name() const
+{
+    return m_image.objectName().toStdString();
+}
+
+std::string WidgetTileControl::hint() const
+{
+    return m_image.hint().toStdString();
+}
+
+void WidgetTileControl::setHint(const std::string &hint)
+{
+    m_image.setHint(QString::fromStdString(hint));
+}
+
+bool WidgetTileControl::isEnabled() const
+{
+    return m_image.isEnabled();
+}
+
+void WidgetTileControl::setEnabled(bool enabled)
+{
+    m_image.setEnabled(enabled);
+}
+
+void WidgetTileControl::showpicture(int index)
+{
+    m_image.showpicture(m_pictures.picture(index));
+}
+
+void WidgetTileControl::clearpicture()
+{
+    m_image.clearpicture();
+}
+
+void WidgetTileControl::repaint()
+{
+    m_image.repaint();
+}
+
+} // namespace velturine
