@@ -3,6 +3,7 @@
 
 #include "dispatch.h"
 #include "startup.h"
+#include "tfabout.h"
 #include "tile_image.h"
 #include "tile_panel.h"
 #include "window_board.h"
@@ -344,7 +345,7 @@ void TFprincipal::Exit1Click()
 
 void TFprincipal::About1Click()
 {
-    // The About dialog TFAbout is opened here, modally, once it exists.
+    run([this] { showAbout(this); });
 }
 
 } // namespace velturine

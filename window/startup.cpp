@@ -3,6 +3,7 @@
 
 #include "dialogs.h"
 #include "errors.h"
+#include "form_storage.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ int runMainWindow(const QString &pictureSheet)
         showerror(QString::fromStdString(withFullStop(e.what())));
         return 1;
     }
+    window->setSettings(std::make_unique<FormStorage>(
+        *window, FormStorage::defaultDirectory(), QStringLiteral("velturine.ini"),
+        QStringList{QStringLiteral("toprecordname.Caption"), QStringLiteral("toprecord.Caption")}));
     window->show();
     return QApplication::exec();
 }

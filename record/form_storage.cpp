@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_storage.h"
+
+#include "errors.h"
+#include "integer_text.h"
+#include "profile.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace velturine {
+
+namespace {
+
+// Show states as the file stores them.
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
+constexpr int kShowMaximized = 3;
+
+// How much of a restored window must lie on some screen for it to stay where
+// it was: enough of its title bar to grab it.
+constexpr int kGrabWidth = 64;
+constexpr int kGrabHeight = 24;
+
+std::string trimControls(std::string text)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isControl(text.back()))
+        text.pop_back();
+    const auto first = std::find_if_not(text.begin(), text.end(), isControl);
+    text.erase(text.begin(), first);
+    return text;
+}
+
+std::string sizeSuffix()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return "(" + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ")";
+}
+
+int pixelsPerInch()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInch()) : 96;
+}
+
+// Positions in the file are counted from the top-left corner of the primary
+// screen's work area.
+QPoint workspaceOrigin()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().topLeft() : QPoint();
+}
+
+// The words of a "%d,%d,%d,%d" text: runs of characters between blanks and commas.
+std::vector<std::string> words(const std::string &text)
+{
+    std::vector<std::string> result;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ' || c == ',') {
+            if (!word.empty())
+                result.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        result.push_back(std::move(word));
+    return result;
+}
+
+// Word `index` of `list` as a whole number, or `fallback`.
+int wordOr(const std::vector<std::string> &list, std::size_t index, int fallback)
+{
+    if (index >= list.size())
+        return fallback;
+    return parseInteger(list[index]).value_or(fallback);
+}
+
+std::string fourNumbers(int a, int b, int c, int d)
+{
+    return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
+           std::to_string(d);
+}
+
+std::string sectionName(const QWidget &form)
+{
+    std::string name = form.metaObject()->className();
+    if (const auto colons = name.rfind("::"); colons != std::string::npos)
+        name.erase(0, colons + 2);
+    return name;
+}
+
+} // namespace
+
+FormStorage::FormStorage(QWidget &form, std::filesystem::path directory, QString fileName,
+                         const QStringList &storedProps)
+    : m_form(form), m_directory(std::move(directory)), m_fileName(std::move(fileName)),
+      m_section(sectionName(form))
+{
+    for (const QString &entry : storedProps) {
+        const qsizetype dot = entry.indexOf(QLatin1Char('.'));
+        if (dot < 0)
+            continue;
+        const QString componentName = entry.left(dot).trimmed();
+        const QString propertyName = entry.mid(dot + 1).trimmed();
+        if (componentName.isEmpty() || propertyName.isEmpty())
+            continue;
+        QObject *component = m_form.findChild<QObject *>(componentName);
+        if (!component)
+            continue;
+        // A caption is a label's text.
+        const QByteArray property =
+            propertyName == QLatin1String("Caption") ? QByteArray("text") : propertyName.toUtf8();
+        m_storedProps.push_back(
+            {component, property, (componentName + QLatin1Char('_') + propertyName).toStdString()});
+    }
+}
+
+std::filesystem::path FormStorage::defaultDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+void FormStorage::save()
+{
+    if (Active)
+        SaveSettings();
+}
+
+void FormStorage::saveOnDestroy()
+{
+    if (!Active || m_saved)
+        return;
+    m_destroying = true;
+    try {
+        SaveSettings();
+    } catch (...) {
+        m_destroying = false;
+        throw;
+    }
+    m_destroying = false;
+}
+
+void FormStorage::RestoreSettings()
+{
+    m_saved = false;
+    const profile::Document file = profile::Document::readFile(filePath());
+    const std::string suffix = sizeSuffix();
+
+    // Position: only where the window is, never its size.
+    const QRect frame = m_form.frameGeometry();
+    const QPoint origin = workspaceOrigin();
+    bool found = false;
+    std::string minMax = file.readString(m_section, "MinMaxPos" + suffix, "");
+    if (minMax.empty())
+        minMax = file.readString(m_section, "MinMaxPos", "");
+    if (!minMax.empty())
+        found = true; // a window that is never minimised or maximised elsewhere has no use for it
+    int left = frame.left() - origin.x();
+    int top = frame.top() - origin.y();
+    std::string norm = file.readString(m_section, "NormPos" + suffix, "");
+    if (norm.empty())
+        norm = file.readString(m_section, "NormPos", "");
+    if (!norm.empty()) {
+        found = true;
+        const std::vector<std::string> list = words(norm);
+        left = wordOr(list, 0, left);
+        top = wordOr(list, 1, top);
+    }
+    if (file.readInteger(m_section, "PixelsPerInch", pixelsPerInch()) != pixelsPerInch())
+        found = false;
+    if (found) {
+        const QRect wanted(QPoint(left, top) + origin, frame.size());
+        m_form.move(reachable(wanted).topLeft());
+    }
+
+    // State. A fixed-size window has nothing to maximise, so only minimised
+    // differs from normal; it takes effect once start-up has finished.
+    const int showCmd = file.readInteger(m_section, "ShowCmd", 0);
+    if (showCmd == 2 || showCmd == 6 || showCmd == 7) {
+        QWidget *form = &m_form;
+        QTimer::singleShot(0, form, [form] { form->showMinimized(); });
+    }
+
+    m_restored = true;
+
+    for (const StoredProperty &stored : m_storedProps) {
+        const std::string current = stored.component->property(stored.property).toString().toStdString();
+        const std::string text = trimControls(file.readString(m_section, stored.key, current));
+        stored.component->setProperty(stored.property, QString::fromStdString(text));
+    }
+}
+
+void FormStorage::SaveSettings()
+{
+    if (!m_restored && Active)
+        return;
+
+    const bool minimized = m_form.isMinimized();
+    const int showCmd = minimized ? kShowMinimized
+                                  : (m_form.isMaximized() ? kShowMaximized : kShowNormal);
+    const QRect frame = m_form.frameGeometry().translated(-workspaceOrigin());
+    const std::string suffix = sizeSuffix();
+    const std::string minMax = fourNumbers(-1, -1, -1, -1);
+    const std::string norm =
+        fourNumbers(frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height());
+
+    std::vector<std::pair<std::string, std::string>> values = {
+        {"Flags", "0"},
+        {"ShowCmd", std::to_string(showCmd)},
+        {"PixelsPerInch", std::to_string(pixelsPerInch())},
+        {"MinMaxPos" + suffix, minMax},
+        {"MinMaxPos", minMax},
+        {"NormPos" + suffix, norm},
+        {"NormPos", norm},
+        {"Visible", m_destroying ? "1" : "0"},
+    };
+    for (const StoredProperty &stored : m_storedProps)
+        values.emplace_back(stored.key,
+                            trimControls(stored.component->property(stored.property).toString().toStdString()));
+
+    try {
+        // A fresh account may not have its configuration directory yet.
+        std::error_code ignored;
+        std::filesystem::create_directories(m_directory, ignored);
+        profile::writeStrings(filePath(), m_section, values);
+    } catch (const profile::WriteError &) {
+        throw Error("Unable to write to " + m_fileName.toStdString());
+    }
+    m_saved = true;
+}
+
+QRect FormStorage::reachable(const QRect &frame) const
+{
+    const QRect grip(frame.topLeft(), QSize(std::min(frame.width(), kGrabWidth), kGrabHeight));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const QRect area = screen->availableGeometry().intersected(grip);
+        if (area.width() >= grip.width() / 2 && area.height() >= grip.height() / 2)
+            return frame;
+    }
+    // Nobody could reach it there: bring it onto the primary screen, as close
+    // to where it was as fits.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return frame;
+    const QRect area = primary->availableGeometry();
+    QRect moved = frame;
+    moved.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+    moved.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    return moved;
+}
+
+} // namespace velturine
