@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # dpkg-shlibdeps (package dpkg-dev) reads the executable's libraries and writes
 # Depends: with the Qt, C++ and C runtime packages it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's labels are laid out for a font of Arial's widths.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian looks for a package's licence in /usr/share/doc/<package>/copyright; the

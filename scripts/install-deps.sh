@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick
-  fonts-dejavu-core python3
+  fonts-dejavu-core fonts-liberation2 python3
   appstream desktop-file-utils dpkg-dev file
 )
 

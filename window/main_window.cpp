@@ -42,8 +42,11 @@ constexpr char kTitle[] = "Velturine 1.0";
 
 QFont windowFont()
 {
-    // Where "MS Sans Serif" is missing, the style hint picks a sans font.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Where "MS Sans Serif" is missing, a font of the same widths keeps
+    // "Elapsed time :" clear of the time beside it; failing that, any sans font.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(19);
     return font;
