@@ -233,7 +233,10 @@ Document Document::readFile(const std::filesystem::path &file)
 
 std::optional<std::string> Document::lookup(std::string_view section, std::string_view key) const
 {
-    const Location found = locate(m_bytes, trimmed(section), trimmed(key));
+    // Names are written with line breaks as blanks, so they are looked up the same way.
+    const std::string sectionName = lineSafe(section);
+    const std::string keyName = lineSafe(key);
+    const Location found = locate(m_bytes, trimmed(sectionName), trimmed(keyName));
     if (!found.keyLine || !found.key.hasValue)
         return std::nullopt;
     std::string_view value = found.key.rawValue;

@@ -21,7 +21,8 @@ namespace profile
 /// Blanks are space, tab and ^Z. A UTF-8 byte order mark is skipped.
 ///
 /// Names are compared without their surrounding blanks and without regard to
-/// letter case. Names are UTF-8: ASCII letters and the letters of the Western
+/// letter case; CR, LF and NUL in a name count as blanks, as they cannot stand
+/// in a line. Names are UTF-8: ASCII letters and the letters of the Western
 /// European (Windows-1252) set in their UTF-8 form (À-Þ, Š, Œ, Ž, Ÿ and their
 /// small forms) compare equal to their other case. Other characters, and bytes
 /// that are not UTF-8, compare as they are: a file written in Windows-1252 by
