@@ -41,6 +41,10 @@ void TileImage::paintEvent(QPaintEvent *)
     // larger than the control is cut evenly and clipped by the control.
     const QPoint offset((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
     QPainter painter(this);
+    // On a screen of higher density the picture is enlarged with the window;
+    // smoothed, it does not turn blocky. At the window's own scale it is copied
+    // pixel for pixel either way.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(offset, m_picture);
 }
 

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
+#include "main_window.h"
+#include "picture_set.h"
+#include "tile_image.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+using velturine::PictureSet;
+using velturine::TFprincipal;
+using velturine::TileImage;
+
+namespace
+{
+
+constexpr int kScale = 2;
+const QColor kBlue(0, 0, 160);
+const QColor kHighlight(255, 255, 255);
+const QColor kShadow(128, 128, 128);
+
+// The bevel at the panel's own 115x85 pixels: ring r is highlight on its left
+// column and top row, shadow on its right column and bottom row over their
+// full length; an invalid colour inside the rings.
+QColor frameAt(int x, int y)
+{
+    for (int r = 0; r < 3; ++r) {
+        if ((x == 114 - r && y >= r && y <= 84 - r) || (y == 84 - r && x >= r && x <= 114 - r))
+            return kShadow;
+        if ((x == r && y >= r && y <= 83 - r) || (y == r && x >= r && x <= 113 - r))
+            return kHighlight;
+    }
+    return QColor();
+}
+
+// The largest difference in one channel.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+// A grab in device pixels, which keeps its device pixel ratio.
+QImage deviceImage(QWidget *widget)
+{
+    const QPixmap pixmap = widget->grab();
+    if (pixmap.devicePixelRatio() != kScale)
+        qFatal("grab at ratio %g, not %d", pixmap.devicePixelRatio(), kScale);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class HiDpiTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFprincipal> m_window;
+    PictureSet m_pictures = PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+
+    template <typename T> T *child(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    TileImage *tile(int t) const
+    {
+        return child<TileImage>(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
+    }
+    // A different picture on every tile, so that a picture drawn in the wrong
+    // tile or out of place shows.
+    static int pictureOf(int t) { return 4 * t + 1; }
+
+  private slots:
+    void initTestCase()
+    {
+        m_window = std::make_unique<TFprincipal>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(m_window->devicePixelRatio(), kScale);
+        QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(QStringLiteral("newgametim"))->isActive(), 5000);
+        for (int t = 1; t <= 12; ++t)
+            tile(t)->showpicture(m_pictures.picture(pictureOf(t)));
+    }
+    void cleanupTestCase() { m_window.reset(); }
+
+    // Catches a window that keeps its 1x size in device pixels, or a client
+    // area that does not start right below the menu bar.
+    void theClientAreaHasTwiceThePixels()
+    {
+        const QImage grabbed = deviceImage(m_window.get());
+        const int menu = m_window->menuBar()->height();
+        QCOMPARE(m_window->centralWidget()->geometry(), QRect(0, menu, 542, 377));
+        QCOMPARE(grabbed.size(), QSize(1084, 754 + kScale * menu));
+        QCOMPARE(grabbed.pixelColor(0, kScale * menu), kBlue);
+        QCOMPARE(grabbed.pixelColor(1083, kScale * menu + 753), kBlue);
+        QVERIFY(grabbed.pixelColor(0, kScale * menu - 1) != kBlue);
+    }
+
+    // Catches a blurred or misplaced bevel: every device pixel of the three
+    // rings is exactly highlight or shadow, each ring two device pixels wide.
+    void theFramesAreCrispRingsOfTwoDevicePixels()
+    {
+        const QImage grabbed = deviceImage(m_window->centralWidget());
+        for (int t = 1; t <= 12; ++t) {
+            const QPoint origin = tile(t)->parentWidget()->pos() * kScale;
+            for (int y = 0; y < 85 * kScale; ++y)
+                for (int x = 0; x < 115 * kScale; ++x) {
+                    const QColor expected = frameAt(x / kScale, y / kScale);
+                    if (expected.isValid() && grabbed.pixelColor(origin + QPoint(x, y)) != expected)
+                        QFAIL(qPrintable(QStringLiteral("tile %1, device pixel %2,%3 of the frame")
+                                             .arg(t)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+        }
+    }
+
+    // Catches a picture drawn at its 1x size (a black gap around it), off
+    // centre, in the wrong tile, or doubled pixel for pixel instead of smoothed.
+    void thePictureFillsTheTileSmoothlyScaled()
+    {
+        const QImage grabbed = deviceImage(m_window->centralWidget());
+        for (int t = 1; t <= 12; ++t) {
+            const QRect inner(tile(t)->mapTo(m_window->centralWidget(), QPoint()) * kScale,
+                              QSize(218, 158));
+            QCOMPARE(tile(t)->size() * kScale, inner.size());
+            // Centred as at 1x, the 230x162 picture loses 6 device columns and 2
+            // rows at each side.
+            const QImage expected = m_pictures.picture(pictureOf(t))
+                                        .scaled(115 * kScale, 81 * kScale, Qt::IgnoreAspectRatio,
+                                                Qt::SmoothTransformation)
+                                        .copy(6, 2, 218, 158)
+                                        .convertToFormat(QImage::Format_RGB32);
+            // Smoothing by the painter and by QImage differ by rounding only;
+            // doubled pixels miss these photographs by 50 levels and more.
+            int worst = 0;
+            for (int y = 0; y < inner.height(); ++y)
+                for (int x = 0; x < inner.width(); ++x)
+                    worst = std::max(worst,
+                                     colourDistance(grabbed.pixel(inner.topLeft() + QPoint(x, y)),
+                                                    expected.pixel(x, y)));
+            QVERIFY2(
+                worst <= 12,
+                qPrintable(QStringLiteral("tile %1 differs by %2 in a channel").arg(t).arg(worst)));
+        }
+    }
+
+    // Catches text that no longer fits its control once the font is drawn at
+    // twice the density, and controls that overlap one another.
+    void controlsKeepClearOfEachOther()
+    {
+        QWidget *client = m_window->centralWidget();
+        auto *label1 = child<QLabel>(QStringLiteral("Label1"));
+        auto *tiempo = child<QLabel>(QStringLiteral("tiempo"));
+        QVERIFY(label1->sizeHint().width() <= label1->width());
+        QVERIFY(label1->geometry().right() < tiempo->x());
+        // The widest time the clock shows, and the captions of the buttons.
+        tiempo->setText(QStringLiteral("59 seconds"));
+        QVERIFY(tiempo->sizeHint().width() <= tiempo->width());
+        for (const char *name : {"BitBtn13", "BitBtn14"}) {
+            auto *button = child<QPushButton>(QString::fromLatin1(name));
+            QVERIFY2(button->sizeHint().width() <= button->width() &&
+                         button->sizeHint().height() <= button->height(),
+                     name);
+        }
+        tiempo->setText(QStringLiteral("00 seconds"));
+        QList<QWidget *> visible;
+        for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                visible << w;
+        QCOMPARE(visible.size(), 16);
+        for (int a = 0; a < visible.size(); ++a)
+            for (int b = a + 1; b < visible.size(); ++b)
+                QVERIFY2(!visible[a]->geometry().intersects(visible[b]->geometry()),
+                         qPrintable(visible[a]->objectName() + QLatin1Char('/') +
+                                    visible[b]->objectName()));
+    }
+};
+
+QTEST_MAIN(HiDpiTest)
+#include "test_hidpi.moc"
