@@ -7,13 +7,13 @@
 #include <exception>
 #include <utility>
 
-namespace velturine {
+namespace velturine
+{
 
 /// Runs one event handler the way the event loop must: a silent abort is
 /// dropped, any other error is shown in the error box, and the program goes on.
 /// Nothing ever escapes into the caller, which is usually a Qt event handler.
-template <typename Handler>
-void dispatch(Dialogs &dialogs, Handler &&handler) noexcept
+template <typename Handler> void dispatch(Dialogs &dialogs, Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

@@ -3,7 +3,8 @@
 
 #include "integer_text.h"
 
-namespace velturine {
+namespace velturine
+{
 
 std::string withFullStop(std::string message)
 {

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace velturine {
+namespace velturine
+{
 
 /// Ends the current event handler at once, with no message. Deliberately not a
 /// std::exception, so that no error handler mistakes it for an error.
@@ -15,7 +16,7 @@ struct SilentAbort {
 /// An error that the event dispatch reports in the error box.
 class Error : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

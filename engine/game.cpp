@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <string>
 
-namespace velturine {
+namespace velturine
+{
 
-namespace {
+namespace
+{
 
 constexpr int kDealsPerShuffle = 10;
 constexpr int kDrawnPictures = 7;
@@ -59,8 +61,8 @@ void Game::newgame()
             const int c = m_random.random(pictures - 1);
             if (c == 0 || c == 10)
                 continue;
-            if (i >= 2 && std::find(images.begin() + 1, images.begin() + i + 1, c) !=
-                              images.begin() + i + 1)
+            if (i >= 2 &&
+                std::find(images.begin() + 1, images.begin() + i + 1, c) != images.begin() + i + 1)
                 continue;
             images[i] = c;
             break;

@@ -5,14 +5,15 @@
 
 #include <array>
 
-namespace velturine {
+namespace velturine
+{
 
 /// The game: its state block and the handlers of the main window's tiles and
 /// timers. It owns no widget and no timer; it reaches them through the ports.
 /// Handlers may throw SilentAbort or Error; run them through dispatch().
 class Game
 {
-public:
+  public:
     Game(Board &board, Timers timers, Dialogs &dialogs, Random &random);
 
     // The state block. Arrays are indexed from 1; element 0 is unused.
@@ -68,7 +69,7 @@ public:
     /// Shows the top record.
     void showrecord();
 
-private:
+  private:
     int faceUpCount() const;
 
     Board &m_board;

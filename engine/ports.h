@@ -7,7 +7,8 @@
 // The engine reaches the world only through these small interfaces. The window
 // implements them with Qt widgets and timers; the tests implement them with a
 // virtual clock and scripted dialogs.
-namespace velturine {
+namespace velturine
+{
 
 /// The window's normal background, dark blue, as 0x00BBGGRR.
 inline constexpr std::uint32_t kBackgroundColor = 0x00A00000;
@@ -20,7 +21,7 @@ inline constexpr int kTileCount = 12;
 /// One tile control, bitbtn01 .. bitbtn12, as the game sees it.
 class TileControl
 {
-public:
+  public:
     virtual ~TileControl() = default;
     /// The control's name; its last two characters are the tile number.
     virtual std::string name() const = 0;
@@ -44,7 +45,7 @@ enum class Label { tiempo, toprecord, toprecordname };
 /// The main window as the game sees it.
 class Board
 {
-public:
+  public:
     virtual ~Board() = default;
     /// Tile t, 1 to 12.
     virtual TileControl &tile(int t) = 0;
@@ -65,7 +66,7 @@ public:
 /// calls the game's handler for it.
 class Timer
 {
-public:
+  public:
     virtual ~Timer() = default;
     virtual bool enabled() const = 0;
     virtual void setEnabled(bool enabled) = 0;
@@ -83,7 +84,7 @@ struct Timers {
 /// may run the game's handlers meanwhile.
 class Dialogs
 {
-public:
+  public:
     virtual ~Dialogs() = default;
     /// Information box: caption "Information", one OK button.
     virtual void showinformation(const std::string &text) = 0;
@@ -99,7 +100,7 @@ public:
 /// The game's random numbers.
 class Random
 {
-public:
+  public:
     virtual ~Random() = default;
     /// A uniform integer in 0 .. n - 1.
     virtual int random(int n) = 0;

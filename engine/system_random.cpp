@@ -3,7 +3,8 @@
 
 #include <chrono>
 
-namespace velturine {
+namespace velturine
+{
 
 int SystemRandom::random(int n)
 {

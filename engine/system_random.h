@@ -5,16 +5,17 @@
 
 #include <random>
 
-namespace velturine {
+namespace velturine
+{
 
 /// The program's random source: a Mersenne Twister reseeded from the time of day.
 class SystemRandom : public Random
 {
-public:
+  public:
     int random(int n) override;
     void reseed() override;
 
-private:
+  private:
     std::mt19937 m_engine;
 };
 

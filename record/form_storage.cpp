@@ -16,9 +16,11 @@
 #include <array>
 #include <system_error>
 
-namespace velturine {
+namespace velturine
+{
 
-namespace {
+namespace
+{
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -197,7 +199,8 @@ void FormStorage::RestoreSettings()
     m_restored = true;
 
     for (const StoredProperty &stored : m_storedProps) {
-        const std::string current = stored.component->property(stored.property).toString().toStdString();
+        const std::string current =
+            stored.component->property(stored.property).toString().toStdString();
         const std::string text = trimControls(file.readString(m_section, stored.key, current));
         stored.component->setProperty(stored.property, QString::fromStdString(text));
     }
@@ -209,13 +212,13 @@ void FormStorage::SaveSettings()
         return;
 
     const bool minimized = m_form.isMinimized();
-    const int showCmd = minimized ? kShowMinimized
-                                  : (m_form.isMaximized() ? kShowMaximized : kShowNormal);
+    const int showCmd =
+        minimized ? kShowMinimized : (m_form.isMaximized() ? kShowMaximized : kShowNormal);
     const QRect frame = m_form.frameGeometry().translated(-workspaceOrigin());
     const std::string suffix = sizeSuffix();
     const std::string minMax = fourNumbers(-1, -1, -1, -1);
-    const std::string norm =
-        fourNumbers(frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height());
+    const std::string norm = fourNumbers(frame.left(), frame.top(), frame.left() + frame.width(),
+                                         frame.top() + frame.height());
 
     std::vector<std::pair<std::string, std::string>> values = {
         {"Flags", "0"},
@@ -228,8 +231,9 @@ void FormStorage::SaveSettings()
         {"Visible", m_destroying ? "1" : "0"},
     };
     for (const StoredProperty &stored : m_storedProps)
-        values.emplace_back(stored.key,
-                            trimControls(stored.component->property(stored.property).toString().toStdString()));
+        values.emplace_back(
+            stored.key,
+            trimControls(stored.component->property(stored.property).toString().toStdString()));
 
     try {
         // A fresh account may not have its configuration directory yet.
@@ -258,8 +262,10 @@ QRect FormStorage::reachable(const QRect &frame) const
         return frame;
     const QRect area = primary->availableGeometry();
     QRect moved = frame;
-    moved.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
-    moved.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    moved.moveLeft(std::clamp(frame.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - frame.width())));
+    moved.moveTop(std::clamp(frame.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - frame.height())));
     return moved;
 }
 

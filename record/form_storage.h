@@ -14,13 +14,14 @@
 class QObject;
 class QWidget;
 
-namespace velturine {
+namespace velturine
+{
 
 /// Keeps a window's placement and a list of its properties in the record file
 /// between runs: restored when the window is first shown, saved when it closes.
 class FormStorage : public WindowSettings
 {
-public:
+  public:
     /// Stores `form`'s settings in `directory`/`fileName`, in the section named
     /// after the form's class. `storedProps` are "component.Property" entries;
     /// entries that do not name an existing component are dropped.
@@ -54,7 +55,7 @@ public:
     /// Whether saving and restoring take place at all.
     bool Active = true;
 
-private:
+  private:
     struct StoredProperty {
         QObject *component;
         QByteArray property; // the Qt property behind it

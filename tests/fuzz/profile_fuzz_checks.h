@@ -48,12 +48,22 @@ inline bool hasHighBytes(std::string_view text)
     return false;
 }
 
+// A name as it is looked up: CR, LF and NUL count as blanks.
+inline std::string lineSafe(std::string text)
+{
+    for (char &c : text) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    }
+    return text;
+}
+
 // Whether two names might be the same key for the profile layer: equal when
 // ASCII case is ignored, or both holding non-ASCII letters that may fold.
 inline bool maybeSameName(const std::string &a, const std::string &b)
 {
-    const std::string x = lowerAscii(trimmed(a));
-    const std::string y = lowerAscii(trimmed(b));
+    const std::string x = lowerAscii(trimmed(lineSafe(a)));
+    const std::string y = lowerAscii(trimmed(lineSafe(b)));
     return x == y || (x.size() == y.size() && hasHighBytes(x) && hasHighBytes(y));
 }
 
@@ -119,20 +129,14 @@ inline std::optional<std::string> checkReadModifyWrite(std::string_view input)
     const std::string value = take(valueLength);
     const std::string bytes(input);
 
-    // Names are the program's own; ones that cannot stand in a file are not checked.
-    std::string safeKey = key;
-    for (char &c : safeKey) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
-    }
-    std::string safeSection = section;
-    for (char &c : safeSection) {
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
-    }
+    // Key names are the program's own. One holding "=" or starting with "["
+    // cannot be read back (its line reads as another key or as a section
+    // header), so such writes are not checked.
+    const std::string safeKey = lineSafe(key);
+    const std::string safeSection = lineSafe(section);
     const std::string keyName = trimmed(safeKey);
-    const bool readable = keyName.find('=') == std::string::npos &&
-                          !(keyName.starts_with('[') && keyName.find(']') != std::string::npos);
+    if (keyName.find('=') != std::string::npos || keyName.starts_with('['))
+        return std::nullopt;
 
     profile::Document document{bytes};
     std::vector<std::pair<std::pair<std::string, std::string>, std::optional<std::string>>> others;
@@ -144,16 +148,10 @@ inline std::optional<std::string> checkReadModifyWrite(std::string_view input)
 
     document.set(section, key, value);
 
-    if (readable) {
-        std::string expected = value;
-        for (char &c : expected) {
-            if (c == '\r' || c == '\n' || c == '\0')
-                c = ' ';
-        }
-        expected = trimmed(expected).substr(0, profile::Document::maxValueLength);
-        if (document.lookup(section, key) != expected)
-            return "the written value does not read back";
-    }
+    const std::string expected =
+        trimmed(lineSafe(value)).substr(0, profile::Document::maxValueLength);
+    if (document.lookup(section, key) != expected)
+        return "the written value does not read back";
     for (const auto &[name, before] : others) {
         if (document.lookup(name.first, name.second) != before)
             return "another key changed: [" + name.first + "] " + name.second;

@@ -146,18 +146,26 @@ class FormStorageTest : public QObject
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("restored");
-        QTest::newRow("blanks inside stay") << "Ana  Maria" << "Ana  Maria";
-        QTest::newRow("blanks around go") << "  Ana  " << "Ana";
-        QTest::newRow("only blanks") << "   " << "";
-        QTest::newRow("double quotes around") << "\"Ana\"" << "\"Ana\"";
-        QTest::newRow("apostrophes around") << "'Ana'" << "'Ana'";
-        QTest::newRow("one quote") << "\"Ana" << "\"Ana";
-        QTest::newRow("lone quote") << "\"" << "\"";
+        QTest::newRow("blanks inside stay") << "Ana  Maria"
+                                            << "Ana  Maria";
+        QTest::newRow("blanks around go") << "  Ana  "
+                                          << "Ana";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+        QTest::newRow("double quotes around") << "\"Ana\""
+                                              << "\"Ana\"";
+        QTest::newRow("apostrophes around") << "'Ana'"
+                                            << "'Ana'";
+        QTest::newRow("one quote") << "\"Ana"
+                                   << "\"Ana";
+        QTest::newRow("lone quote") << "\""
+                                    << "\"";
         QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ñúñez") << QStringLiteral("Zoë Ñúñez");
         // A pasted name must not add lines, keys or sections to the file.
         QTest::newRow("line breaks") << "x\n[TFprincipal]\ntoprecord_Caption=1"
                                      << "x [TFprincipal] toprecord_Caption=1";
-        QTest::newRow("carriage return") << "a\r\nb" << "a  b";
+        QTest::newRow("carriage return") << "a\r\nb"
+                                         << "a  b";
     }
 
     // Catches names mangled by the quote rule, blanks, encoding, or a name that
@@ -186,25 +194,32 @@ class FormStorageTest : public QObject
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("record");
-        QTest::newRow("no file") << QByteArray() << "Velturine" << "59";
+        QTest::newRow("no file") << QByteArray() << "Velturine"
+                                 << "59";
         QTest::newRow("no section") << QByteArray("[Other]\ntoprecord_Caption=3\n") << "Velturine"
                                     << "59";
-        QTest::newRow("record 0 becomes 59") << QByteArray("[TFprincipal]\ntoprecord_Caption=0\n")
-                                             << "Velturine" << "59";
+        QTest::newRow("record 0 becomes 59")
+            << QByteArray("[TFprincipal]\ntoprecord_Caption=0\n") << "Velturine"
+            << "59";
         QTest::newRow("blank and 0 becomes 59")
-            << QByteArray("[TFprincipal]\ntoprecord_Caption= 0\n") << "Velturine" << "59";
+            << QByteArray("[TFprincipal]\ntoprecord_Caption= 0\n") << "Velturine"
+            << "59";
         QTest::newRow("00 stays") << QByteArray("[TFprincipal]\ntoprecord_Caption=00\n")
-                                  << "Velturine" << "00";
+                                  << "Velturine"
+                                  << "00";
         QTest::newRow("empty values") << QByteArray("[TFprincipal]\ntoprecordname_Caption=\n"
                                                     "toprecord_Caption=\n")
-                                      << "" << "";
+                                      << ""
+                                      << "";
         QTest::newRow("other case and blanks")
             << QByteArray("[ tfPRINCIPAL ]\r\n  TOPRECORDNAME_caption =  Bo \r\n") << "Bo"
             << "59";
-        QTest::newRow("damaged time kept") << QByteArray("[TFprincipal]\ntoprecord_Caption=abc\n")
-                                           << "Velturine" << "abc";
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff[\x01=\x02\n\x80\x90", 10)
-                                        << "Velturine" << "59";
+        QTest::newRow("damaged time kept")
+            << QByteArray("[TFprincipal]\ntoprecord_Caption=abc\n") << "Velturine"
+            << "abc";
+        QTest::newRow("binary garbage")
+            << QByteArray("\x00\xff[\x01=\x02\n\x80\x90", 10) << "Velturine"
+            << "59";
     }
 
     // Catches a start-up that fails, shows an error, or ignores the rules for
@@ -274,7 +289,8 @@ class FormStorageTest : public QObject
         const QString path = dir.filePath(QStringLiteral("velturine.ini"));
         const QByteArray before("[TFprincipal]\r\ntoprecord_Caption=42\r\n");
         writeAll(path, before);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         Run run(dir.path());
         run.show();
