@@ -1,0 +1,272 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private X session for driving Velturine as a user would.
+
+Starts Xvfb on a free display and openbox on it, so that windows get real
+frames and the window manager's placement; reads the screen straight from the
+X server over its socket (one GetImage request, a few milliseconds, so blinks
+of 250 ms and the first frame can be caught); sends input through xdotool.
+Every process started here dies with the driver, even when the driver is
+killed: each gets PR_SET_PDEATHSIG.
+"""
+
+import ctypes
+import os
+import re
+import signal
+import socket
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _die_with_parent():
+    # Runs in the child between fork and exec.
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    os.setsid()
+
+
+class Failure(Exception):
+    """A check failed; the message says what was expected and what was seen."""
+
+
+def wait_for(what, probe, timeout, interval=0.01):
+    """Polls probe() until it returns a true value; fails with `what` after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """A screenshot: rows of 4-byte pixels in the server's BGRX order."""
+
+    def __init__(self, x, y, width, height, data, taken):
+        self.x, self.y, self.width, self.height = x, y, width, height
+        self.data = data
+        self.taken = taken  # time.monotonic() when the request was sent
+
+    def pixel(self, x, y):
+        """(r, g, b) at screen coordinates x, y."""
+        i = ((y - self.y) * self.width + (x - self.x)) * 4
+        b, g, r = self.data[i], self.data[i + 1], self.data[i + 2]
+        return (r, g, b)
+
+    def region(self, x, y, width, height):
+        """The RGB bytes of a rectangle (screen coordinates), for comparing areas."""
+        rows = []
+        for row in range(y - self.y, y - self.y + height):
+            start = (row * self.width + (x - self.x)) * 4
+            line = self.data[start:start + width * 4]
+            rows.append(bytes(line[0::4]) + bytes(line[1::4]) + bytes(line[2::4]))
+        return b"".join(rows)
+
+    def find(self, rgb):
+        """Screen coordinates of the first pixel of colour rgb in scan order, or None."""
+        needle = bytes((rgb[2], rgb[1], rgb[0]))
+        start = 0
+        while True:
+            i = self.data.find(needle, start)
+            if i < 0:
+                return None
+            if i % 4 == 0:
+                p = i // 4
+                return (self.x + p % self.width, self.y + p // self.width)
+            start = i + 1
+
+    def save_png(self, path):
+        """Writes the image as an 8-bit RGB PNG."""
+        raw = bytearray()
+        for row in range(self.height):
+            line = self.data[row * self.width * 4:(row + 1) * self.width * 4]
+            rgb = bytearray(self.width * 3)
+            rgb[0::3] = line[2::4]
+            rgb[1::3] = line[1::4]
+            rgb[2::3] = line[0::4]
+            raw += b"\0" + rgb
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body +
+                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                    chunk(b"IDAT", zlib.compress(bytes(raw), 3)) + chunk(b"IEND", b""))
+
+
+class XConnection:
+    """Just enough of the X11 protocol to read the screen: connection setup and GetImage."""
+
+    def __init__(self, display):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect(f"/tmp/.X11-unix/X{display}")
+        # Little-endian, protocol 11.0, no authorisation (the server runs without -auth).
+        self.sock.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
+        status, _, _, _, length = struct.unpack("<BBHHH", self._read(8))
+        body = self._read(length * 4)
+        if status != 1:
+            raise Failure("the X server refused the connection: " + body.decode("latin-1"))
+        vendor_length, = struct.unpack_from("<H", body, 16)
+        screens, formats = body[20], body[21]
+        if body[22] != 0:
+            raise Failure("the X server's image byte order is not LSB first")
+        offset = 32 + (vendor_length + 3) // 4 * 4
+        bits = {}
+        for _ in range(formats):
+            depth, bpp = body[offset], body[offset + 1]
+            bits[depth] = bpp
+            offset += 8
+        if screens < 1:
+            raise Failure("the X server has no screen")
+        self.root, = struct.unpack_from("<I", body, offset)
+        self.width, self.height = struct.unpack_from("<HH", body, offset + 20)
+        depth = body[offset + 38]
+        if depth != 24 or bits.get(24) != 32:
+            raise Failure(f"the X screen has depth {depth}; the driver reads 24-bit screens only")
+
+    def _read(self, count):
+        parts = []
+        while count:
+            part = self.sock.recv(min(count, 1 << 20))
+            if not part:
+                raise Failure("the X server closed the connection")
+            parts.append(part)
+            count -= len(part)
+        return b"".join(parts)
+
+    def grab(self, x=0, y=0, width=None, height=None):
+        """An Image of a rectangle of the screen (the whole screen by default)."""
+        width = self.width - x if width is None else width
+        height = self.height - y if height is None else height
+        taken = time.monotonic()
+        self.sock.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, width, height,
+                                      0xFFFFFFFF))
+        reply = self._read(32)
+        # Some events reach every client unasked (MappingNotify, when xdotool types a
+        # character the keymap lacks): skip them up to the reply.
+        while reply[0] not in (0, 1):
+            reply = self._read(32)
+        if reply[0] == 0:
+            raise Failure(f"GetImage {width}x{height}+{x}+{y} failed with X error {reply[1]}")
+        length, = struct.unpack_from("<I", reply, 4)
+        return Image(x, y, width, height, self._read(length * 4), taken)
+
+    def close(self):
+        self.sock.close()
+
+
+class XSession:
+    """Xvfb and openbox on a free display, and the programs started under them."""
+
+    def __init__(self, workdir, width=1024, height=768):
+        self.workdir = workdir
+        self.processes = []
+        self.width, self.height = width, height
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), preexec_fn=_die_with_parent,
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
+        self.processes.append(self.xvfb)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            if time.monotonic() > deadline or self.xvfb.poll() is not None:
+                os.close(read_end)
+                raise Failure("Xvfb did not start (see xvfb.log in " + workdir + ")")
+            part = os.read(read_end, 16)
+            if not part:
+                break
+            number += part
+        os.close(read_end)
+        self.display = int(number.strip())
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = f":{self.display}"
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("XAUTHORITY", None)
+        self.x = wait_for("a connection to Xvfb", self._connect, 10)
+
+        # openbox with its stock settings, not the user's.
+        wm_home = tempfile.mkdtemp(prefix="openbox-", dir=workdir)
+        wm_env = dict(self.env, XDG_CONFIG_HOME=wm_home, XDG_CACHE_HOME=wm_home)
+        self.start(["openbox", "--sm-disable"], wm_env, "openbox.log")
+        wait_for("openbox to manage the screen", self._wm_running, 15, 0.05)
+
+    def _connect(self):
+        try:
+            return XConnection(self.display)
+        except OSError:
+            return None
+
+    def _wm_running(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def start(self, argv, env, log_name):
+        """Starts a program under the session; it is killed at close() or when the driver dies."""
+        log = open(os.path.join(self.workdir, log_name), "w")
+        process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        process.log_path = log.name
+        self.processes.append(process)
+        return process
+
+    def run(self, argv, check=True, timeout=10):
+        """Runs an X utility on the session's display and returns its output."""
+        result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(argv)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def xdotool(self, *args):
+        """Runs one xdotool command line (input goes through the XTEST extension)."""
+        return self.run(["xdotool", *[str(a) for a in args]])
+
+    def windows(self, title):
+        """Ids of the mapped windows whose title is exactly `title`."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--name",
+                        "^" + re.escape(title) + "$"], check=False)
+        return [int(w) for w in out.split()]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window's inside, in screen coordinates."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        field = lambda name: int(re.search(name + r":\s*(-?\d+)", out).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def frame(self, window):
+        """(left, top, right, bottom) of the window's frame as the window manager reports it:
+        its inside widened by _NET_FRAME_EXTENTS; right and bottom lie one past the frame."""
+        x, y, width, height = self.geometry(window)
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+        numbers = re.findall(r"-?\d+", out.split("=", 1)[-1]) if "=" in out else []
+        if len(numbers) != 4:
+            raise Failure(f"window {window:#x} has no _NET_FRAME_EXTENTS: {out.strip()}")
+        left, right, top, bottom = (int(n) for n in numbers)
+        return (x - left, y - top, x + width + right, y + height + bottom)
+
+    def close(self):
+        """Ends every process of the session, the newest first."""
+        if getattr(self, "x", None):
+            self.x.close()
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(3)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
