@@ -62,6 +62,11 @@ struct ReadCase {
     bool needsNonRoot = false;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ReadsNeverFail : public testing::TestWithParam<ReadCase>
 {
 };
@@ -142,6 +147,11 @@ struct WriteCase {
     std::function<fs::path(const fs::path &dir)> prepare; // returns the file to write
     bool needsNonRoot = false;
 };
+
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FailedWrites : public testing::TestWithParam<WriteCase>
 {
@@ -241,6 +251,11 @@ struct Fault {
     const char *name;
     profile::SaveCalls calls;
 };
+
+void PrintTo(const Fault &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MidSaveFailure : public testing::TestWithParam<Fault>
 {

@@ -45,6 +45,12 @@ struct Case {
     std::optional<std::string> final;
 };
 
+// Test output names a case by its id rather than dumping its bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.id;
+}
+
 std::string percentDecoded(const std::string &field)
 {
     std::string out;
