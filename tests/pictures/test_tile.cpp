@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_sheet.h"
+#include "tile_frame_expectations.h"
 #include "tile_image.h"
 #include "tile_panel.h"
 
@@ -16,8 +17,9 @@ using velturine::TilePanel;
 namespace
 {
 
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
+using tiletest::expectedFrame;
+using tiletest::kHighlight;
+using tiletest::kShadow;
 const QColor kBlack(0, 0, 0);
 
 // One tile as the window builds it: a 115x85 panel with the picture control inside.
@@ -37,20 +39,6 @@ QImage picture(int index)
 {
     const QImage sheet = testsheet::makeSheet();
     return sheet.copy((index % 4) * 115, (index / 4) * 81, 115, 81);
-}
-
-// The bevel as drawn on the 115x85 panel: ring r is highlight on its left
-// column (y from r to 83 - r) and top row (x from r to 113 - r), shadow on
-// its right column (y from r to 84 - r) and bottom row (x from r to 114 - r).
-QColor expectedFrame(int x, int y)
-{
-    for (int r = 0; r < 3; ++r) {
-        if ((x == 114 - r && y >= r && y <= 84 - r) || (y == 84 - r && x >= r && x <= 114 - r))
-            return kShadow;
-        if ((x == r && y >= r && y <= 83 - r) || (y == r && x >= r && x <= 113 - r))
-            return kHighlight;
-    }
-    return QColor();
 }
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoint pos)

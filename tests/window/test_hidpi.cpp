@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
+#include "../pictures/tile_frame_expectations.h"
 #include "main_window.h"
 #include "picture_set.h"
 #include "tile_image.h"
+#include "window_test_support.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -23,22 +25,6 @@ namespace
 
 constexpr int kScale = 2;
 const QColor kBlue(0, 0, 160);
-const QColor kHighlight(255, 255, 255);
-const QColor kShadow(128, 128, 128);
-
-// The bevel at the panel's own 115x85 pixels: ring r is highlight on its left
-// column and top row, shadow on its right column and bottom row over their
-// full length; an invalid colour inside the rings.
-QColor frameAt(int x, int y)
-{
-    for (int r = 0; r < 3; ++r) {
-        if ((x == 114 - r && y >= r && y <= 84 - r) || (y == 84 - r && x >= r && x <= 114 - r))
-            return kShadow;
-        if ((x == r && y >= r && y <= 83 - r) || (y == r && x >= r && x <= 113 - r))
-            return kHighlight;
-    }
-    return QColor();
-}
 
 // The largest difference in one channel.
 int colourDistance(QRgb a, QRgb b)
@@ -67,15 +53,9 @@ class HiDpiTest : public QObject
 
     template <typename T> T *child(const QString &name) const
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
+        return windowtest::child<T>(m_window.get(), name);
     }
-    TileImage *tile(int t) const
-    {
-        return child<TileImage>(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
-    }
+    TileImage *tile(int t) const { return windowtest::tile(m_window.get(), t); }
     // A different picture on every tile, so that a picture drawn in the wrong
     // tile or out of place shows.
     static int pictureOf(int t) { return 4 * t + 1; }
@@ -115,7 +95,7 @@ class HiDpiTest : public QObject
             const QPoint origin = tile(t)->parentWidget()->pos() * kScale;
             for (int y = 0; y < 85 * kScale; ++y)
                 for (int x = 0; x < 115 * kScale; ++x) {
-                    const QColor expected = frameAt(x / kScale, y / kScale);
+                    const QColor expected = tiletest::expectedFrame(x / kScale, y / kScale);
                     if (expected.isValid() && grabbed.pixelColor(origin + QPoint(x, y)) != expected)
                         QFAIL(qPrintable(QStringLiteral("tile %1, device pixel %2,%3 of the frame")
                                              .arg(t)

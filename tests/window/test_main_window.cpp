@@ -71,15 +71,9 @@ class MainWindowTest : public QObject
 
     template <typename T> T *child(const QString &name) const
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
+        return windowtest::child<T>(m_window.get(), name);
     }
-    TileImage *tile(int t) const
-    {
-        return child<TileImage>(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
-    }
+    TileImage *tile(int t) const { return windowtest::tile(m_window.get(), t); }
     QTimer *timer(const char *name) const { return child<QTimer>(QString::fromLatin1(name)); }
     QLabel *label(const char *name) const { return child<QLabel>(QString::fromLatin1(name)); }
     QPushButton *button(const char *name) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "tile_image.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,22 @@
 
 namespace windowtest
 {
+
+/// The child of `root` named `name`; ends the test run if there is none.
+template <typename T> T *child(const QObject *root, const QString &name)
+{
+    T *found = root->findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+/// Tile t's picture control, bitbtn01 to bitbtn12.
+inline velturine::TileImage *tile(const QObject *root, int t)
+{
+    return child<velturine::TileImage>(root,
+                                       QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
+}
 
 /// Runs `action`, answering every modal dialog it opens with OK, and returns
 /// "<dialog object name>: <message>" for each dialog met.
