@@ -595,13 +595,14 @@ class Driver:
             self.restore_writable()
             if self.session:
                 self.session.close()
+            # What a failure needs has been copied to the artifact directory by now.
+            shutil.rmtree(self.workdir, ignore_errors=True)
         self.note("pair judged and window yellow after the second click: " +
                   ", ".join(f"{d * 1000:.0f} ms" for d in self.blink_delays))
         self.note("non-pair face down again after the second click: " +
                   ", ".join(f"{d * 1000:.0f} ms" for d in self.turn_back_delays))
         self.note(f"e2e: passed in {time.monotonic() - started:.1f} s")
         print("1 passed, 0 failed")
-        shutil.rmtree(self.workdir, ignore_errors=True)
         return 0
 
     def report_failure(self, failure):
