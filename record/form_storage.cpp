@@ -2,6 +2,7 @@
 #include "form_storage.h"
 
 #include "errors.h"
+#include "frame_placement.h"
 #include "integer_text.h"
 #include "profile.h"
 
@@ -185,7 +186,7 @@ void FormStorage::RestoreSettings()
         found = false;
     if (found) {
         const QRect wanted(QPoint(left, top) + origin, frame.size());
-        m_form.move(reachable(wanted).topLeft());
+        FramePlacement::of(m_form).placeFrameAt(reachable(wanted).topLeft());
     }
 
     // State. A fixed-size window has nothing to maximise, so only minimised
@@ -214,7 +215,7 @@ void FormStorage::SaveSettings()
     const bool minimized = m_form.isMinimized();
     const int showCmd =
         minimized ? kShowMinimized : (m_form.isMaximized() ? kShowMaximized : kShowNormal);
-    const QRect frame = m_form.frameGeometry().translated(-workspaceOrigin());
+    const QRect frame = FramePlacement::of(m_form).frame().translated(-workspaceOrigin());
     const std::string suffix = sizeSuffix();
     const std::string minMax = fourNumbers(-1, -1, -1, -1);
     const std::string norm = fourNumbers(frame.left(), frame.top(), frame.left() + frame.width(),

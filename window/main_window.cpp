@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "dispatch.h"
+#include "frame_placement.h"
 #include "startup.h"
 #include "tfabout.h"
 #include "tile_image.h"
@@ -11,14 +12,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include <utility>
 
@@ -294,11 +293,7 @@ void TFprincipal::moveFocusInTabOrder(int step)
 
 void TFprincipal::centreOnScreen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    FramePlacement::of(*this).centreOnScreen();
 }
 
 void TFprincipal::FormCreate()

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frame_placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace velturine
+{
+
+FramePlacement &FramePlacement::of(QWidget &window)
+{
+    if (auto *existing = window.findChild<FramePlacement *>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new FramePlacement(window);
+}
+
+FramePlacement::FramePlacement(QWidget &window) : QObject(&window), m_window(window)
+{
+    m_window.installEventFilter(this);
+    watchWindowHandle();
+}
+
+void FramePlacement::watchWindowHandle()
+{
+    if (m_watching)
+        return;
+    if (QWindow *handle = m_window.windowHandle()) {
+        handle->installEventFilter(this);
+        m_watching = true;
+    }
+}
+
+bool FramePlacement::frameKnown() const
+{
+    const QWindow *handle = m_window.windowHandle();
+    return handle && handle->isExposed() && !handle->frameMargins().isNull();
+}
+
+void FramePlacement::centreOnScreen()
+{
+    m_target.reset();
+    m_pending = true;
+    apply();
+}
+
+void FramePlacement::placeFrameAt(QPoint framePosition)
+{
+    m_target = framePosition;
+    m_pending = true;
+    apply();
+}
+
+void FramePlacement::apply()
+{
+    const bool known = frameKnown();
+    QPoint position;
+    if (m_target) {
+        position = *m_target;
+    } else {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // The outer size: before the frame is known, the client area is all there is.
+        const QSize outer = known ? m_window.frameGeometry().size() : m_window.size();
+        const QRect area = screen->geometry();
+        position = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                           std::max(0, (area.height() - outer.height()) / 2));
+    }
+    m_window.move(position);
+    if (known)
+        m_pending = false;
+}
+
+std::optional<QRect> FramePlacement::reportedFrame() const
+{
+    if (!frameKnown() || m_window.isMinimized())
+        return std::nullopt;
+    // Right after a modal dialog the window system may briefly report a frame
+    // without its decorations, or none at all; such a frame is not the window's.
+    const QRect frame = m_window.frameGeometry();
+    if (!frame.contains(m_window.geometry()) || frame == m_window.geometry())
+        return std::nullopt;
+    return frame;
+}
+
+QRect FramePlacement::frame() const
+{
+    if (const auto now = reportedFrame())
+        return *now;
+    return m_lastFrame.value_or(m_window.frameGeometry());
+}
+
+bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WinIdChange:
+    case QEvent::Show:
+        watchWindowHandle();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+        if (watched == m_window.windowHandle() && frameKnown()) {
+            if (m_pending)
+                apply();
+            else if (const auto frame = reportedFrame())
+                m_lastFrame = frame;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velturine
