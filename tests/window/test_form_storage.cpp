@@ -281,6 +281,33 @@ class FormStorageTest : public QObject
         far.end();
     }
 
+    void theStoredShowStateIsRestored_data()
+    {
+        QTest::addColumn<int>("showCmd");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("normal") << 1 << false;
+        QTest::newRow("minimised") << 2 << true;
+        QTest::newRow("minimised, no activation") << 7 << true;
+        QTest::newRow("maximised stays normal") << 3 << false;
+        QTest::newRow("unknown") << 4 << false;
+    }
+
+    // Catches a game closed while minimised that does not start minimised, and
+    // a show state that starts it minimised when it should not.
+    void theStoredShowStateIsRestored()
+    {
+        QFETCH(int, showCmd);
+        QFETCH(bool, minimized);
+        QTemporaryDir dir;
+        writeAll(dir.filePath(QStringLiteral("velturine.ini")),
+                 QStringLiteral("[TFprincipal]\nShowCmd=%1\n").arg(showCmd).toUtf8());
+        Run run(dir.path());
+        run.show();
+        QTest::qWait(50);
+        QCOMPARE(run.window().isMinimized(), minimized);
+        run.end();
+    }
+
     // Catches a failed save that is reported as success, reported once only,
     // or that damages the file it could not replace.
     void anUnwritableFileShowsTheErrorTwiceAndStaysAsItWas()

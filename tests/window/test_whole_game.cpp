@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole game on the real window with real timers: the hints tell where the
+// pairs are, the clicks go through the window system, and the record dialogs
+// are answered as a player would.
+#include "dialogs.h"
+#include "main_window.h"
+#include "window_test_support.h"
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+using velturine::TFprincipal;
+
+namespace
+{
+
+const QColor kBlue(0, 0, 160);
+
+/// Answers the record dialogs while they are open: OK on the information box,
+/// a name and Enter in the prompt. Remembers what each box said.
+class RecordAnswers : public QObject
+{
+  public:
+    explicit RecordAnswers(QString name) : m_name(std::move(name))
+    {
+        connect(&m_poll, &QTimer::timeout, this, [this] { answer(); });
+        m_poll.start(20);
+    }
+    QStringList seen;
+
+  private:
+    void answer()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == m_answered)
+            return;
+        m_answered = dialog;
+        namespace names = velturine::dialognames;
+        if (auto *edit = dialog->findChild<QLineEdit *>(QString::fromLatin1(names::nameEdit))) {
+            seen << dialog->windowTitle();
+            QTest::keyClicks(edit, m_name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return;
+        }
+        const auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(names::messageLabel));
+        seen << dialog->windowTitle() + QStringLiteral(": ") + (label ? label->text() : QString());
+        dialog->findChild<QPushButton *>(QString::fromLatin1(names::okButton))->click();
+    }
+
+    QString m_name;
+    QTimer m_poll;
+    QPointer<QWidget> m_answered;
+};
+
+} // namespace
+
+class WholeGameTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    // Catches a game that cannot be finished through the window: pairs that
+    // are not kept, a clock that does not stop, record dialogs that do not
+    // come or do not set the record, a blink that does not end on blue.
+    void aWholeGameSetsANewRecord()
+    {
+        TFprincipal window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *shuffle = windowtest::child<QTimer>(&window, QStringLiteral("newgametim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+
+        std::map<QString, std::vector<int>> pairs;
+        for (int t = 1; t <= 12; ++t)
+            pairs[windowtest::tile(&window, t)->hint()].push_back(t);
+        QCOMPARE(pairs.size(), std::size_t(6));
+
+        auto click = [&](int t) {
+            const auto *tile = windowtest::tile(&window, t);
+            const QPoint at = tile->mapTo(&window, tile->rect().center());
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+        };
+        auto *evaluation = windowtest::child<QTimer>(&window, QStringLiteral("Timer1"));
+        auto *blink = windowtest::child<QTimer>(&window, QStringLiteral("wow"));
+        auto *clock = windowtest::child<QTimer>(&window, QStringLiteral("clocky"));
+
+        RecordAnswers answers(QStringLiteral("  Ana Maria"));
+        for (const auto &[hint, tiles] : pairs) {
+            QCOMPARE(tiles.size(), std::size_t(2));
+            click(tiles[0]);
+            click(tiles[1]);
+            QVERIFY(clock->isActive() || window.game().matched == 10);
+            QTRY_VERIFY_WITH_TIMEOUT(!evaluation->isActive(), 5000);
+            QVERIFY(!windowtest::tile(&window, tiles[0])->isEnabled());
+            QVERIFY(!windowtest::tile(&window, tiles[1])->isEnabled());
+        }
+        QCOMPARE(window.game().matched, 12);
+        QVERIFY(!clock->isActive());
+
+        const int finaltime = window.game().finaltime;
+        QVERIFY(finaltime < 59);
+        QCOMPARE(answers.seen,
+                 (QStringList{QStringLiteral("Information: New record %1 seconds.").arg(finaltime),
+                              QStringLiteral("Top score")}));
+        auto label = [&](const char *name) {
+            return windowtest::child<QLabel>(&window, QString::fromLatin1(name));
+        };
+        QCOMPARE(label("toprecordname")->text(), QStringLiteral("  Ana Maria"));
+        QCOMPARE(label("toprecord")->text(), QString::number(finaltime));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!blink->isActive(), 5000);
+        QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), kBlue);
+        const QString shown = label("tiempo")->text();
+        QTest::qWait(1100);
+        QCOMPARE(label("tiempo")->text(), shown);
+    }
+};
+
+QTEST_MAIN(WholeGameTest)
+#include "test_whole_game.moc"
