@@ -47,7 +47,13 @@ std::string sizeSuffix()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize();
-    return "(" + std::to_string(size.width()) + "x" + std::to_string(size.height()) + ")";
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string suffix(1, '(');
+    suffix += std::to_string(size.width());
+    suffix += 'x';
+    suffix += std::to_string(size.height());
+    suffix += ')';
+    return suffix;
 }
 
 int pixelsPerInch()
