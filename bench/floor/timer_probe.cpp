@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +67,16 @@ void forget(const QString &name)
     g_last[name] = -1;
 }
 
+// Waits in a real event loop, so that the timers tick as in the program:
+// QTest::qWait sleeps in 10 ms steps between its rounds of events, which would
+// make every timer look up to 10 ms late.
+void waitInEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,7 +99,7 @@ int main(int argc, char *argv[])
             timer->start();
             bare.push_back(std::move(timer));
         }
-        QTest::qWait(3050);
+        waitInEventLoop(3050);
     }
 
     velturine::TFprincipal window;
@@ -111,8 +122,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Waits in the event loop, so that the timers tick as in the program.
-    const auto wait = [](int ms) { QTest::qWait(ms); };
+    const auto wait = waitInEventLoop;
     const auto click = [](velturine::TileImage *tile) { QTest::mouseClick(tile, Qt::LeftButton); };
     const auto shuffle = [&](bool byButton) {
         forget(QStringLiteral("newgametim"));
