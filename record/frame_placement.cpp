@@ -65,8 +65,13 @@ void FramePlacement::apply()
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        // The outer size: before the frame is known, the client area is all there is.
-        const QSize outer = known ? m_window.frameGeometry().size() : m_window.size();
+        // The outer size: before the frame is known, the client area is all there
+        // is. While the window manager maps the window, Qt may briefly report a
+        // client area of a single pixel; the window is never smaller than its
+        // minimum size.
+        const QSize client = m_window.size().expandedTo(m_window.minimumSize());
+        const QSize outer =
+            known ? client.grownBy(m_window.windowHandle()->frameMargins()) : client;
         const QRect area = screen->geometry();
         position = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
                                            std::max(0, (area.height() - outer.height()) / 2));
@@ -80,10 +85,13 @@ std::optional<QRect> FramePlacement::reportedFrame() const
 {
     if (!frameKnown() || m_window.isMinimized())
         return std::nullopt;
-    // Right after a modal dialog the window system may briefly report a frame
-    // without its decorations, or none at all; such a frame is not the window's.
+    // While the window is mapped, and right after a modal dialog, the window
+    // system may briefly report a frame without its decorations, or a client
+    // area of a single pixel; such a frame is not the window's.
     const QRect frame = m_window.frameGeometry();
-    if (!frame.contains(m_window.geometry()) || frame == m_window.geometry())
+    const QRect client = m_window.geometry();
+    if (!frame.contains(client) || frame == client ||
+        client.size() != client.size().expandedTo(m_window.minimumSize()))
         return std::nullopt;
     return frame;
 }
