@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <system_error>
 
 namespace velturine
