@@ -4,19 +4,16 @@
 #include "about_addresses.h"
 #include "fmx_utils.h"
 
+#include "dialogs/frame_placement.h"
+
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMargins>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-
-#include <algorithm>
 
 // The portrait resource lives in this static library; nothing else refers to
 // it, so the linker would drop it unless it is registered by hand.
@@ -179,43 +176,7 @@ void TFAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        centreOnPrimaryScreen();
-}
-
-namespace
-{
-
-// The decorations around a window's client area, as far as they are known.
-QMargins frameMargins(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
-
-} // namespace
-
-void TFAbout::centreOnPrimaryScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Until the window manager has framed the box, its decorations are unknown and
-    // move() places the client area, not the frame. The main window wears the
-    // same decorations, so its frame stands in, and the client area goes where
-    // the centred frame will put it.
-    QMargins frame = frameMargins(this);
-    QPoint clientOffset;
-    if (frame.isNull() && parentWidget()) {
-        frame = frameMargins(parentWidget()->window());
-        clientOffset = QPoint(frame.left(), frame.top());
-    }
-    const QSize outer = size().grownBy(frame);
-    const QRect area = screen->geometry();
-    const QPoint frameTopLeft(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                              area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    move(frameTopLeft + clientOffset);
+        velturine::FramePlacement::of(*this).centreOnScreen();
 }
 
 bool TFAbout::eventFilter(QObject *watched, QEvent *event)

@@ -47,7 +47,6 @@ class TFAbout : public QDialog
   private:
     QLabel *addLabel(const char *name, int left, int top, const QString &text);
     void setOuterWidth(int outerWidth);
-    void centreOnPrimaryScreen();
 
     // The link under a press that may still become a click on release.
     QObject *m_pressedLink = nullptr;

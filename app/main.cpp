@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
-#include "startup.h"
+#include "window/main_window.h"
+#include "window/startup.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One click on a tile through the real window, on Qt's offscreen platform:
 // from the mouse release to the tile drawn with its new picture.
-#include "main_window.h"
-#include "tile_image.h"
+#include "window/main_window.h"
+#include "pictures/tile_image.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,7 +2,7 @@
 // One deal must finish well inside the 100 ms between the deals of a shuffle.
 #include "fake_board.h"
 #include "fake_timer.h"
-#include "game.h"
+#include "engine/game.h"
 #include "scripted_dialogs.h"
 #include "seeded_random.h"
 #include "virtual_clock.h"

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modal_dialog.h"
 
-#include <QGuiApplication>
+#include "frame_placement.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace velturine
 {
@@ -39,14 +36,6 @@ bool ModalDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
         return true;
-    // Under a window manager the frame becomes known only once the window is
-    // mapped; the platform window then reports a move or resize of its frame
-    // while our widget's own geometry stays the same.
-    if (watched == windowHandle() && isVisible() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-         event->type() == QEvent::Expose) &&
-        size().grownBy(knownFrameMargins()) != m_centredOuterSize)
-        centreOnPrimaryScreen();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -79,34 +68,8 @@ bool ModalDialog::handleKey(QKeyEvent *event)
 void ModalDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    centreOnPrimaryScreen();
-    windowHandle()->installEventFilter(this);
-}
-
-QMargins ModalDialog::knownFrameMargins() const
-{
-    if (const QWindow *own = windowHandle(); own && !own->frameMargins().isNull())
-        return own->frameMargins();
-    // Not mapped yet under a window manager: the frame of the window we open
-    // over is the best estimate until our own frame is known.
-    if (const QWidget *over = parentWidget()) {
-        if (const QWindow *handle = over->window()->windowHandle())
-            return handle->frameMargins();
-    }
-    return {};
-}
-
-void ModalDialog::centreOnPrimaryScreen()
-{
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = size().grownBy(knownFrameMargins());
-    const int left = std::max(0, (screen.width() - outer.width()) / 2);
-    const int top = std::max(0, (screen.height() - outer.height()) / 2);
-    m_centredOuterSize = outer;
-    // move() places a window's frame, decorations included.
-    move(screen.topLeft() + QPoint(left, top));
+    if (!event->spontaneous())
+        FramePlacement::of(*this).centreOnScreen();
 }
 
 } // namespace velturine

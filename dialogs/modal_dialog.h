@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QSize>
 
 class QKeyEvent;
 class QPushButton;
@@ -29,15 +28,9 @@ class ModalDialog : public QDialog
 
   private:
     bool handleKey(QKeyEvent *event);
-    QMargins knownFrameMargins() const;
-    void centreOnPrimaryScreen();
 
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    // The outer size the dialog was last centred with. The window system may
-    // report the frame only after the window is mapped; a different outer size
-    // then means the dialog has to be centred again.
-    QSize m_centredOuterSize;
 };
 
 } // namespace velturine

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "errors.h"
+#include "common/errors.h"
 #include "ports.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
-#include "errors.h"
+#include "common/errors.h"
 
 #include <algorithm>
 #include <string>

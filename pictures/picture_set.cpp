@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_set.h"
 
-#include "errors.h"
+#include "common/errors.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -60,7 +60,7 @@ void TileImage::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_pressed = false;
     if (rect().contains(event->position().toPoint()))
-        emit clicked();
+        Q_EMIT clicked();
 }
 
 void TileImage::mouseDoubleClickEvent(QMouseEvent *)

@@ -35,7 +35,7 @@ class TileImage : public QWidget
     /// Sets the hint text.
     void setHint(const QString &hint) { m_hint = hint; }
 
-  signals:
+  Q_SIGNALS:
     /// The left button was pressed and released over the enabled tile.
     void clicked();
 

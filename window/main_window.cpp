@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
-#include "dispatch.h"
-#include "frame_placement.h"
+#include "engine/dispatch.h"
+#include "dialogs/frame_placement.h"
 #include "startup.h"
-#include "tfabout.h"
-#include "tile_image.h"
-#include "tile_panel.h"
+#include "about/tfabout.h"
+#include "pictures/tile_image.h"
+#include "pictures/tile_panel.h"
 #include "window_board.h"
 #include "window_settings.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game.h"
-#include "picture_set.h"
-#include "system_random.h"
+#include "engine/game.h"
+#include "pictures/picture_set.h"
+#include "engine/system_random.h"
 #include "widget_dialogs.h"
 #include "window_timer.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include "dialogs.h"
-#include "errors.h"
+#include "dialogs/dialogs.h"
+#include "common/errors.h"
 #include "form_storage.h"
 #include "main_window.h"
 

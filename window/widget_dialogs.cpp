@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_dialogs.h"
 
-#include "dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QString>
 

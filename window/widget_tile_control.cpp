@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_tile_control.h"
 
-#include "picture_set.h"
-#include "tile_image.h"
+#include "pictures/picture_set.h"
+#include "pictures/tile_image.h"
 
 namespace velturine
 {

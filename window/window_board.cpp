@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_board.h"
 
-#include "errors.h"
-#include "picture_set.h"
+#include "common/errors.h"
+#include "pictures/picture_set.h"
 
 #include <QColor>
 #include <QLabel>

@@ -6,8 +6,8 @@
 // are judged (500 ms after the second tile), blinks (250 ms steps) and the
 // clock (1000 ms). It prints, per timer, the deviations of the intervals from
 // the nominal one: median, spread and extremes, in milliseconds.
-#include "main_window.h"
-#include "tile_image.h"
+#include "window/main_window.h"
+#include "pictures/tile_image.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-off of an address to the desktop: what reaches the desktop, and
 // what is refused instead of being cut short.
-#include "fmx_utils.h"
+#include "about/fmx_utils.h"
 #include "recording_opener.h"
 
 #include <QTest>
@@ -10,7 +10,7 @@ class FmxUtilsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void handsOverTextsThatFitTheBufferAndRefusesLongerOnes_data();
     void handsOverTextsThatFitTheBufferAndRefusesLongerOnes();
 };

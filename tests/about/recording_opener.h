@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fmx_utils.h"
+#include "about/fmx_utils.h"
 
 #include <QStringList>
 

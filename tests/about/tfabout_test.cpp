@@ -3,7 +3,7 @@
 // close it or not, the two links, and its opening from the main window.
 #include "about_addresses.h"
 #include "recording_opener.h"
-#include "tfabout.h"
+#include "about/tfabout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +41,7 @@ class TFAboutTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void init();
     void cleanup();
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fake_tile.h"
-#include "ports.h"
+#include "engine/ports.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_timer.h"
 
-#include "dispatch.h"
+#include "engine/dispatch.h"
 #include "virtual_clock.h"
 
 namespace velturine::fakes

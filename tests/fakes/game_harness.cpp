@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_harness.h"
 
-#include "dispatch.h"
+#include "engine/dispatch.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "fake_board.h"
 #include "fake_timer.h"
-#include "game.h"
+#include "engine/game.h"
 #include "scripted_dialogs.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"

@@ -3,7 +3,7 @@
 // that every crashing or failing input found by fuzzing stays a test case.
 #pragma once
 
-#include "profile_document.h"
+#include "profile/profile_document.h"
 
 #include <cstddef>
 #include <cstdint>

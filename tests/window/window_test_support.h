@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs.h"
-#include "tile_image.h"
+#include "dialogs/dialogs.h"
+#include "pictures/tile_image.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // A whole game on the real window with real timers: the hints tell where the
 // pairs are, the clicks go through the window system, and the record dialogs
 // are answered as a player would.
-#include "dialogs.h"
-#include "main_window.h"
+#include "dialogs/dialogs.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QLineEdit>
@@ -64,7 +64,7 @@ class WholeGameTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches a game that cannot be finished through the window: pairs that
     // are not kept, a clock that does not stop, record dialogs that do not
     // come or do not set the record, a blink that does not end on blue.
@@ -123,4 +123,4 @@ class WholeGameTest : public QObject
 };
 
 QTEST_MAIN(WholeGameTest)
-#include "test_whole_game.moc"
+#include "whole_game_test.moc"

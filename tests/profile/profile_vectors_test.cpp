@@ -2,7 +2,7 @@
 // Runs the cases recorded from Wine's profile functions against our profile
 // layer. Where the record file's rules differ from Wine, the table
 // `departures` below says which case, which rule decides, and what we expect.
-#include "profile.h"
+#include "profile/profile.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -396,7 +396,7 @@ TEST(ProfileVectorFile, IsPresentAndComplete)
 {
     ASSERT_TRUE(std::ifstream(vectorFile).good())
         << "The profile vectors are missing: " << vectorFile
-        << " (the shared folder must sit beside the clone)";
+        << "";
     EXPECT_EQ(allCases().size(), 361u);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "errors.h"
-#include "picture_set.h"
+#include "common/errors.h"
+#include "pictures/picture_set.h"
 #include "test_sheet.h"
 
 #include <QBuffer>
@@ -12,7 +12,7 @@ class PictureSetTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches a wrong sheet layout: picture i must come from column i % 4, row i / 4.
     void picturesAreCutFromTheSheetInIndexOrder()
     {
@@ -94,4 +94,4 @@ class PictureSetTest : public QObject
 };
 
 QTEST_GUILESS_MAIN(PictureSetTest)
-#include "test_picture_set.moc"
+#include "picture_set_test.moc"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "errors.h"
-#include "main_window.h"
-#include "picture_set.h"
-#include "tile_image.h"
-#include "tile_panel.h"
-#include "widget_tile_control.h"
-#include "window_board.h"
-#include "window_settings.h"
+#include "common/errors.h"
+#include "window/main_window.h"
+#include "pictures/picture_set.h"
+#include "pictures/tile_image.h"
+#include "pictures/tile_panel.h"
+#include "window/widget_tile_control.h"
+#include "window/window_board.h"
+#include "window/window_settings.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -101,7 +101,7 @@ class MainWindowTest : public QObject
         return tile(t)->mapTo(m_window->centralWidget(), tile(t)->rect().center());
     }
 
-  private slots:
+  private Q_SLOTS:
     void init()
     {
         m_calls = Calls();
@@ -466,4 +466,4 @@ class MainWindowTest : public QObject
 };
 
 QTEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "main_window_test.moc"

@@ -6,7 +6,7 @@ class NoDisplayTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches Qt's abort with its long message, or a zero exit code, when the
     // program is started where no display can be opened.
     void withoutADisplayTheProgramSaysSoInOneLineAndFails()
@@ -28,4 +28,4 @@ class NoDisplayTest : public QObject
 };
 
 QTEST_GUILESS_MAIN(NoDisplayTest)
-#include "test_no_display.moc"
+#include "no_display_test.moc"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_storage.h"
-#include "main_window.h"
+#include "window/form_storage.h"
+#include "window/main_window.h"
 #include "window_test_support.h"
 
 #include <QFile>
@@ -79,7 +79,7 @@ class FormStorageTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches keys out of order, a missing key, the size or position taken
     // from the wrong rectangle, and a second write by the destruction.
     void aCloseWritesTheTenKeysInOrder()
@@ -330,4 +330,4 @@ class FormStorageTest : public QObject
 };
 
 QTEST_MAIN(FormStorageTest)
-#include "test_form_storage.moc"
+#include "form_storage_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "profile_document.h"
+#include "profile/profile_document.h"
 
 #include <gtest/gtest.h>
 

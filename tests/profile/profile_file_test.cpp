@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "profile.h"
-#include "profile_file_access.h"
+#include "profile/profile.h"
+#include "profile/profile_file_access.h"
 #include "profile_fuzz_checks.h"
 #include "temp_dir.h"
 

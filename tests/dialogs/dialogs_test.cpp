@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's modal dialogs driven as a player would: keys, buttons, the close
 // box, while timers tick underneath. Runs on the offscreen platform.
-#include "dialogs.h"
+#include "dialogs/dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -177,7 +177,7 @@ class DialogsTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     void init();
     void cleanup();
 
@@ -713,4 +713,4 @@ void DialogsTest::dialogDestroyedWhileOpenGivesCancel()
 }
 
 QTEST_MAIN(DialogsTest)
-#include "test_dialogs.moc"
+#include "dialogs_test.moc"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
 #include "../pictures/tile_frame_expectations.h"
-#include "main_window.h"
-#include "picture_set.h"
-#include "tile_image.h"
+#include "window/main_window.h"
+#include "pictures/picture_set.h"
+#include "pictures/tile_image.h"
 #include "window_test_support.h"
 
 #include <QLabel>
@@ -60,7 +60,7 @@ class HiDpiTest : public QObject
     // tile or out of place shows.
     static int pictureOf(int t) { return 4 * t + 1; }
 
-  private slots:
+  private Q_SLOTS:
     void initTestCase()
     {
         m_window = std::make_unique<TFprincipal>();
@@ -168,4 +168,4 @@ class HiDpiTest : public QObject
 };
 
 QTEST_MAIN(HiDpiTest)
-#include "test_hidpi.moc"
+#include "hidpi_test.moc"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_storage.h"
 
-#include "errors.h"
-#include "frame_placement.h"
-#include "integer_text.h"
-#include "profile.h"
+#include "common/errors.h"
+#include "dialogs/frame_placement.h"
+#include "common/integer_text.h"
+#include "profile/profile.h"
 
 #include <QGuiApplication>
 #include <QScreen>

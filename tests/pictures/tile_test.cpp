@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_sheet.h"
 #include "tile_frame_expectations.h"
-#include "tile_image.h"
-#include "tile_panel.h"
+#include "pictures/tile_image.h"
+#include "pictures/tile_panel.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -56,7 +56,7 @@ class TileTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches a bevel drawn with the wrong widths, colours or corner pixels,
     // and a tile that is not black before its first picture.
     void anEmptyTileIsBlackInsideThreeRaisedRings()
@@ -239,4 +239,4 @@ class TileTest : public QObject
 };
 
 QTEST_MAIN(TileTest)
-#include "test_tile.moc"
+#include "tile_test.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_document.h"
 
-#include "integer_text.h"
+#include "common/integer_text.h"
 #include "profile_file_access.h"
 
 namespace profile

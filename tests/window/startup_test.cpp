@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
-#include "startup.h"
+#include "window/main_window.h"
+#include "window/startup.h"
 #include "window_test_support.h"
 
 #include <QPushButton>
@@ -24,7 +24,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches a window shown with a broken picture set, an error text without
     // its full stop, and a start that reports success.
     void anUnreadablePictureSetShowsTheErrorAndFails()
@@ -61,4 +61,4 @@ class StartupTest : public QObject
 };
 
 QTEST_MAIN(StartupTest)
-#include "test_startup.moc"
+#include "startup_test.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_timer.h"
+#include "window/window_timer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +16,7 @@ class WindowTimerTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+  private Q_SLOTS:
     // Catches QTimer::start() on a running timer, which would restart its period.
     void enablingARunningTimerKeepsItsDeadline()
     {
@@ -127,4 +127,4 @@ class WindowTimerTest : public QObject
 };
 
 QTEST_GUILESS_MAIN(WindowTimerTest)
-#include "test_window_timer.moc"
+#include "window_timer_test.moc"
