@@ -2,7 +2,7 @@
 #include "tfabout.h"
 
 #include "about_addresses.h"
-#include "fmx_utils.h"
+#include "desktop_handoff.h"
 
 #include "dialogs/frame_placement.h"
 
@@ -21,6 +21,9 @@ static void initPortraitResource()
 {
     Q_INIT_RESOURCE(portrait);
 }
+
+namespace velturine
+{
 
 namespace
 {
@@ -71,50 +74,50 @@ TFAbout::TFAbout(QWidget *parent)
     setObjectName(QStringLiteral("FAbout"));
     setWindowTitle(QStringLiteral("About"));
     setFont(designFont(11));
-    setFixedSize(277, 195);
+    setFixedSize(kNarrowWidth, 195);
 
     // Created in the designed order: later controls lie on top of earlier ones.
-    Image1 = addPicture(this, "Image1", 40, 16, QStringLiteral(":/about/velturine-32.png"));
+    m_icon = addPicture(this, "Image1", 40, 16, QStringLiteral(":/about/velturine-32.png"));
 
-    Label1 = addLabel("Label1", 88, 16, QStringLiteral("Velturine"));
-    Label1->setFont(designFont(32));
-    Label1->adjustSize();
+    m_title = addLabel("Label1", 88, 16, QStringLiteral("Velturine"));
+    m_title->setFont(designFont(32));
+    m_title->adjustSize();
 
-    Label2 = addLabel("Label2", 240, 32, QStringLiteral("v. 1.0"));
+    m_version = addLabel("Label2", 240, 32, QStringLiteral("v. 1.0"));
 
     QFont bold = font();
     bold.setBold(true);
-    Label3 = addLabel("Label3", 40, 112, QStringLiteral("Web"));
-    Label3->setFont(bold);
-    Label3->adjustSize();
-    Label4 = addLabel("Label4", 40, 136, QStringLiteral("E-mail"));
-    Label4->setFont(bold);
-    Label4->adjustSize();
+    m_webCaption = addLabel("Label3", 40, 112, QStringLiteral("Web"));
+    m_webCaption->setFont(bold);
+    m_webCaption->adjustSize();
+    m_mailCaption = addLabel("Label4", 40, 136, QStringLiteral("E-mail"));
+    m_mailCaption->setFont(bold);
+    m_mailCaption->adjustSize();
 
-    Label5 = addLabel("Label5", 88, 112, QString::fromUtf8(velturine::kWebAddress));
-    makeLink(Label5);
-    Label5->adjustSize();
-    Label6 = addLabel("Label6", 88, 136, QString::fromUtf8(velturine::kMailAddress));
-    makeLink(Label6);
-    Label6->adjustSize();
+    m_webLink = addLabel("Label5", 88, 112, QString::fromUtf8(kWebAddress));
+    makeLink(m_webLink);
+    m_webLink->adjustSize();
+    m_mailLink = addLabel("Label6", 88, 136, QString::fromUtf8(kMailAddress));
+    makeLink(m_mailLink);
+    m_mailLink->adjustSize();
 
-    Label7 = addLabel("Label7", 88, 64, QStringLiteral("More themes comming..."));
-    setTextColour(Label7, QColor(0, 128, 0));
+    m_themesNote = addLabel("Label7", 88, 64, QStringLiteral("More themes comming..."));
+    setTextColour(m_themesNote, QColor(0, 128, 0));
 
-    Image2 = addPicture(this, "Image2", 280, 16, QStringLiteral(":/portrait/portrait.png"));
-    Image2->setToolTip(QStringLiteral("Our first tester"));
-    Image2->hide();
+    m_portrait = addPicture(this, "Image2", 280, 16, QStringLiteral(":/portrait/portrait.png"));
+    m_portrait->setToolTip(QStringLiteral("Our gardener, always in bloom"));
+    m_portrait->hide();
 
-    Label8 = addLabel("Label8", 88, 80, QStringLiteral("Last update  09/01/00"));
+    m_lastUpdate = addLabel("Label8", 88, 80, QStringLiteral("Last update  09/01/00"));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(108, 161, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_okButton->setGeometry(108, 161, 75, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    for (QObject *clickable : {static_cast<QObject *>(Image1), static_cast<QObject *>(Label5),
-                               static_cast<QObject *>(Label6)})
+    for (QObject *clickable : {static_cast<QObject *>(m_icon), static_cast<QObject *>(m_webLink),
+                               static_cast<QObject *>(m_mailLink)})
         clickable->installEventFilter(this);
 }
 
@@ -132,34 +135,24 @@ QLabel *TFAbout::addLabel(const char *name, int left, int top, const QString &te
 
 void TFAbout::Label5Click()
 {
-    velturine::OpenWithShell(QString::fromUtf8(velturine::kWebAddress), QString(), QString(),
-                             velturine::kShowNormal);
+    openAddress(QString::fromUtf8(kWebAddress));
 }
 
 void TFAbout::Label6Click()
 {
-    const QString link = QStringLiteral("mailto:") + QString::fromUtf8(velturine::kMailAddress) +
-                         QStringLiteral("?subject=") + QString::fromUtf8(velturine::kMailSubject);
-    velturine::OpenWithShell(link, QString(), QString(), velturine::kShowNormal);
+    openAddress(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress) +
+                QStringLiteral("?subject=") + QString::fromUtf8(kMailSubject));
 }
 
 void TFAbout::Image1DblClick()
 {
-    if (!Image2->isHidden()) {
-        Image2->hide();
-        setOuterWidth(kNarrowOuterWidth);
+    if (!m_portrait->isHidden()) {
+        m_portrait->hide();
+        setFixedWidth(kNarrowWidth);
     } else {
-        Image2->show();
-        setOuterWidth(kWideOuterWidth);
+        m_portrait->show();
+        setFixedWidth(kWideWidth);
     }
-}
-
-void TFAbout::setOuterWidth(int outerWidth)
-{
-    // The frame is known once the dialog is on screen; resizing keeps the left
-    // and top edges where they are, so the dialog grows to the right.
-    const int frameWidth = frameGeometry().width() - geometry().width();
-    setFixedWidth(outerWidth - frameWidth);
 }
 
 void TFAbout::keyPressEvent(QKeyEvent *event)
@@ -176,12 +169,12 @@ void TFAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        velturine::FramePlacement::of(*this).centreOnScreen();
+        FramePlacement::of(*this).centreOnScreen();
 }
 
 bool TFAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool isLink = watched == Label5 || watched == Label6;
+    const bool isLink = watched == m_webLink || watched == m_mailLink;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         // Only a plain press starts a click: the second press of a double-click
@@ -190,7 +183,7 @@ bool TFAbout::eventFilter(QObject *watched, QEvent *event)
             m_pressedLink = watched;
         break;
     case QEvent::MouseButtonDblClick:
-        if (watched == Image1 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == m_icon && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             Image1DblClick();
             return true;
         }
@@ -202,7 +195,7 @@ bool TFAbout::eventFilter(QObject *watched, QEvent *event)
             // Like a button: releasing outside the link takes the click back.
             const auto *link = static_cast<QLabel *>(watched);
             if (link->rect().contains(mouse->position().toPoint())) {
-                if (link == Label5)
+                if (link == m_webLink)
                     Label5Click();
                 else
                     Label6Click();
@@ -225,3 +218,5 @@ void showAbout(QWidget *mainWindow)
     dialog->exec();
     delete dialog.data();
 }
+
+} // namespace velturine

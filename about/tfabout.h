@@ -6,38 +6,33 @@
 class QLabel;
 class QPushButton;
 
+namespace velturine
+{
+
 /// The About box: name, version, the two links to the maker and the hidden
-/// photograph behind the icon. Built fresh for every showing.
+/// photograph behind the icon. Built fresh for every showing. Its controls
+/// carry their design names as object names (Image1, Label1 .. Label8, Image2,
+/// Button1).
 class TFAbout : public QDialog
 {
     Q_OBJECT
 
   public:
-    /// Outer widths, frame included, of the dialog without and with the photograph.
-    static constexpr int kNarrowOuterWidth = 285;
-    static constexpr int kWideOuterWidth = 426;
+    /// Client widths of the box without and with the photograph; the frame
+    /// adds whatever the window manager draws, so the box always comes back to
+    /// the size it opened with.
+    static constexpr int kNarrowWidth = 277;
+    static constexpr int kWideWidth = 418;
 
-    /// Builds the dialog with the photograph hidden; `parent` is the main window.
+    /// Builds the box with the photograph hidden; `parent` is the main window.
     explicit TFAbout(QWidget *parent = nullptr);
 
     /// Hands the web address to the desktop's browser.
     void Label5Click();
     /// Hands a new mail to the maker's address to the desktop's mail program.
     void Label6Click();
-    /// Shows the photograph and widens the dialog, or hides it and narrows it.
+    /// Shows the photograph and widens the box, or hides it and narrows it.
     void Image1DblClick();
-
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Image2 = nullptr;
-    QLabel *Label8 = nullptr;
-    QPushButton *Button1 = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,8 +41,18 @@ class TFAbout : public QDialog
 
   private:
     QLabel *addLabel(const char *name, int left, int top, const QString &text);
-    void setOuterWidth(int outerWidth);
 
+    QLabel *m_icon = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_webCaption = nullptr;
+    QLabel *m_mailCaption = nullptr;
+    QLabel *m_webLink = nullptr;
+    QLabel *m_mailLink = nullptr;
+    QLabel *m_themesNote = nullptr;
+    QLabel *m_portrait = nullptr;
+    QLabel *m_lastUpdate = nullptr;
+    QPushButton *m_okButton = nullptr;
     // The link under a press that may still become a click on release.
     QObject *m_pressedLink = nullptr;
 };
@@ -55,3 +60,5 @@ class TFAbout : public QDialog
 /// Opens a fresh About box modally over `mainWindow` and destroys it once it is
 /// closed; timers keep firing while it is open.
 void showAbout(QWidget *mainWindow);
+
+} // namespace velturine

@@ -31,7 +31,7 @@ void BM_Deal(benchmark::State &state)
     int deals = 0;
     for (auto _ : state) {
         game.newgame();
-        benchmark::DoNotOptimize(game.images);
+        benchmark::DoNotOptimize(game.state().images);
         // The fake tiles log every picture; keep that log from growing.
         if (++deals % 4096 == 0)
             for (int t = 1; t <= kTileCount; ++t)

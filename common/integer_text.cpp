@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "integer_text.h"
 
-namespace velturine {
+namespace velturine
+{
 
-namespace {
+namespace
+{
 
 int hexDigit(char c)
 {

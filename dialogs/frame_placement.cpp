@@ -76,9 +76,18 @@ void FramePlacement::apply()
         position = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
                                            std::max(0, (area.height() - outer.height()) / 2));
     }
-    m_window.move(position);
-    if (known)
-        m_pending = false;
+    if (!known) {
+        m_window.move(position);
+        return;
+    }
+    // Once the frame is known, the client area is placed where that frame puts
+    // it, from the decorations the window system reports now. The widget's own
+    // copy of its decorations can lag behind, and a move() would then put the
+    // client area at the frame's place.
+    QWindow *handle = m_window.windowHandle();
+    const QMargins margins = handle->frameMargins();
+    handle->setPosition(position + QPoint(margins.left(), margins.top()));
+    m_pending = false;
 }
 
 std::optional<QRect> FramePlacement::reportedFrame() const
@@ -87,9 +96,12 @@ std::optional<QRect> FramePlacement::reportedFrame() const
         return std::nullopt;
     // While the window is mapped, and right after a modal dialog, the window
     // system may briefly report a frame without its decorations, or a client
-    // area of a single pixel; such a frame is not the window's.
-    const QRect frame = m_window.frameGeometry();
-    const QRect client = m_window.geometry();
+    // area of a single pixel; such a frame is not the window's. The platform
+    // window's figures are read, not the widget's copy of them, which can lag
+    // behind.
+    const QWindow *handle = m_window.windowHandle();
+    const QRect frame = handle->frameGeometry();
+    const QRect client = handle->geometry();
     if (!frame.contains(client) || frame == client ||
         client.size() != client.size().expandedTo(m_window.minimumSize()))
         return std::nullopt;

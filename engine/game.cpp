@@ -4,6 +4,7 @@
 #include "common/errors.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace velturine
@@ -16,6 +17,8 @@ constexpr int kDealsPerShuffle = 10;
 constexpr int kDrawnPictures = 7;
 constexpr int kPairBlinks = 4;
 constexpr int kWinBlinks = 10;
+// Pictures that belong to the set but are never dealt.
+constexpr int kUndealtPictures[] = {0, 10};
 
 std::string twoDigits(int value)
 {
@@ -41,30 +44,30 @@ void Game::resetgame()
 {
     m_random.reseed();
     for (int i = 1; i <= kTileCount; ++i)
-        pairvalues[i] = (i + 1) / 2;
+        m_state.pairvalues[i] = (i + 1) / 2;
     m_board.setCaption(Label::tiempo, "00 seconds");
-    matched = 0;
-    minutes = 0;
-    seconds = 0;
+    m_state.matched = 0;
+    m_state.minutes = 0;
+    m_state.seconds = 0;
 }
 
 void Game::newgame()
 {
-    std::fill(tilestate.begin(), tilestate.end(), 0);
+    m_state.tilestate.fill(TileState::FaceDown);
 
     // The last picture of the set is never drawn, nor 0 and 10. From the second
     // position on, a position never gets the picture it had in the previous
-    // deal: the range checked includes images[i] itself, still holding it.
+    // deal: the range checked includes m_state.images[i] itself, still holding it.
     const int pictures = m_board.pictureCount();
     for (int i = 1; i <= kDrawnPictures; ++i) {
         for (;;) {
             const int c = m_random.random(pictures - 1);
-            if (c == 0 || c == 10)
+            if (std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
                 continue;
-            if (i >= 2 &&
-                std::find(images.begin() + 1, images.begin() + i + 1, c) != images.begin() + i + 1)
+            if (i >= 2 && std::find(m_state.images.begin() + 1, m_state.images.begin() + i + 1,
+                                    c) != m_state.images.begin() + i + 1)
                 continue;
-            images[i] = c;
+            m_state.images[i] = c;
             break;
         }
     }
@@ -74,33 +77,34 @@ void Game::newgame()
             int c = 0;
             while (c == 0)
                 c = m_random.random(13);
-            if (std::find(order.begin() + 1, order.begin() + j, c) != order.begin() + j)
+            if (std::find(m_state.order.begin() + 1, m_state.order.begin() + j, c) !=
+                m_state.order.begin() + j)
                 continue;
-            order[j] = c;
+            m_state.order[j] = c;
             break;
         }
     }
 
     for (int t = 1; t <= kTileCount; ++t) {
         TileControl &tile = m_board.tile(t);
-        tile.setHint(std::to_string(pairvalues[order[t]]));
+        tile.setHint(std::to_string(m_state.pairvalues[m_state.order[t]]));
         tile.clearpicture();
         tile.showpicture(back());
     }
 
-    matched = 0;
-    std::fill(tilestate.begin(), tilestate.end(), 0);
+    m_state.matched = 0;
+    m_state.tilestate.fill(TileState::FaceDown);
     for (int t = 1; t <= kTileCount; ++t)
         m_board.tile(t).setEnabled(true);
-    pick1pair = 0;
-    pick2pair = 0;
-    pick1tile = 0;
-    pick2tile = 0;
+    m_state.pick1pair = 0;
+    m_state.pick2pair = 0;
+    m_state.pick1tile = 0;
+    m_state.pick2tile = 0;
 }
 
 void Game::startShuffle()
 {
-    shuffles = kDealsPerShuffle;
+    m_state.shuffles = kDealsPerShuffle;
     m_timers.newgametim.setEnabled(true);
 }
 
@@ -130,7 +134,8 @@ void Game::newGameCommand()
 
 int Game::faceUpCount() const
 {
-    return static_cast<int>(std::count(tilestate.begin() + 1, tilestate.end(), 1));
+    return static_cast<int>(
+        std::count(m_state.tilestate.begin() + 1, m_state.tilestate.end(), TileState::FaceUp));
 }
 
 void Game::bitbtn01Click(TileControl &sender)
@@ -157,22 +162,22 @@ void Game::bitbtn01Click(TileControl &sender)
         throw SilentAbort{};
 
     bool turnedUp = false;
-    if (tilestate[t] == 0) {
+    if (m_state.tilestate[t] == TileState::FaceDown) {
         sender.showpicture(face(p));
-        tilestate[t] = 1;
+        m_state.tilestate[t] = TileState::FaceUp;
         turnedUp = true;
-    } else if (tilestate[t] == 1) {
+    } else if (m_state.tilestate[t] == TileState::FaceUp) {
         sender.showpicture(back());
-        tilestate[t] = 0;
+        m_state.tilestate[t] = TileState::FaceDown;
         // A tile turned back down is no longer a pick, so that the next
         // evaluation judges exactly the two tiles that are face up.
-        if (pick1tile == t) {
-            pick1pair = 0;
-            pick1tile = 0;
+        if (m_state.pick1tile == t) {
+            m_state.pick1pair = 0;
+            m_state.pick1tile = 0;
         }
-        if (pick2tile == t) {
-            pick2pair = 0;
-            pick2tile = 0;
+        if (m_state.pick2tile == t) {
+            m_state.pick2pair = 0;
+            m_state.pick2tile = 0;
         }
     }
 
@@ -180,12 +185,12 @@ void Game::bitbtn01Click(TileControl &sender)
     m_board.repaintWindow();
 
     if (turnedUp) {
-        if (pick1pair == 0) {
-            pick1pair = p;
-            pick1tile = t;
+        if (m_state.pick1pair == 0) {
+            m_state.pick1pair = p;
+            m_state.pick1tile = t;
         } else {
-            pick2pair = p;
-            pick2tile = t;
+            m_state.pick2pair = p;
+            m_state.pick2tile = t;
         }
     }
 
@@ -196,10 +201,10 @@ void Game::bitbtn01Click(TileControl &sender)
 void Game::newgametimTimer()
 {
     newgame();
-    --shuffles;
-    if (shuffles == 0) {
+    --m_state.shuffles;
+    if (m_state.shuffles == 0) {
         m_timers.newgametim.setEnabled(false);
-        shuffles = kDealsPerShuffle;
+        m_state.shuffles = kDealsPerShuffle;
     }
 }
 
@@ -208,7 +213,7 @@ void Game::Timer1Timer()
     int first = 0;
     int second = 0;
     for (int t = 1; t <= kTileCount && second == 0; ++t) {
-        if (tilestate[t] == 1) {
+        if (m_state.tilestate[t] == TileState::FaceUp) {
             if (first == 0)
                 first = t;
             else
@@ -216,32 +221,32 @@ void Game::Timer1Timer()
         }
     }
 
-    if (second != 0 && isTileNumber(pick1tile) && isTileNumber(pick2tile)) {
-        if (pick1pair == pick2pair) {
-            blinks = kPairBlinks;
+    if (second != 0 && isTileNumber(m_state.pick1tile) && isTileNumber(m_state.pick2tile)) {
+        if (m_state.pick1pair == m_state.pick2pair) {
+            m_state.blinks = kPairBlinks;
             wowTimer();
             m_timers.wow.setEnabled(true);
-            tilestate[pick1tile] = 2;
-            tilestate[pick2tile] = 2;
-            m_board.tile(pick1tile).setEnabled(false);
-            m_board.tile(pick2tile).setEnabled(false);
-            matched += 2;
-            if (matched > 11) {
-                finaltime = minutes * 60 + seconds;
+            m_state.tilestate[m_state.pick1tile] = TileState::Matched;
+            m_state.tilestate[m_state.pick2tile] = TileState::Matched;
+            m_board.tile(m_state.pick1tile).setEnabled(false);
+            m_board.tile(m_state.pick2tile).setEnabled(false);
+            m_state.matched += 2;
+            if (m_state.matched >= kTileCount) {
+                m_state.finaltime = m_state.minutes * 60 + m_state.seconds;
                 m_timers.clocky.setEnabled(false);
                 // The record dialogs are modal: this timer's handler runs again
                 // inside them, so nothing here may be held across the call.
-                if (strToInt(m_board.caption(Label::toprecord)) > finaltime)
+                if (strToInt(m_board.caption(Label::toprecord)) > m_state.finaltime)
                     newrecord();
-                blinks = kWinBlinks;
+                m_state.blinks = kWinBlinks;
                 wowTimer();
                 m_timers.wow.setEnabled(true);
             }
             m_timers.Timer1.setEnabled(false);
         } else {
-            tilestate[pick1tile] = 0;
-            tilestate[pick2tile] = 0;
-            for (const int t : {pick1tile, pick2tile}) {
+            m_state.tilestate[m_state.pick1tile] = TileState::FaceDown;
+            m_state.tilestate[m_state.pick2tile] = TileState::FaceDown;
+            for (const int t : {m_state.pick1tile, m_state.pick2tile}) {
                 TileControl &tile = m_board.tile(t);
                 tile.clearpicture();
                 tile.showpicture(back());
@@ -249,29 +254,30 @@ void Game::Timer1Timer()
         }
     }
 
-    if (pick2pair != 0) {
-        pick1pair = 0;
-        pick1tile = 0;
-        pick2pair = 0;
-        pick2tile = 0;
+    if (m_state.pick2pair != 0) {
+        m_state.pick1pair = 0;
+        m_state.pick1tile = 0;
+        m_state.pick2pair = 0;
+        m_state.pick2tile = 0;
     }
     m_timers.Timer1.setEnabled(false);
 }
 
 void Game::clockyTimer()
 {
-    ++seconds;
-    if (seconds > 59) {
-        ++minutes;
-        seconds = 0;
+    ++m_state.seconds;
+    if (m_state.seconds > 59) {
+        ++m_state.minutes;
+        m_state.seconds = 0;
     }
-    if (minutes > 59) {
-        minutes = 0;
-        seconds = 0;
+    if (m_state.minutes > 59) {
+        m_state.minutes = 0;
+        m_state.seconds = 0;
         m_dialogs.showplainmessage("Try it again !");
     }
-    const std::string text = minutes > 0 ? twoDigits(minutes) + ":" + twoDigits(seconds)
-                                         : twoDigits(seconds) + " seconds";
+    const std::string text = m_state.minutes > 0
+                                 ? twoDigits(m_state.minutes) + ":" + twoDigits(m_state.seconds)
+                                 : twoDigits(m_state.seconds) + " seconds";
     m_board.setCaption(Label::tiempo, text);
     m_board.repaintLabel(Label::tiempo);
 }
@@ -279,8 +285,8 @@ void Game::clockyTimer()
 void Game::wowTimer()
 {
     m_board.setColor(m_board.color() == kBackgroundColor ? kFlashColor : kBackgroundColor);
-    --blinks;
-    if (blinks <= 0) {
+    --m_state.blinks;
+    if (m_state.blinks <= 0) {
         m_board.setColor(kBackgroundColor);
         m_timers.wow.setEnabled(false);
     }
@@ -288,11 +294,11 @@ void Game::wowTimer()
 
 void Game::newrecord()
 {
-    m_dialogs.showinformation("New record " + std::to_string(finaltime) + " seconds.");
+    m_dialogs.showinformation("New record " + std::to_string(m_state.finaltime) + " seconds.");
     m_board.setCaption(Label::toprecordname, m_dialogs.inputtext("Top score", "Player name", ""));
     if (m_board.caption(Label::toprecordname).empty())
         m_board.setCaption(Label::toprecordname, "Velturine");
-    m_board.setCaption(Label::toprecord, std::to_string(finaltime));
+    m_board.setCaption(Label::toprecord, std::to_string(m_state.finaltime));
 }
 
 void Game::showrecord()

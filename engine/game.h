@@ -8,19 +8,19 @@
 namespace velturine
 {
 
-/// The game: its state block and the handlers of the main window's tiles and
-/// timers. It owns no widget and no timer; it reaches them through the ports.
-/// Handlers may throw SilentAbort or Error; run them through dispatch().
-class Game
-{
-  public:
-    Game(Board &board, Timers timers, Dialogs &dialogs, Random &random);
+/// What a tile is doing in the current game.
+enum class TileState {
+    FaceDown, ///< shows the back and takes clicks
+    FaceUp,   ///< shows its face; one of at most two open tiles
+    Matched,  ///< part of a found pair: stays open, out of play
+};
 
-    // The state block. Arrays are indexed from 1; element 0 is unused.
+/// The state block of one game. Arrays are indexed from 1; element 0 is unused.
+struct GameState {
     int shuffles = 0;
     std::array<int, 13> order{};
     std::array<int, 13> pairvalues{};
-    std::array<int, 13> tilestate{};
+    std::array<TileState, 13> tilestate{};
     std::array<int, 8> images{};
     int finaltime = 0;
     int pick1pair = 0;
@@ -31,11 +31,23 @@ class Game
     int minutes = 0;
     int seconds = 0;
     int blinks = 0;
+};
+
+/// The game: its state block and the handlers of the main window's tiles and
+/// timers. It owns no widget and no timer; it reaches them through the ports.
+/// Handlers may throw SilentAbort or Error; run them through dispatch().
+class Game
+{
+  public:
+    Game(Board &board, Timers timers, Dialogs &dialogs, Random &random);
+
+    /// The state block, for reading; only the game's own handlers change it.
+    const GameState &state() const { return m_state; }
 
     /// Picture index of the back shown on every face-down tile.
-    int back() const { return images[6]; }
+    int back() const { return m_state.images[6]; }
     /// Picture index of the face of pair value p (1 to 6).
-    int face(int p) const { return p == 1 ? images[7] : images[p - 1]; }
+    int face(int p) const { return p == 1 ? m_state.images[7] : m_state.images[p - 1]; }
 
     /// Reseeds, writes the pair table, shows "00 seconds" and zeroes the counters.
     void resetgame();
@@ -72,6 +84,7 @@ class Game
   private:
     int faceUpCount() const;
 
+    GameState m_state;
     Board &m_board;
     Timers m_timers;
     Dialogs &m_dialogs;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
-#include "engine/dispatch.h"
-#include "dialogs/frame_placement.h"
-#include "startup.h"
 #include "about/tfabout.h"
+#include "dialogs/frame_placement.h"
+#include "engine/dispatch.h"
+#include "focus_mark_button.h"
 #include "pictures/tile_image.h"
 #include "pictures/tile_panel.h"
+#include "startup.h"
 #include "window_board.h"
 #include "window_settings.h"
 
@@ -66,7 +67,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
                         const QRect &geometry)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new FocusMarkButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -78,7 +79,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
 } // namespace
 
 TFprincipal::TFprincipal(const QString &pictureSheet, QWidget *parent)
-    : QMainWindow(parent), m_ImageList2(PictureSet::load(pictureSheet))
+    : QMainWindow(parent), m_pictures(PictureSet::load(pictureSheet))
 {
     setObjectName(QStringLiteral("Fprincipal"));
     setWindowTitle(QString::fromLatin1(kTitle));
@@ -95,13 +96,14 @@ TFprincipal::TFprincipal(const QString &pictureSheet, QWidget *parent)
     WindowBoard::Widgets widgets;
     widgets.window = this;
     widgets.clientArea = centralWidget();
-    widgets.tiempo = m_tiempo;
-    widgets.toprecord = m_toprecord;
-    widgets.toprecordname = m_toprecordname;
-    widgets.tiles = m_bitbtn;
-    m_board = std::make_unique<WindowBoard>(widgets, m_ImageList2);
-    m_game = std::make_unique<Game>(*m_board, Timers{m_Timer1, m_clocky, m_wow, m_newgametim},
-                                    m_dialogs, m_random);
+    widgets.tiempo = m_elapsedTime;
+    widgets.toprecord = m_recordTime;
+    widgets.toprecordname = m_recordHolder;
+    widgets.tiles = m_tileImages;
+    m_board = std::make_unique<WindowBoard>(widgets, m_pictures);
+    m_game = std::make_unique<Game>(
+        *m_board, Timers{m_evaluationTimer, m_clockTimer, m_blinkTimer, m_shuffleTimer}, m_dialogs,
+        m_random);
 
     wireEvents();
     run([this] { FormCreate(); });
@@ -139,30 +141,30 @@ void TFprincipal::createControls()
         tile->setGeometry(panel->innerRect());
         tile->setAccessibleName(QStringLiteral("Tile %1").arg(number));
         panel->installEventFilter(this);
-        m_Panel[static_cast<std::size_t>(i)] = panel;
-        m_bitbtn[static_cast<std::size_t>(i)] = tile;
+        m_tilePanels[static_cast<std::size_t>(i)] = panel;
+        m_tileImages[static_cast<std::size_t>(i)] = tile;
     }
 
-    m_Label1 = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
-    m_Label1->setGeometry(8, 346, m_Label1->sizeHint().width(), kLineHeight);
-    m_tiempo = makeLabel(client, "tiempo", QStringLiteral("00 seconds"),
-                         QRect(136, 346, 129, kLineHeight));
-    m_tiempo->setAccessibleName(QStringLiteral("Elapsed time"));
-    m_toprecord =
+    m_elapsedCaption = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
+    m_elapsedCaption->setGeometry(8, 346, m_elapsedCaption->sizeHint().width(), kLineHeight);
+    m_elapsedTime = makeLabel(client, "tiempo", QStringLiteral("00 seconds"),
+                              QRect(136, 346, 129, kLineHeight));
+    m_elapsedTime->setAccessibleName(QStringLiteral("Elapsed time"));
+    m_recordTime =
         makeLabel(client, "toprecord", QStringLiteral("59"), QRect(416, 104, 20, kLineHeight));
-    m_toprecord->hide();
-    m_toprecordname = makeLabel(client, "toprecordname", QStringLiteral("Velturine"),
-                                QRect(432, 104, 80, kLineHeight));
-    m_toprecordname->hide();
+    m_recordTime->hide();
+    m_recordHolder = makeLabel(client, "toprecordname", QStringLiteral("Velturine"),
+                               QRect(432, 104, 80, kLineHeight));
+    m_recordHolder->hide();
 
-    m_BitBtn13 = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect(280, 329, 110, 41));
-    m_BitBtn14 =
+    m_quitButton = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect(280, 329, 110, 41));
+    m_newGameButton =
         makeButton(client, "BitBtn14", QStringLiteral("New game"), QRect(416, 329, 110, 41));
-    m_BitBtn13->installEventFilter(this);
-    m_BitBtn14->installEventFilter(this);
-    QWidget::setTabOrder(m_BitBtn13, m_BitBtn14);
+    m_quitButton->installEventFilter(this);
+    m_newGameButton->installEventFilter(this);
+    QWidget::setTabOrder(m_quitButton, m_newGameButton);
     // The first tab stop takes the focus when the window is first activated.
-    m_BitBtn13->setFocus();
+    m_quitButton->setFocus();
 }
 
 void TFprincipal::createMenu()
@@ -172,33 +174,33 @@ void TFprincipal::createMenu()
     // The menu belongs to the window, above its client area, on every desktop.
     bar->setNativeMenuBar(false);
 
-    m_File1 = bar->addMenu(QStringLiteral("&File"));
-    m_File1->setObjectName(QStringLiteral("File1"));
-    m_Newgame1 = m_File1->addAction(QStringLiteral("&New game"));
-    m_Newgame1->setObjectName(QStringLiteral("Newgame1"));
-    m_Toprecord1 = m_File1->addAction(QStringLiteral("&Top record"));
-    m_Toprecord1->setObjectName(QStringLiteral("Toprecord1"));
-    m_N1 = m_File1->addSeparator();
-    m_N1->setObjectName(QStringLiteral("N1"));
-    m_Exit1 = m_File1->addAction(QStringLiteral("&Exit"));
-    m_Exit1->setObjectName(QStringLiteral("Exit1"));
+    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("File1"));
+    m_newGameAction = m_fileMenu->addAction(QStringLiteral("&New game"));
+    m_newGameAction->setObjectName(QStringLiteral("Newgame1"));
+    m_topRecordAction = m_fileMenu->addAction(QStringLiteral("&Top record"));
+    m_topRecordAction->setObjectName(QStringLiteral("Toprecord1"));
+    m_fileSeparator = m_fileMenu->addSeparator();
+    m_fileSeparator->setObjectName(QStringLiteral("N1"));
+    m_exitAction = m_fileMenu->addAction(QStringLiteral("&Exit"));
+    m_exitAction->setObjectName(QStringLiteral("Exit1"));
 
     // A command on the bar itself, with no drop-down.
-    m_About1 = bar->addAction(QStringLiteral("About"));
-    m_About1->setObjectName(QStringLiteral("About1"));
+    m_aboutAction = bar->addAction(QStringLiteral("About"));
+    m_aboutAction->setObjectName(QStringLiteral("About1"));
 }
 
 void TFprincipal::wireEvents()
 {
     for (int i = 0; i < kTileCount; ++i)
-        connect(m_bitbtn[static_cast<std::size_t>(i)], &TileImage::clicked, this,
+        connect(m_tileImages[static_cast<std::size_t>(i)], &TileImage::clicked, this,
                 [this, i] { bitbtn01Click(i); });
-    connect(m_BitBtn13, &QPushButton::clicked, this, &TFprincipal::BitBtn13Click);
-    connect(m_BitBtn14, &QPushButton::clicked, this, &TFprincipal::BitBtn14Click);
-    connect(m_Newgame1, &QAction::triggered, this, &TFprincipal::Newgame1Click);
-    connect(m_Toprecord1, &QAction::triggered, this, &TFprincipal::Toprecord1Click);
-    connect(m_Exit1, &QAction::triggered, this, &TFprincipal::Exit1Click);
-    connect(m_About1, &QAction::triggered, this, &TFprincipal::About1Click);
+    connect(m_quitButton, &QPushButton::clicked, this, &TFprincipal::BitBtn13Click);
+    connect(m_newGameButton, &QPushButton::clicked, this, &TFprincipal::BitBtn14Click);
+    connect(m_newGameAction, &QAction::triggered, this, &TFprincipal::Newgame1Click);
+    connect(m_topRecordAction, &QAction::triggered, this, &TFprincipal::Toprecord1Click);
+    connect(m_exitAction, &QAction::triggered, this, &TFprincipal::Exit1Click);
+    connect(m_aboutAction, &QAction::triggered, this, &TFprincipal::About1Click);
 }
 
 void TFprincipal::run(const std::function<void()> &handler)
@@ -212,13 +214,13 @@ void TFprincipal::describeTiles()
     if (!m_game)
         return;
     for (int t = 1; t <= kTileCount; ++t) {
-        TileImage *tile = m_bitbtn[static_cast<std::size_t>(t - 1)];
+        TileImage *tile = m_tileImages[static_cast<std::size_t>(t - 1)];
         QString description;
         if (!tile->hasPicture())
             description = QStringLiteral("empty");
-        else if (m_game->tilestate[static_cast<std::size_t>(t)] == 2)
+        else if (m_game->state().tilestate[static_cast<std::size_t>(t)] == TileState::Matched)
             description = QStringLiteral("matched");
-        else if (m_game->tilestate[static_cast<std::size_t>(t)] == 1)
+        else if (m_game->state().tilestate[static_cast<std::size_t>(t)] == TileState::FaceUp)
             description = QStringLiteral("face up");
         else
             description = QStringLiteral("face down");
@@ -278,9 +280,9 @@ bool TFprincipal::eventFilter(QObject *watched, QEvent *event)
 void TFprincipal::moveFocusInTabOrder(int step)
 {
     std::array<QWidget *, kTileCount + 2> order{};
-    std::copy(m_Panel.begin(), m_Panel.end(), order.begin());
-    order[kTileCount] = m_BitBtn13;
-    order[kTileCount + 1] = m_BitBtn14;
+    std::copy(m_tilePanels.begin(), m_tilePanels.end(), order.begin());
+    order[kTileCount] = m_quitButton;
+    order[kTileCount + 1] = m_newGameButton;
     const int size = static_cast<int>(order.size());
     int current = 0;
     while (current < size && order[static_cast<std::size_t>(current)] != focusWidget())

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/game.h"
-#include "pictures/picture_set.h"
 #include "engine/system_random.h"
+#include "pictures/picture_set.h"
 #include "widget_dialogs.h"
 #include "window_timer.h"
 
@@ -74,33 +74,33 @@ class TFprincipal : public QMainWindow
     void Exit1Click();
     void About1Click();
 
-    PictureSet m_ImageList2;
+    PictureSet m_pictures;
     WidgetDialogs m_dialogs;
     SystemRandom m_random;
-    WindowTimer m_Timer1{QStringLiteral("Timer1"), std::chrono::milliseconds(500),
-                         [this] { run([this] { m_game->Timer1Timer(); }); }, this};
-    WindowTimer m_clocky{QStringLiteral("clocky"), std::chrono::milliseconds(1000),
-                         [this] { run([this] { m_game->clockyTimer(); }); }, this};
-    WindowTimer m_wow{QStringLiteral("wow"), std::chrono::milliseconds(250),
-                      [this] { run([this] { m_game->wowTimer(); }); }, this};
-    WindowTimer m_newgametim{QStringLiteral("newgametim"), std::chrono::milliseconds(100),
-                             [this] { run([this] { m_game->newgametimTimer(); }); }, this};
+    WindowTimer m_evaluationTimer{QStringLiteral("Timer1"), std::chrono::milliseconds(500),
+                                  [this] { run([this] { m_game->Timer1Timer(); }); }, this};
+    WindowTimer m_clockTimer{QStringLiteral("clocky"), std::chrono::milliseconds(1000),
+                             [this] { run([this] { m_game->clockyTimer(); }); }, this};
+    WindowTimer m_blinkTimer{QStringLiteral("wow"), std::chrono::milliseconds(250),
+                             [this] { run([this] { m_game->wowTimer(); }); }, this};
+    WindowTimer m_shuffleTimer{QStringLiteral("newgametim"), std::chrono::milliseconds(100),
+                               [this] { run([this] { m_game->newgametimTimer(); }); }, this};
 
     // Controls; the window owns them through Qt's parent links.
-    std::array<TilePanel *, kTileCount> m_Panel{};
-    std::array<TileImage *, kTileCount> m_bitbtn{};
-    QLabel *m_Label1 = nullptr;
-    QLabel *m_tiempo = nullptr;
-    QLabel *m_toprecord = nullptr;
-    QLabel *m_toprecordname = nullptr;
-    QPushButton *m_BitBtn13 = nullptr;
-    QPushButton *m_BitBtn14 = nullptr;
-    QMenu *m_File1 = nullptr;
-    QAction *m_Newgame1 = nullptr;
-    QAction *m_Toprecord1 = nullptr;
-    QAction *m_N1 = nullptr;
-    QAction *m_Exit1 = nullptr;
-    QAction *m_About1 = nullptr;
+    std::array<TilePanel *, kTileCount> m_tilePanels{};
+    std::array<TileImage *, kTileCount> m_tileImages{};
+    QLabel *m_elapsedCaption = nullptr;
+    QLabel *m_elapsedTime = nullptr;
+    QLabel *m_recordTime = nullptr;
+    QLabel *m_recordHolder = nullptr;
+    QPushButton *m_quitButton = nullptr;
+    QPushButton *m_newGameButton = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_newGameAction = nullptr;
+    QAction *m_topRecordAction = nullptr;
+    QAction *m_fileSeparator = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_aboutAction = nullptr;
 
     std::unique_ptr<WindowBoard> m_board;
     std::unique_ptr<Game> m_game;

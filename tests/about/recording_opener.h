@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "about/fmx_utils.h"
+#include "about/desktop_handoff.h"
 
 #include <QStringList>
 
@@ -11,13 +11,13 @@ class RecordingOpener
 {
   public:
     RecordingOpener()
-        : m_previous(velturine::setShellOpener([this](const QString &address) {
+        : m_previous(velturine::setAddressOpener([this](const QString &address) {
               m_addresses.append(address);
               return true;
           }))
     {
     }
-    ~RecordingOpener() { velturine::setShellOpener(m_previous); }
+    ~RecordingOpener() { velturine::setAddressOpener(m_previous); }
     RecordingOpener(const RecordingOpener &) = delete;
     RecordingOpener &operator=(const RecordingOpener &) = delete;
 
@@ -26,5 +26,5 @@ class RecordingOpener
 
   private:
     QStringList m_addresses;
-    velturine::ShellOpener m_previous;
+    velturine::AddressOpener m_previous;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its controls, the photograph behind the icon, the keys that
 // close it or not, the two links, and its opening from the main window.
+#include "about/tfabout.h"
 #include "about_addresses.h"
 #include "recording_opener.h"
-#include "about/tfabout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,8 +16,17 @@
 #include <functional>
 #include <memory>
 
+using velturine::showAbout;
+using velturine::TFAbout;
+
 namespace
 {
+
+// A control of the box by its design name.
+template <typename Control> Control *control(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<Control *>(QLatin1String(name));
+}
 
 const QString webAddress = QString::fromUtf8(velturine::kWebAddress);
 const QString mailLink = QStringLiteral("mailto:") + QString::fromUtf8(velturine::kMailAddress) +
@@ -31,7 +40,7 @@ void whileAboutIsOpen(std::function<void(TFAbout *)> script)
         auto *dialog = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
         script(dialog);
         if (dialog)
-            dialog->Button1->click();
+            control<QPushButton>(dialog, "Button1")->click();
     });
 }
 
@@ -52,7 +61,7 @@ class TFAboutTest : public QObject
     void onlyThePhotographHasATooltip();
     void onlyOkTakesTheFocusAndItIsTheDefault();
 
-    void iconDoubleClicksToggleThePhotographAndTheOuterWidth();
+    void iconDoubleClicksToggleThePhotographAndTheWidth();
     void clicksOffTheLinksChangeNothing_data();
     void clicksOffTheLinksChangeNothing();
 
@@ -126,14 +135,16 @@ void TFAboutTest::controlsStandWhereDesignedWithTheirTexts()
 // Would catch a link that does not look clickable, or the note losing its colour.
 void TFAboutTest::linksAreNavyUnderlinedWithAPointingHand()
 {
-    for (QLabel *link : {m_dialog->Label5, m_dialog->Label6}) {
+    for (QLabel *link :
+         {control<QLabel>(m_dialog.get(), "Label5"), control<QLabel>(m_dialog.get(), "Label6")}) {
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     }
-    QCOMPARE(m_dialog->Label7->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    QCOMPARE(m_dialog->Label1->font().pixelSize(), 32);
-    QCOMPARE(m_dialog->Label2->font().pixelSize(), 11);
+    QCOMPARE(control<QLabel>(m_dialog.get(), "Label7")->palette().color(QPalette::WindowText),
+             QColor(0, 128, 0));
+    QCOMPARE(control<QLabel>(m_dialog.get(), "Label1")->font().pixelSize(), 32);
+    QCOMPARE(control<QLabel>(m_dialog.get(), "Label2")->font().pixelSize(), 11);
 }
 
 // Would catch a resizable box, or one with minimise and maximise buttons.
@@ -152,42 +163,45 @@ void TFAboutTest::frameIsFixedWithACloseBoxOnly()
 // Would catch a tooltip left on another control, or the caption lost.
 void TFAboutTest::onlyThePhotographHasATooltip()
 {
-    QVERIFY(!m_dialog->Image2->toolTip().isEmpty());
+    QVERIFY(!control<QLabel>(m_dialog.get(), "Image2")->toolTip().isEmpty());
     QVERIFY(m_dialog->toolTip().isEmpty());
-    for (const QWidget *control : m_dialog->findChildren<QWidget *>()) {
-        if (control != m_dialog->Image2)
-            QVERIFY2(control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    const QLabel *photograph = control<QLabel>(m_dialog.get(), "Image2");
+    for (const QWidget *other : m_dialog->findChildren<QWidget *>()) {
+        if (other != photograph)
+            QVERIFY2(other->toolTip().isEmpty(), qPrintable(other->objectName()));
     }
 }
 
 // Would catch a focusable label, which would swallow Space and Enter.
 void TFAboutTest::onlyOkTakesTheFocusAndItIsTheDefault()
 {
-    QVERIFY(m_dialog->Button1->isDefault());
-    QCOMPARE(m_dialog->focusWidget(), m_dialog->Button1);
-    for (const QWidget *control : m_dialog->findChildren<QWidget *>()) {
-        if (control != m_dialog->Button1)
-            QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+    QVERIFY(control<QPushButton>(m_dialog.get(), "Button1")->isDefault());
+    QCOMPARE(m_dialog->focusWidget(), control<QPushButton>(m_dialog.get(), "Button1"));
+    const QPushButton *ok = control<QPushButton>(m_dialog.get(), "Button1");
+    for (const QWidget *other : m_dialog->findChildren<QWidget *>()) {
+        if (other != ok)
+            QVERIFY2(other->focusPolicy() == Qt::NoFocus, qPrintable(other->objectName()));
     }
 }
 
-// Would catch a wrong width, the frame not counted, or the box moving instead
-// of growing to the right.
-void TFAboutTest::iconDoubleClicksToggleThePhotographAndTheOuterWidth()
+// Would catch a wrong width, a box that does not come back to the size it
+// opened with, or the box moving instead of growing to the right.
+void TFAboutTest::iconDoubleClicksToggleThePhotographAndTheWidth()
 {
     const QRect before = m_dialog->frameGeometry();
-    QVERIFY(m_dialog->Image2->isHidden());
-    QCOMPARE(m_dialog->Image2->geometry(), QRect(280, 16, 129, 137));
+    QVERIFY(control<QLabel>(m_dialog.get(), "Image2")->isHidden());
+    QCOMPARE(control<QLabel>(m_dialog.get(), "Image2")->geometry(), QRect(280, 16, 129, 137));
 
     struct Step {
         bool photographShown;
-        int outerWidth;
+        int width;
     };
-    for (const Step step : {Step{true, 426}, Step{false, 285}, Step{true, 426}}) {
-        QTest::mouseDClick(m_dialog->Image1, Qt::LeftButton);
+    for (const Step step : {Step{true, 418}, Step{false, 277}, Step{true, 418}}) {
+        QTest::mouseDClick(control<QLabel>(m_dialog.get(), "Image1"), Qt::LeftButton);
         const QRect frame = m_dialog->frameGeometry();
-        QCOMPARE(m_dialog->Image2->isVisible(), step.photographShown);
-        QCOMPARE(frame.width(), step.outerWidth);
+        QCOMPARE(control<QLabel>(m_dialog.get(), "Image2")->isVisible(), step.photographShown);
+        QCOMPARE(m_dialog->width(), step.width);
+        QCOMPARE(frame.width(), before.width() - 277 + step.width);
         QCOMPARE(frame.left(), before.left());
         QCOMPARE(frame.top(), before.top());
         QCOMPARE(frame.height(), before.height());
@@ -222,7 +236,7 @@ void TFAboutTest::clicksOffTheLinksChangeNothing()
 
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(m_dialog->frameGeometry(), before);
-    QCOMPARE(m_dialog->Image2->isVisible(), photographShown);
+    QCOMPARE(control<QLabel>(m_dialog.get(), "Image2")->isVisible(), photographShown);
     QVERIFY(m_desktop->addresses().isEmpty());
 }
 
@@ -298,7 +312,7 @@ void TFAboutTest::linkGesturesHandOverOnlyRealClicks()
     QFETCH(QString, gesture);
     QFETCH(int, handedOver);
 
-    QLabel *link = m_dialog->Label5;
+    QLabel *link = control<QLabel>(m_dialog.get(), "Label5");
     if (gesture == QLatin1String("double-click")) {
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseDClick(link, Qt::LeftButton);
@@ -355,7 +369,7 @@ void TFAboutTest::eachOpeningIsFreshAndNarrow()
     whileAboutIsOpen([&](TFAbout *dialog) {
         if (!dialog)
             return;
-        photographHidden = dialog->Image2->isHidden();
+        photographHidden = control<QLabel>(dialog, "Image2")->isHidden();
         clientWidth = dialog->width();
     });
     showAbout(&mainWindow);
@@ -378,7 +392,7 @@ void TFAboutTest::mainWindowTimersKeepTickingWhileTheBoxIsOpen()
     QTimer::singleShot(400, [&ticksWhenClosing, &ticks] {
         ticksWhenClosing = ticks;
         if (auto *dialog = qobject_cast<TFAbout *>(QApplication::activeModalWidget()))
-            dialog->Button1->click();
+            control<QPushButton>(dialog, "Button1")->click();
     });
     showAbout(&mainWindow);
 

@@ -15,6 +15,7 @@ Three runs of the real program against one private configuration directory:
 On failure, screenshots and the program's output are left in ARTIFACT_DIR.
 """
 
+import contextlib
 import faulthandler
 import os
 import shutil
@@ -43,6 +44,8 @@ EARLY = 0.05       # how much earlier than its interval a timer may be seen to f
 # because under AddressSanitizer on a loaded machine a repaint can take long.
 PROMPT = 10.0
 SLACK = 5.0
+CENTRED = 2      # pixels a centred window's frame may lie off the screen's centre
+SETTLE = 3.0     # how long the window manager may take to frame a new window
 WATCHDOG = 170
 
 
@@ -153,7 +156,23 @@ class Run:
         if len(ids) != 1:
             raise Failure(f"{self.name}: expected one window titled {TITLE!r}, found {len(ids)}")
         self.window = ids[0]
-        x, y, width, height = self.session.geometry(self.window)
+        # The window is placed by its frame once the window manager has framed it,
+        # which may move it once after it first appears: wait for the client area
+        # on screen and the window's geometry to agree.
+        found = []
+
+        def placed():
+            x, y, width, height = self.session.geometry(self.window)
+            corner = self.session.x.grab().find(BLUE)
+            found[:] = [(x, y, width, height), corner]
+            return corner == (x, y + height - CLIENT_HEIGHT)
+        try:
+            wait_for(f"{self.name}: the window to settle where it is placed", placed, SETTLE,
+                     0.02)
+            self.board = Board(found[1])
+        except Failure:
+            pass  # reported below with the figures
+        x, y, width, height = found[0]
         if width != CLIENT_WIDTH or height <= CLIENT_HEIGHT:
             raise Failure(f"{self.name}: the window's inside is {width}x{height}; expected "
                           f"{CLIENT_WIDTH} wide with {CLIENT_HEIGHT} rows below a menu bar")
@@ -226,6 +245,19 @@ class Run:
     def wait_gone(self, window, title):
         wait_for(f"{self.name}: the dialog {title!r} to close",
                  lambda: window not in self.session.windows(title), PROMPT, 0.05)
+
+
+@contextlib.contextmanager
+def busy_cores():
+    """Keeps every core of the machine busy while the block runs."""
+    burners = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+               for _ in range(os.cpu_count() or 2)]
+    try:
+        yield
+    finally:
+        for burner in burners:
+            burner.kill()
+            burner.wait()
 
 
 class Driver:
@@ -407,13 +439,36 @@ class Driver:
                         EVALUATION + SLACK)
         self.turn_back_delays.append(seen - clicked)
 
+    def check_centred(self, window, what):
+        """Every window of the game is centred on the screen by its whole frame, title
+        bar included, once the window manager has framed it (within 2 px)."""
+        width, height = self.session.width, self.session.height
+        seen = []
+
+        def probe():
+            left, top, right, bottom = self.session.frame(window)
+            seen[:] = [(left, top, right, bottom)]
+            want_left = (width - (right - left)) // 2
+            want_top = (height - (bottom - top)) // 2
+            return abs(left - want_left) <= CENTRED and abs(top - want_top) <= CENTRED
+        try:
+            wait_for(f"{what} to be centred", probe, SETTLE, 0.02)
+        except Failure:
+            left, top, right, bottom = seen[0]
+            raise Failure(f"{what}: the frame is at ({left}, {top}), {right - left}x"
+                          f"{bottom - top}; centred on {width}x{height} it would be at "
+                          f"({(width - (right - left)) // 2}, {(height - (bottom - top)) // 2})")
+        self.centred.append(what)
+
     def answer_record_dialogs(self, run):
         """The new record: Enter on the information box, a name and Enter in the prompt."""
         info = run.wait_dialog("Information")
+        self.check_centred(info, "the new-record information box")
         run.activate(info)
         self.session.xdotool("key", "Return")
         run.wait_gone(info, "Information")
         prompt = run.wait_dialog("Top score")
+        self.check_centred(prompt, "the name prompt")
         run.activate(prompt)
         # The edit box has the focus: typing goes straight into it.
         self.session.xdotool("type", "--delay", "30", PLAYER)
@@ -481,8 +536,13 @@ class Driver:
         if here != frame:
             raise Failure(f"run2: the window's frame is at {here}; it was closed at {frame}")
         run.settle_backs()
-        run.activate(run.window)
-        self.open_top_record(run)
+        # The dialogs are placed by their frames even when the window manager is slow
+        # to frame them: every core kept busy meanwhile.
+        with busy_cores():
+            run.activate(run.window)
+            self.open_top_record(run)
+            run.activate(run.window)
+            self.open_about(run)
         run.activate(run.window)
         self.session.xdotool("key", "alt+F4")
         code = run.wait_exit()
@@ -506,12 +566,37 @@ class Driver:
                  != BLUE, PROMPT, 0.01)
         self.session.xdotool("key", "t")
         info = run.wait_dialog("Information")
+        self.check_centred(info, "the top record box (machine loaded)")
         ix, iy, iw, ih = self.session.geometry(info)
         x.grab(ix, iy, iw, ih).save_png(os.path.join(self.workdir, "top-record.png"))
         run.activate(info)
         self.session.xdotool("key", "Return")
         run.wait_gone(info, "Information")
         self.note(f"run2: the top record box opened ({iw}x{ih})")
+
+    def open_about(self, run):
+        """About from the keyboard (the File menu, then Right to About, Enter): the box
+        is centred; Enter closes it."""
+        x = self.session.x
+        board = run.board
+        self.session.xdotool("key", "alt+f")
+        wait_for("run2: the File menu to open",
+                 lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
+                 != BLUE, PROMPT, 0.01)
+        self.session.xdotool("key", "Right")
+        wait_for("run2: the File menu to close",
+                 lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
+                 == BLUE, PROMPT, 0.01)
+        self.session.xdotool("key", "Return")
+        about = run.wait_dialog("About")
+        self.check_centred(about, "the About box (machine loaded)")
+        ax, ay, aw, ah = self.session.geometry(about)
+        if (aw, ah) != (277, 195):
+            raise Failure(f"run2: the About box is {aw}x{ah} inside, not 277x195")
+        run.activate(about)
+        self.session.xdotool("key", "Return")
+        run.wait_gone(about, "About")
+        self.note("run2: the About box opened centred and closed with Enter")
 
     # --- run 3 -----------------------------------------------------------------------
 
@@ -556,6 +641,7 @@ class Driver:
         boxes = []
         for n in (1, 2):
             box = run.wait_dialog(TITLE, exclude=[main] + boxes)
+            self.check_centred(box, f"error box {n}")
             bx, by, bw, bh = self.session.geometry(box)
             self.session.x.grab(bx, by, bw, bh).save_png(
                 os.path.join(self.workdir, f"error-box-{n}.png"))
@@ -582,6 +668,7 @@ class Driver:
     def run(self):
         self.blink_delays = []
         self.turn_back_delays = []
+        self.centred = []
         started = time.monotonic()
         try:
             self.session = XSession(self.workdir)
@@ -601,6 +688,7 @@ class Driver:
                   ", ".join(f"{d * 1000:.0f} ms" for d in self.blink_delays))
         self.note("non-pair face down again after the second click: " +
                   ", ".join(f"{d * 1000:.0f} ms" for d in self.turn_back_delays))
+        self.note("centred by their frames within 2 px: " + "; ".join(self.centred))
         self.note(f"e2e: passed in {time.monotonic() - started:.1f} s")
         print("1 passed, 0 failed")
         return 0

@@ -71,8 +71,8 @@ TEST(Clock, TicksOnInsideItsOwnTryItAgainMessage)
     h.clock.advance(1000);
     EXPECT_EQ(shownWhileOpen, (std::vector<std::string>{"01 seconds", "02 seconds", "03 seconds"}));
     EXPECT_EQ(h.board.caption(Label::tiempo), "03 seconds");
-    EXPECT_EQ(h.game.minutes, 0);
-    EXPECT_EQ(h.game.seconds, 3);
+    EXPECT_EQ(h.game.state().minutes, 0);
+    EXPECT_EQ(h.game.state().seconds, 3);
     EXPECT_EQ(h.dialogs.calls().size(), 1u);
 }
 

@@ -30,13 +30,13 @@ void expectFreshDeal(GameHarness &h)
     for (int t = 1; t <= kTileCount; ++t) {
         EXPECT_EQ(h.board.tile(t).picture(), h.game.back()) << "tile " << t;
         EXPECT_TRUE(h.board.tile(t).isEnabled()) << "tile " << t;
-        EXPECT_EQ(h.game.tilestate[t], 0) << "tile " << t;
+        EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceDown) << "tile " << t;
     }
-    EXPECT_EQ(h.game.matched, 0);
-    EXPECT_EQ(h.game.pick1pair, 0);
-    EXPECT_EQ(h.game.pick2pair, 0);
-    EXPECT_EQ(h.game.pick1tile, 0);
-    EXPECT_EQ(h.game.pick2tile, 0);
+    EXPECT_EQ(h.game.state().matched, 0);
+    EXPECT_EQ(h.game.state().pick1pair, 0);
+    EXPECT_EQ(h.game.state().pick2pair, 0);
+    EXPECT_EQ(h.game.state().pick1tile, 0);
+    EXPECT_EQ(h.game.state().pick2tile, 0);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST(Deal, DrawsSevenDistinctPicturesButNeverPicture0Or10OrTheLastOfTheSet)
     std::set<int> seen;
     for (int deal = 0; deal < 2000; ++deal) {
         h.game.newgame();
-        const std::set<int> drawn(h.game.images.begin() + 1, h.game.images.end());
+        const std::set<int> drawn(h.game.state().images.begin() + 1, h.game.state().images.end());
         ASSERT_EQ(drawn.size(), 7u);
         seen.insert(drawn.begin(), drawn.end());
     }
@@ -83,7 +83,7 @@ TEST(Deal, NeverGivesAPositionFromTheSecondOnTheSamePictureTwiceInARow)
     GameHarness h;
     h.random.script({21, 22, 23, 24, 25, 26, 27});
     h.game.newgame();
-    ASSERT_EQ(h.game.images, (std::array<int, 8>{0, 21, 22, 23, 24, 25, 26, 27}));
+    ASSERT_EQ(h.game.state().images, (std::array<int, 8>{0, 21, 22, 23, 24, 25, 26, 27}));
 
     h.random.script({
         21,         // position 1 is compared with nothing: it may keep its picture
@@ -96,7 +96,7 @@ TEST(Deal, NeverGivesAPositionFromTheSecondOnTheSamePictureTwiceInARow)
     });
     h.game.newgame();
     EXPECT_EQ(h.random.remaining(), 0u);
-    EXPECT_EQ(h.game.images, (std::array<int, 8>{0, 21, 23, 24, 30, 31, 32, 33}));
+    EXPECT_EQ(h.game.state().images, (std::array<int, 8>{0, 21, 23, 24, 30, 31, 32, 33}));
     EXPECT_EQ(h.board.tile(1).picture(), 32);
 }
 
@@ -107,7 +107,7 @@ TEST(Deal, ReenablesMatchedTilesAndClearsTheOldGame)
     solvePair(h, 1);
     solvePair(h, 2);
     h.click(h.tilesOfPair(3)[0]);
-    ASSERT_EQ(h.game.matched, 4);
+    ASSERT_EQ(h.game.state().matched, 4);
 
     h.newGame();
     h.clock.advance(100);
@@ -122,7 +122,7 @@ TEST(Shuffle, RunsTenDealsAHundredMillisecondsApart)
     EXPECT_EQ(tickTimes(h.clock, "newgametim"),
               (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
     EXPECT_FALSE(h.newgametim.enabled());
-    EXPECT_EQ(h.game.shuffles, 10);
+    EXPECT_EQ(h.game.state().shuffles, 10);
 }
 
 TEST(Shuffle, StartedAgainWhileRunningLastsTenMoreDealsInTheSameRhythm)
@@ -144,12 +144,12 @@ TEST(Shuffle, AClickDuringItStartsTheClockAndTheLastDealDoesNotResetIt)
     h.clock.advance(250);
     h.click(1);
     EXPECT_TRUE(h.clocky.enabled());
-    EXPECT_EQ(h.game.tilestate[1], 1);
+    EXPECT_EQ(h.game.state().tilestate[1], TileState::FaceUp);
 
     h.clock.advance(50); // the next deal turns it back
-    EXPECT_EQ(h.game.tilestate[1], 0);
+    EXPECT_EQ(h.game.state().tilestate[1], TileState::FaceDown);
     EXPECT_EQ(h.board.tile(1).picture(), h.game.back());
-    EXPECT_EQ(h.game.pick1tile, 0);
+    EXPECT_EQ(h.game.state().pick1tile, 0);
 
     h.clock.advance(950); // shuffle over at 1000, clock tick at 1250
     EXPECT_FALSE(h.newgametim.enabled());

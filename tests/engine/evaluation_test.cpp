@@ -22,7 +22,7 @@ class Evaluation : public ::testing::Test
     GameHarness h;
 };
 
-bool picksCleared(const Game &game)
+bool picksCleared(const GameState &game)
 {
     return game.pick1pair == 0 && game.pick2pair == 0 && game.pick1tile == 0 && game.pick2tile == 0;
 }
@@ -35,19 +35,19 @@ TEST_F(Evaluation, APairStaysOpenLeavesPlayAndFlashesYellowTwice)
     h.board.clearColorLog();
     solvePair(h, 4);
     for (const int t : {a, b}) {
-        EXPECT_EQ(h.game.tilestate[t], 2) << "tile " << t;
+        EXPECT_EQ(h.game.state().tilestate[t], TileState::Matched) << "tile " << t;
         EXPECT_FALSE(h.board.tile(t).isEnabled()) << "tile " << t;
         EXPECT_EQ(h.board.tile(t).picture(), h.game.face(4)) << "tile " << t;
     }
-    EXPECT_EQ(h.game.matched, 2);
-    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_EQ(h.game.state().matched, 2);
+    EXPECT_TRUE(picksCleared(h.game.state()));
     EXPECT_FALSE(h.Timer1.enabled());
     EXPECT_EQ(h.board.colorLog(), Colors{kYellow});
 
     h.clock.advance(750);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue}));
     EXPECT_FALSE(h.wow.enabled());
-    EXPECT_EQ(h.game.blinks, 0);
+    EXPECT_EQ(h.game.state().blinks, 0);
 }
 
 TEST_F(Evaluation, ANonPairTurnsBackHalfASecondAfterTheSecondClick)
@@ -62,12 +62,12 @@ TEST_F(Evaluation, ANonPairTurnsBackHalfASecondAfterTheSecondClick)
 
     h.clock.advance(1);
     for (const int t : {a, b}) {
-        EXPECT_EQ(h.game.tilestate[t], 0) << "tile " << t;
+        EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceDown) << "tile " << t;
         EXPECT_EQ(h.board.tile(t).picture(), h.game.back()) << "tile " << t;
         EXPECT_TRUE(h.board.tile(t).isEnabled()) << "tile " << t;
     }
-    EXPECT_EQ(h.game.matched, 0);
-    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_EQ(h.game.state().matched, 0);
+    EXPECT_TRUE(picksCleared(h.game.state()));
     EXPECT_FALSE(h.Timer1.enabled());
     EXPECT_TRUE(h.board.colorLog().empty());
 }
@@ -78,9 +78,9 @@ TEST_F(Evaluation, ATickWithOneTileUpKeepsAnIncompletePickRecord)
     h.click(a);
     h.Timer1.setEnabled(true);
     h.clock.advance(500);
-    EXPECT_EQ(h.game.pick1tile, a);
-    EXPECT_EQ(h.game.pick1pair, 6);
-    EXPECT_EQ(h.game.tilestate[a], 1);
+    EXPECT_EQ(h.game.state().pick1tile, a);
+    EXPECT_EQ(h.game.state().pick1pair, 6);
+    EXPECT_EQ(h.game.state().tilestate[a], TileState::FaceUp);
     EXPECT_FALSE(h.Timer1.enabled());
 }
 
@@ -102,8 +102,8 @@ TEST_P(WinAt, StopsTheClockKeepsTheTimeShownAndCountsItInSeconds)
 {
     h.board.setCaption(Label::toprecord, "0"); // no record to beat
     winAt(h, GetParam().seconds);
-    EXPECT_EQ(h.game.matched, 12);
-    EXPECT_EQ(h.game.finaltime, GetParam().seconds);
+    EXPECT_EQ(h.game.state().matched, 12);
+    EXPECT_EQ(h.game.state().finaltime, GetParam().seconds);
     EXPECT_FALSE(h.clocky.enabled());
     h.clock.advance(5000);
     EXPECT_EQ(h.board.caption(Label::tiempo), GetParam().shown);
@@ -209,7 +209,7 @@ TEST_F(Evaluation, TheRecordDialogsRunWhileTheTimersTickOnAndTheWinBlinkFollowsT
                           h.clock.advance(1000);
                           EXPECT_EQ(h.Timer1.ticks(), 7) << "one tick per pair and one nested";
                           EXPECT_FALSE(h.Timer1.enabled());
-                          EXPECT_TRUE(picksCleared(h.game));
+                          EXPECT_TRUE(picksCleared(h.game.state()));
                           EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue}));
                           EXPECT_FALSE(h.wow.enabled());
                       },
@@ -220,7 +220,7 @@ TEST_F(Evaluation, TheRecordDialogsRunWhileTheTimersTickOnAndTheWinBlinkFollowsT
     EXPECT_EQ(h.clock.now(), shownAt + 1300);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue, kYellow}));
     EXPECT_FALSE(h.Timer1.enabled());
-    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_TRUE(picksCleared(h.game.state()));
 
     h.clock.advance(2250);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue, kYellow, kBlue, kYellow,
@@ -237,12 +237,12 @@ TEST_F(Evaluation, ADamagedRecordShowsTheErrorAndSkipsTheRecordAndTheWinBlink)
     EXPECT_EQ(h.dialogs.callsOf(DialogKind::error)[0].caption, "Velturine 1.0");
     EXPECT_TRUE(h.dialogs.callsOf(DialogKind::information).empty());
     EXPECT_FALSE(h.clocky.enabled());
-    EXPECT_EQ(h.game.matched, 12);
+    EXPECT_EQ(h.game.state().matched, 12);
     EXPECT_TRUE(h.Timer1.enabled());
-    EXPECT_NE(h.game.pick2pair, 0);
+    EXPECT_NE(h.game.state().pick2pair, 0);
 
     h.clock.advance(500);
-    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_TRUE(picksCleared(h.game.state()));
     EXPECT_FALSE(h.Timer1.enabled());
     h.clock.advance(3000);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue})) << "the pair's only";

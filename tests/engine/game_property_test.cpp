@@ -58,7 +58,8 @@ class Session
             h.clock.advance(pick(1'000, 60'000));
         }
         if (h.dialogs.openCount() == 0) {
-            ASSERT_EQ(h.board.caption(Label::tiempo), clockText(h.game.minutes, h.game.seconds))
+            ASSERT_EQ(h.board.caption(Label::tiempo),
+                      clockText(h.game.state().minutes, h.game.state().seconds))
                 << where();
         }
         // Keep the logs of a long run small.
@@ -79,10 +80,11 @@ class Session
     int partnerOrAny()
     {
         for (int t = 1; t <= kTileCount; ++t) {
-            if (h.game.tilestate[t] != 1 || h.pairOf(t) == 0)
+            if (h.game.state().tilestate[t] != TileState::FaceUp || h.pairOf(t) == 0)
                 continue;
             for (int u = 1; u <= kTileCount; ++u)
-                if (u != t && h.pairOf(u) == h.pairOf(t) && h.game.tilestate[u] == 0)
+                if (u != t && h.pairOf(u) == h.pairOf(t) &&
+                    h.game.state().tilestate[u] == TileState::FaceDown)
                     return u;
         }
         return pick(1, kTileCount);
@@ -114,8 +116,9 @@ class Session
 
     void check()
     {
-        const Game &g = h.game;
-        const bool dealt = g.back() != 0;
+        const Game &game = h.game;
+        const GameState &g = game.state();
+        const bool dealt = game.back() != 0;
         if (g.matched == 12 && !m_wonCounted) {
             ++wins;
             m_wonCounted = true;
@@ -127,8 +130,8 @@ class Session
         int faceUp = 0;
         int out = 0;
         for (int t = 1; t <= kTileCount; ++t) {
-            faceUp += g.tilestate[t] == 1;
-            out += g.tilestate[t] == 2;
+            faceUp += g.tilestate[t] == TileState::FaceUp;
+            out += g.tilestate[t] == TileState::Matched;
         }
         ASSERT_LE(faceUp, 2) << where();
         if (h.newgametim.ticks() > m_dealsAtNewGame) { // "New game" zeroes it before the deal
@@ -154,17 +157,17 @@ class Session
             const int p = pairOf[t];
             const auto shown = h.board.tile(t).picture();
             switch (g.tilestate[t]) {
-            case 0:
-                ASSERT_EQ(shown, g.back()) << "tile " << t << ", " << where();
+            case TileState::FaceDown:
+                ASSERT_EQ(shown, game.back()) << "tile " << t << ", " << where();
                 break;
-            case 1:
-                ASSERT_EQ(shown, g.face(p)) << "tile " << t << ", " << where();
+            case TileState::FaceUp:
+                ASSERT_EQ(shown, game.face(p)) << "tile " << t << ", " << where();
                 ASSERT_TRUE((g.pick1tile == t && g.pick1pair == p) ||
                             (g.pick2tile == t && g.pick2pair == p))
                     << "face-up tile " << t << " is not a pick, " << where();
                 break;
-            default:
-                ASSERT_EQ(shown, g.face(p)) << "tile " << t << ", " << where();
+            case TileState::Matched:
+                ASSERT_EQ(shown, game.face(p)) << "tile " << t << ", " << where();
                 ASSERT_FALSE(h.board.tile(t).isEnabled()) << "tile " << t << ", " << where();
             }
         }

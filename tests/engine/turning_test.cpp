@@ -40,10 +40,10 @@ TEST_F(Turning, AFaceDownTileShowsTheFaceOfItsPairAndBecomesTheFirstPick)
     const int repaints = h.board.tile(t).repaints();
     h.click(t);
     EXPECT_EQ(h.board.tile(t).picture(), h.game.face(p));
-    EXPECT_EQ(h.game.tilestate[t], 1);
-    EXPECT_EQ(h.game.pick1pair, p);
-    EXPECT_EQ(h.game.pick1tile, t);
-    EXPECT_EQ(h.game.pick2pair, 0);
+    EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceUp);
+    EXPECT_EQ(h.game.state().pick1pair, p);
+    EXPECT_EQ(h.game.state().pick1tile, t);
+    EXPECT_EQ(h.game.state().pick2pair, 0);
     EXPECT_TRUE(h.clocky.enabled());
     EXPECT_FALSE(h.Timer1.enabled());
     EXPECT_EQ(h.board.tile(t).clears(), clears) << "turning draws over the old picture";
@@ -55,9 +55,9 @@ TEST_F(Turning, TheOnlyFaceUpTileClickedAgainShowsTheBackAndIsNoLongerAPick)
     h.click(4);
     h.click(4);
     EXPECT_EQ(h.board.tile(4).picture(), h.game.back());
-    EXPECT_EQ(h.game.tilestate[4], 0);
-    EXPECT_EQ(h.game.pick1pair, 0);
-    EXPECT_EQ(h.game.pick1tile, 0);
+    EXPECT_EQ(h.game.state().tilestate[4], TileState::FaceDown);
+    EXPECT_EQ(h.game.state().pick1pair, 0);
+    EXPECT_EQ(h.game.state().pick1tile, 0);
     EXPECT_FALSE(h.Timer1.enabled());
 }
 
@@ -74,22 +74,22 @@ TEST_P(ClickWhileTwoAreUp, ChangesNothingAndTheEvaluationKeepsItsTime)
     const int others[] = {h.tilesOfPair(3)[0], a, b};
     h.click(a);
     h.click(b); // evaluation due in 500 ms
-    const auto state = h.game.tilestate;
+    const auto state = h.game.state().tilestate;
     h.clock.advance(300);
 
     h.click(others[GetParam()]);
-    EXPECT_EQ(h.game.tilestate, state);
-    EXPECT_EQ(h.game.pick1tile, a);
-    EXPECT_EQ(h.game.pick2tile, b);
+    EXPECT_EQ(h.game.state().tilestate, state);
+    EXPECT_EQ(h.game.state().pick1tile, a);
+    EXPECT_EQ(h.game.state().pick2tile, b);
     EXPECT_EQ(h.board.tile(a).picture(), h.game.face(1));
     EXPECT_EQ(h.board.tile(b).picture(), h.game.face(2));
     EXPECT_EQ(h.board.tile(others[0]).picture(), h.game.back());
 
     h.clock.advance(199);
-    EXPECT_EQ(h.game.tilestate[a], 1);
+    EXPECT_EQ(h.game.state().tilestate[a], TileState::FaceUp);
     h.clock.advance(1);
-    EXPECT_EQ(h.game.tilestate[a], 0);
-    EXPECT_EQ(h.game.tilestate[b], 0);
+    EXPECT_EQ(h.game.state().tilestate[a], TileState::FaceDown);
+    EXPECT_EQ(h.game.state().tilestate[b], TileState::FaceDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAFaceDownTileOrEitherFaceUpTile, ClickWhileTwoAreUp,
@@ -104,7 +104,7 @@ TEST_F(Turning, AClickWithTwoUpAndNoEvaluationPendingArmsTheEvaluation)
     h.click(tileNotOfPair(5));
     EXPECT_TRUE(h.Timer1.enabled());
     h.clock.advance(500);
-    EXPECT_EQ(h.game.matched, 2);
+    EXPECT_EQ(h.game.state().matched, 2);
 }
 
 TEST_F(Turning, ClicksWaitForAnEvaluationThatADealOvertook)
@@ -115,12 +115,12 @@ TEST_F(Turning, ClicksWaitForAnEvaluationThatADealOvertook)
     h.newGame();
     h.clock.advance(150); // the deal turned both back; Timer1 is still due
     h.click(3);
-    EXPECT_EQ(h.game.tilestate[3], 0);
+    EXPECT_EQ(h.game.state().tilestate[3], TileState::FaceDown);
 
     h.clock.advance(300);
     EXPECT_FALSE(h.Timer1.enabled());
     h.click(3);
-    EXPECT_EQ(h.game.tilestate[3], 1);
+    EXPECT_EQ(h.game.state().tilestate[3], TileState::FaceUp);
 }
 
 // A up, A down, B up, C up: the turn is B against C, whatever A was.
@@ -152,22 +152,22 @@ TEST_P(TurnedBackTile, LeavesExactlyTheTwoFaceUpTilesToBeJudged)
     h.click(a);
     h.click(b);
     h.click(c);
-    EXPECT_EQ(h.game.pick1tile, b);
-    EXPECT_EQ(h.game.pick2tile, c);
+    EXPECT_EQ(h.game.state().pick1tile, b);
+    EXPECT_EQ(h.game.state().pick2tile, c);
     h.clock.advance(500);
 
-    EXPECT_EQ(h.game.tilestate[a], 0);
+    EXPECT_EQ(h.game.state().tilestate[a], TileState::FaceDown);
     if (GetParam().cPairsWithA) {
-        EXPECT_EQ(h.game.matched, 0);
+        EXPECT_EQ(h.game.state().matched, 0);
         for (const int t : {b, c}) {
-            EXPECT_EQ(h.game.tilestate[t], 0) << "tile " << t;
+            EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceDown) << "tile " << t;
             EXPECT_EQ(h.board.tile(t).picture(), h.game.back()) << "tile " << t;
             EXPECT_TRUE(h.board.tile(t).isEnabled()) << "tile " << t;
         }
     } else {
-        EXPECT_EQ(h.game.matched, 2);
+        EXPECT_EQ(h.game.state().matched, 2);
         for (const int t : {b, c}) {
-            EXPECT_EQ(h.game.tilestate[t], 2) << "tile " << t;
+            EXPECT_EQ(h.game.state().tilestate[t], TileState::Matched) << "tile " << t;
             EXPECT_EQ(h.board.tile(t).picture(), h.game.face(2)) << "tile " << t;
             EXPECT_FALSE(h.board.tile(t).isEnabled()) << "tile " << t;
         }
@@ -190,9 +190,9 @@ TEST(TurningBeforeTheFirstDeal, StartsTheClockTurnsNothingAndShowsNoError)
     EXPECT_TRUE(h.dialogs.errors().empty());
     EXPECT_TRUE(h.clocky.enabled());
     EXPECT_FALSE(h.board.tile(3).picture().has_value());
-    EXPECT_EQ(h.game.tilestate[3], 0);
-    EXPECT_EQ(h.game.pick1tile, 0);
-    EXPECT_EQ(h.game.pick1pair, 0);
+    EXPECT_EQ(h.game.state().tilestate[3], TileState::FaceDown);
+    EXPECT_EQ(h.game.state().pick1tile, 0);
+    EXPECT_EQ(h.game.state().pick1pair, 0);
 
     h.clock.advance(1000);
     EXPECT_EQ(h.board.caption(Label::tiempo), "01 seconds");
@@ -202,8 +202,8 @@ TEST_F(Turning, TheTileNumberIsReadFromTheControlName)
 {
     h.board.tile(3).setName("bitbtn05");
     h.click(3);
-    EXPECT_EQ(h.game.tilestate[5], 1);
-    EXPECT_EQ(h.game.tilestate[3], 0);
-    EXPECT_EQ(h.game.pick1tile, 5);
+    EXPECT_EQ(h.game.state().tilestate[5], TileState::FaceUp);
+    EXPECT_EQ(h.game.state().tilestate[3], TileState::FaceDown);
+    EXPECT_EQ(h.game.state().pick1tile, 5);
     EXPECT_EQ(h.board.tile(3).picture(), h.game.face(h.pairOf(3)));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fake_tile.h"
 #include "engine/ports.h"
+#include "fake_tile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/game.h"
 #include "fake_board.h"
 #include "fake_timer.h"
-#include "engine/game.h"
 #include "scripted_dialogs.h"
 #include "scripted_random.h"
 #include "virtual_clock.h"
 
 #include <array>
 #include <functional>
+#include <ostream>
 
 namespace velturine::fakes
 {
@@ -63,3 +64,25 @@ class GameHarness
 };
 
 } // namespace velturine::fakes
+
+namespace velturine
+{
+
+/// Tile states by name in test failure messages.
+inline void PrintTo(TileState state, std::ostream *out)
+{
+    switch (state) {
+    case TileState::FaceDown:
+        *out << "FaceDown";
+        return;
+    case TileState::FaceUp:
+        *out << "FaceUp";
+        return;
+    case TileState::Matched:
+        *out << "Matched";
+        return;
+    }
+    *out << "TileState(" << static_cast<int>(state) << ")";
+}
+
+} // namespace velturine

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/errors.h"
+#include "window/focus_mark_button.h"
 #include "window/main_window.h"
 #include "pictures/picture_set.h"
 #include "pictures/tile_image.h"
@@ -19,7 +20,9 @@
 #include <map>
 #include <memory>
 
+using velturine::FocusMarkButton;
 using velturine::TFprincipal;
+using velturine::TileState;
 using velturine::TileImage;
 using velturine::TilePanel;
 
@@ -392,9 +395,9 @@ class MainWindowTest : public QObject
         tile(5)->setHint(hint);
         const QStringList seen = windowtest::answerDialogs([&] { clickClient(tileCentre(5)); });
         QCOMPARE(seen, dialogs);
-        QCOMPARE(m_window->game().tilestate[5], 0);
+        QCOMPARE(m_window->game().state().tilestate[5], TileState::FaceDown);
         clickClient(tileCentre(6));
-        QCOMPARE(m_window->game().tilestate[6], 1);
+        QCOMPARE(m_window->game().state().tilestate[6], TileState::FaceUp);
     }
 
     // Catches the second press of a double click turning the tile back, a
@@ -403,18 +406,18 @@ class MainWindowTest : public QObject
     {
         showAndWaitForTheShuffle();
         clickClient(tileCentre(2), true);
-        QCOMPARE(m_window->game().tilestate[2], 1);
+        QCOMPARE(m_window->game().state().tilestate[2], TileState::FaceUp);
         QCOMPARE(tile(2)->accessibleDescription(), QStringLiteral("face up"));
 
         const QPoint panel3 = child<QWidget>(QStringLiteral("Panel3"))->pos();
         clickClient(panel3 + QPoint(1, 40));
         clickClient(panel3 + QPoint(113, 83));
-        QCOMPARE(m_window->game().tilestate[3], 0);
+        QCOMPARE(m_window->game().state().tilestate[3], TileState::FaceDown);
 
         tile(4)->setEnabled(false);
         const QImage before = tile(4)->grab().toImage();
         clickClient(tileCentre(4));
-        QCOMPARE(m_window->game().tilestate[4], 0);
+        QCOMPARE(m_window->game().state().tilestate[4], TileState::FaceDown);
         QCOMPARE(tile(4)->grab().toImage(), before);
     }
 
@@ -460,6 +463,53 @@ class MainWindowTest : public QObject
         QVERIFY(timer("newgametim")->isActive());
 
         quit->setFocus();
+        QTest::keyClick(quit, Qt::Key_Return);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // Catches a focus mark too faint to see: the focused button carries a ring
+    // in its text colour all round its face, and only the focused one does.
+    void theFocusedButtonShowsAClearRing()
+    {
+        showAndWaitForTheShuffle();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QPushButton *quit = button("BitBtn13");
+        QPushButton *newGame = button("BitBtn14");
+        QCOMPARE(QApplication::focusWidget(), quit);
+
+        // The share of the ring's pixels that are drawn in the text colour.
+        const auto ringShare = [](QPushButton *b) {
+            const QImage image = b->grab().toImage();
+            const QColor ink = b->palette().color(QPalette::ButtonText);
+            const int inset = FocusMarkButton::kMarkInset;
+            const QRect ring = b->rect().adjusted(inset, inset, -inset - 1, -inset - 1);
+            int inked = 0;
+            int all = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                for (const int y : {ring.top(), ring.bottom()}) {
+                    ++all;
+                    inked += QColor(image.pixel(x, y)) == ink;
+                }
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (const int x : {ring.left(), ring.right()}) {
+                    ++all;
+                    inked += QColor(image.pixel(x, y)) == ink;
+                }
+            }
+            return double(inked) / all;
+        };
+        QCOMPARE(ringShare(quit), 1.0);
+        QVERIFY2(ringShare(newGame) < 0.5, "an unfocused button wears the mark");
+
+        QTest::keyClick(quit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), newGame);
+        QCOMPARE(ringShare(newGame), 1.0);
+        QVERIFY2(ringShare(quit) < 0.5, "the mark stays behind on the button left");
+
+        // The mark changes nothing about which button Enter presses at start.
+        QTest::keyClick(newGame, Qt::Key_Tab);
         QTest::keyClick(quit, Qt::Key_Return);
         QVERIFY(!m_window->isVisible());
     }

@@ -95,15 +95,15 @@ class WholeGameTest : public QObject
             QCOMPARE(tiles.size(), std::size_t(2));
             click(tiles[0]);
             click(tiles[1]);
-            QVERIFY(clock->isActive() || window.game().matched == 10);
+            QVERIFY(clock->isActive() || window.game().state().matched == 10);
             QTRY_VERIFY_WITH_TIMEOUT(!evaluation->isActive(), 5000);
             QVERIFY(!windowtest::tile(&window, tiles[0])->isEnabled());
             QVERIFY(!windowtest::tile(&window, tiles[1])->isEnabled());
         }
-        QCOMPARE(window.game().matched, 12);
+        QCOMPARE(window.game().state().matched, 12);
         QVERIFY(!clock->isActive());
 
-        const int finaltime = window.game().finaltime;
+        const int finaltime = window.game().state().finaltime;
         QVERIFY(finaltime < 59);
         QCOMPARE(answers.seen,
                  (QStringList{QStringLiteral("Information: New record %1 seconds.").arg(finaltime),
