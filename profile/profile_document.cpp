@@ -244,16 +244,25 @@ std::optional<std::string> Document::lookup(std::string_view section, std::strin
         value.remove_prefix(1);
         value.remove_suffix(1);
     }
-    if (value.size() > maxValueLength)
-        value = value.substr(0, maxValueLength);
+    if (value.size() > maxValueLength) {
+        const bool utf8 = isUtf8(value);
+        std::size_t cut = maxValueLength;
+        // Back up over continuation bytes to the start of the character that
+        // the limit would split.
+        if (utf8) {
+            while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+                --cut;
+        }
+        value = value.substr(0, cut);
+    }
     return std::string(value);
 }
 
 std::string Document::readString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const
 {
-    std::optional<std::string> value = lookup(section, key);
-    return value ? std::move(*value) : std::string(defaultValue);
+    const std::optional<std::string> value = lookup(section, key);
+    return value ? textFromFile(*value) : std::string(defaultValue);
 }
 
 std::int32_t Document::readInteger(std::string_view section, std::string_view key,
@@ -263,6 +272,74 @@ std::int32_t Document::readInteger(std::string_view section, std::string_view ke
     if (!text)
         return defaultValue;
     return velturine::parseInteger(*text).value_or(defaultValue);
+}
+
+bool Document::isUtf8(std::string_view bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t c = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (bytes.size() - at < length)
+            return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3Fu);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string Document::textFromFile(std::string_view value)
+{
+    if (isUtf8(value))
+        return std::string(value);
+    // 0x80 to 0x9F of Windows-1252; its five unassigned bytes stand for the
+    // control characters of the same number, as Windows reads them.
+    static constexpr std::uint16_t high[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string text;
+    text.reserve(value.size() * 2);
+    for (const char byte : value) {
+        const auto b = static_cast<unsigned char>(byte);
+        const std::uint32_t c = b >= 0x80 && b < 0xA0 ? high[b - 0x80] : b;
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
 }
 
 std::string Document::encodeValue(std::string_view value)

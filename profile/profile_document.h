@@ -42,9 +42,10 @@ class Document
     static Document readFile(const std::filesystem::path &file);
 
     /// The value of a key by the read rules (trimmed, one quote pair removed,
-    /// at most 2047 bytes), or nothing if the section or key is missing.
+    /// at most 2047 bytes), or nothing if the section or key is missing. A
+    /// UTF-8 value is cut at a character boundary, never inside a character.
     std::optional<std::string> lookup(std::string_view section, std::string_view key) const;
-    /// The key's value, or the default exactly as given.
+    /// The key's value as UTF-8 text (see textFromFile), or the default exactly as given.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
     /// The key's value read as a whole number, or the default.
@@ -62,6 +63,13 @@ class Document
     /// blanks go (reading drops them anyway), and a value that begins and ends
     /// with the same quote character gets one double quote added at each end.
     static std::string encodeValue(std::string_view value);
+
+    /// Values are stored as UTF-8. Older files hold 8-bit Western text
+    /// (Windows-1252): a value that is not valid UTF-8 is read as that and
+    /// returned as UTF-8, so that a name written so keeps its letters.
+    static std::string textFromFile(std::string_view value);
+    /// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
+    static bool isUtf8(std::string_view bytes);
 
     /// The longest value a read returns, in bytes.
     static constexpr std::size_t maxValueLength = 2047;

@@ -4,12 +4,17 @@
 #include "profile.h"
 #include "profile_document.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <thread>
 
 namespace profile
 {
@@ -48,11 +53,12 @@ class FileDescriptor
     int m_fd = -1;
 };
 
-// Reads an open file to its end; returns the errno of a failed read, or 0.
+// Reads an open file to its end; returns the errno of a failed read, EFBIG for
+// a file that grows past maxFileSize while it is read, or 0.
 int readAll(int fd, std::size_t sizeHint, std::string &bytes)
 {
     bytes.clear();
-    bytes.reserve(sizeHint);
+    bytes.reserve(std::min(sizeHint, maxFileSize));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -63,6 +69,8 @@ int readAll(int fd, std::size_t sizeHint, std::string &bytes)
         }
         if (got == 0)
             return 0;
+        if (static_cast<std::size_t>(got) > maxFileSize - bytes.size())
+            return EFBIG;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
@@ -102,30 +110,74 @@ bool writeAll(const SaveCalls &calls, int fd, std::string_view bytes, int &error
     return true;
 }
 
+// Sets an advisory lock on a save's own temporary file for as long as it is
+// open, killed or not: a file nobody holds locked is a dead save's leftover.
+bool markLive(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Opens the new file. Where the file system allows it the file has no name
+// yet, so a save killed before the rename leaves nothing behind; otherwise it
+// gets a name of its own at once (O_EXCL: a stale or foreign file is never reused).
+int openTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
+                  mode_t mode, bool unnamed, std::filesystem::path &named)
+{
+    named.clear();
+    int fd = -1;
+    if (unnamed) {
+        fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail(target, "Cannot create a file beside", errno);
+    }
+    static unsigned serial = 0;
+    for (int attempt = 0;; ++attempt) {
+        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++serial));
+        fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt >= 100)
+            fail(target, "Cannot create a file beside", errno);
+    }
+}
+
+// Gives an unnamed file its temporary name; returns the errno of a failure, or 0.
+int nameTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
+                  int fd, const SaveCalls &calls, std::filesystem::path &named)
+{
+    static unsigned serial = 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0;; ++attempt) {
+        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-t" +
+                             std::to_string(++serial));
+        if (calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EEXIST || attempt >= 100) {
+            named.clear();
+            return error;
+        }
+    }
+}
+
 void replaceFile(const std::filesystem::path &target, std::string_view bytes,
-                 std::optional<mode_t> mode, const SaveCalls &calls)
+                 std::optional<mode_t> mode, const SaveCalls &calls, bool unnamed = true)
 {
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    // O_EXCL with a name of our own: a stale or foreign file is never reused.
-    static unsigned serial = 0;
     std::filesystem::path temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = directory / ("." + target.filename().string() + ".new-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        // A new file gets the usual 0666 less the umask; a replaced one its old bits.
-        fd =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode ? *mode : 0666);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            fail(target, "Cannot create a file beside", errno);
-    }
-    FileDescriptor file(fd);
+    // A new file gets the usual 0666 less the umask; a replaced one its old bits.
+    FileDescriptor file(openTemporary(target, directory, mode ? *mode : 0666, unnamed, temporary));
+    markLive(file.get());
     int error = 0;
     const auto removeAndFail = [&](std::string_view what) {
         if (file.get() >= 0)
             file.close();
-        ::unlink(temporary.c_str());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
         fail(target, what, error);
     };
     // The umask may have taken bits away from the old mode.
@@ -139,17 +191,89 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
         error = errno;
         removeAndFail("Cannot flush");
     }
-    if ((error = file.close()) != 0)
-        removeAndFail("Cannot close");
+    // The name comes only now, and is locked as a live save's until the rename.
+    if (temporary.empty() &&
+        (error = nameTemporary(target, directory, file.get(), calls, temporary)) != 0) {
+        // Without /proc an unnamed file cannot be given a name: write a named one.
+        if (error == ENOENT) {
+            file.close();
+            replaceFile(target, bytes, mode, calls, false);
+            return;
+        }
+        removeAndFail("Cannot name the new version of");
+    }
     if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
         removeAndFail("Cannot replace");
     }
+    // The content was flushed before the rename; the lock goes with the close.
+    file.close();
     // The rename itself must reach the disk too.
     FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0 && calls.fsync(dir.get()) != 0 && errno != EINVAL)
         fail(target, "Cannot flush the folder of", errno);
 }
+
+// Removes what saves of `target` killed between naming their new file and the
+// rename left behind. A live save holds its file locked, so only files nobody
+// holds are removed.
+void removeLeftovers(const std::filesystem::path &target, const std::filesystem::path &directory)
+{
+    DIR *listing = ::opendir(directory.c_str());
+    if (!listing)
+        return;
+    const std::string prefix = temporaryPrefix(target);
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix))
+            continue;
+        const std::filesystem::path path = directory / std::string(name);
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {
+        };
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (markLive(fd.get()))
+            ::unlink(path.c_str());
+    }
+    ::closedir(listing);
+}
+
+// The lock that serialises saves between processes, on a file of its own: the
+// record file itself is replaced by every save, so a lock on it would be lost.
+class SaveLock
+{
+  public:
+    SaveLock(const std::filesystem::path &target, const std::filesystem::path &directory,
+             std::chrono::milliseconds wait)
+        : m_fd(::open((directory / ("." + target.filename().string() + ".lock")).c_str(),
+                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666))
+    {
+        struct stat info {
+        };
+        if (m_fd.get() < 0 || ::fstat(m_fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        // Polled, so that a copy of the game stopped in the middle of its save
+        // cannot hang this one's close.
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    bool held() const { return m_held; }
+
+  private:
+    FileDescriptor m_fd;
+    bool m_held = false;
+};
 
 } // namespace
 
@@ -161,7 +285,8 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &file)
         return std::nullopt;
     struct stat info {
     };
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
         return std::nullopt;
     std::string bytes;
     if (readAll(fd.get(), static_cast<std::size_t>(info.st_size), bytes) != 0)
@@ -173,6 +298,11 @@ void updateFile(const std::filesystem::path &file, const std::function<void(Docu
                 const SaveCalls &calls)
 {
     const std::filesystem::path target = resolveLinks(file);
+    const std::filesystem::path directory =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const SaveLock lock(target, directory, calls.lockWait);
+    if (lock.held())
+        removeLeftovers(target, directory);
     std::optional<mode_t> mode;
     std::string old;
     FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -190,6 +320,9 @@ void updateFile(const std::filesystem::path &file, const std::function<void(Docu
             fail(target, "Cannot write", errno);
         if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             fail(target, "Read-only file", EACCES);
+        // Its content must survive the save, and it cannot be read whole.
+        if (static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
+            fail(target, "Too large to rewrite:", EFBIG);
         if (const int error = readAll(fd.get(), static_cast<std::size_t>(info.st_size), old))
             fail(target, "Cannot read", error);
         mode = info.st_mode & 07777;
@@ -204,6 +337,11 @@ void updateFile(const std::filesystem::path &file, const std::function<void(Docu
     if (mode && document.bytes() == old)
         return; // nothing changed: the file is not touched
     replaceFile(target, document.bytes(), mode, calls);
+}
+
+std::string temporaryPrefix(const std::filesystem::path &file)
+{
+    return "." + file.filename().string() + ".new-";
 }
 
 } // namespace profile

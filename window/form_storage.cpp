@@ -2,16 +2,17 @@
 #include "form_storage.h"
 
 #include "common/errors.h"
-#include "dialogs/frame_placement.h"
 #include "common/integer_text.h"
+#include "dialogs/frame_placement.h"
 #include "profile/profile.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <system_error>
@@ -115,7 +116,7 @@ std::string sectionName(const QWidget &form)
 FormStorage::FormStorage(QWidget &form, std::filesystem::path directory, QString fileName,
                          const QStringList &storedProps)
     : m_form(form), m_directory(std::move(directory)), m_fileName(std::move(fileName)),
-      m_section(sectionName(form))
+      m_section(sectionName(form)), m_platformName(QGuiApplication::platformName())
 {
     for (const QString &entry : storedProps) {
         const qsizetype dot = entry.indexOf(QLatin1Char('.'));
@@ -138,7 +139,16 @@ FormStorage::FormStorage(QWidget &form, std::filesystem::path directory, QString
 
 std::filesystem::path FormStorage::defaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+    return configDirectory(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+}
+
+std::filesystem::path FormStorage::configDirectory(const QString &xdgConfigHome,
+                                                   const QString &home)
+{
+    // A relative folder would put the record wherever the game was started from.
+    if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome))
+        return std::filesystem::path(xdgConfigHome.toStdString());
+    return std::filesystem::path(home.toStdString()) / ".config";
 }
 
 void FormStorage::save()
@@ -164,7 +174,12 @@ void FormStorage::saveOnDestroy()
 void FormStorage::RestoreSettings()
 {
     m_saved = false;
-    const profile::Document file = profile::Document::readFile(filePath());
+    // Reading never reports an error: a file that cannot be held reads as none.
+    profile::Document file;
+    try {
+        file = profile::Document::readFile(filePath());
+    } catch (const std::exception &) {
+    }
     const std::string suffix = sizeSuffix();
 
     // Position: only where the window is, never its size.
@@ -220,11 +235,8 @@ void FormStorage::SaveSettings()
     const bool minimized = m_form.isMinimized();
     const int showCmd =
         minimized ? kShowMinimized : (m_form.isMaximized() ? kShowMaximized : kShowNormal);
-    const QRect frame = FramePlacement::of(m_form).frame().translated(-workspaceOrigin());
     const std::string suffix = sizeSuffix();
     const std::string minMax = fourNumbers(-1, -1, -1, -1);
-    const std::string norm = fourNumbers(frame.left(), frame.top(), frame.left() + frame.width(),
-                                         frame.top() + frame.height());
 
     std::vector<std::pair<std::string, std::string>> values = {
         {"Flags", "0"},
@@ -232,10 +244,17 @@ void FormStorage::SaveSettings()
         {"PixelsPerInch", std::to_string(pixelsPerInch())},
         {"MinMaxPos" + suffix, minMax},
         {"MinMaxPos", minMax},
-        {"NormPos" + suffix, norm},
-        {"NormPos", norm},
-        {"Visible", m_destroying ? "1" : "0"},
     };
+    // Where the window system cannot say where the window is, the position
+    // stored by an earlier run stays as it was.
+    if (const std::optional<QRect> reported = reportedFrame()) {
+        const QRect frame = reported->translated(-workspaceOrigin());
+        const std::string norm = fourNumbers(
+            frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height());
+        values.emplace_back("NormPos" + suffix, norm);
+        values.emplace_back("NormPos", norm);
+    }
+    values.emplace_back("Visible", m_destroying ? "1" : "0");
     for (const StoredProperty &stored : m_storedProps)
         values.emplace_back(
             stored.key,
@@ -250,6 +269,28 @@ void FormStorage::SaveSettings()
         throw Error("Unable to write to " + m_fileName.toStdString());
     }
     m_saved = true;
+}
+
+std::optional<QRect> FormStorage::reportedFrame() const
+{
+    // On Wayland a program cannot learn where its window is.
+    if (m_platformName.startsWith(QLatin1String("wayland")))
+        return std::nullopt;
+    // A window closed before the window system first showed it (in its first
+    // moments, while the window manager frames it) has no frame of its own yet:
+    // what Qt reports then is where its client area was asked to go.
+    const QWindow *handle = m_form.windowHandle();
+    if (!handle || (!handle->isExposed() && !m_form.isMinimized()))
+        return std::nullopt;
+    QRect frame = FramePlacement::of(m_form).frame();
+    // The window has a fixed size: the frame is the client area with the
+    // decorations around it, whatever size a late report gave it.
+    const QMargins margins = handle->frameMargins();
+    const QSize client = m_form.size();
+    if (!margins.isNull() && frame.size() == client)
+        frame.translate(-margins.left(), -margins.top()); // the client area's rectangle
+    frame.setSize(client.grownBy(margins));
+    return frame;
 }
 
 QRect FormStorage::reachable(const QRect &frame) const

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,16 @@ class FormStorage : public WindowSettings
     FormStorage(QWidget &form, std::filesystem::path directory, QString fileName,
                 const QStringList &storedProps);
 
-    /// The file the program keeps its settings in: velturine.ini in the
-    /// desktop's per-user configuration directory.
+    /// The folder the program keeps its settings in: the desktop's per-user
+    /// configuration directory.
     static std::filesystem::path defaultDirectory();
+    /// That folder for these values of XDG_CONFIG_HOME and the home folder: a
+    /// relative or empty XDG_CONFIG_HOME is ignored, as the XDG rules say.
+    static std::filesystem::path configDirectory(const QString &xdgConfigHome, const QString &home);
+
+    /// The window system's name as QGuiApplication::platformName() gives it;
+    /// set by tests to act as another platform.
+    void setPlatformName(QString name) { m_platformName = std::move(name); }
 
     void restore() override { RestoreSettings(); }
     void save() override;
@@ -63,6 +71,7 @@ class FormStorage : public WindowSettings
     };
 
     QRect reachable(const QRect &frame) const;
+    std::optional<QRect> reportedFrame() const;
 
     QWidget &m_form;
     std::filesystem::path m_directory;
@@ -72,6 +81,7 @@ class FormStorage : public WindowSettings
     bool m_restored = false;
     bool m_saved = false;
     bool m_destroying = false;
+    QString m_platformName;
 };
 
 } // namespace velturine

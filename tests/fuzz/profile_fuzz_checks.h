@@ -93,8 +93,21 @@ inline std::vector<std::pair<std::string, std::string>> namesIn(std::string_view
     return names;
 }
 
+// The number of characters of a UTF-8 text.
+inline std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
 /// Reads every name the text seems to hold; a read must never fail or return
-/// more than the longest value. Returns a description of a broken property.
+/// more than the longest value, a value that was UTF-8 must not come back cut
+/// inside a character, and a text read must always be UTF-8 of at most as many
+/// characters as the limit. Returns a description of a broken property.
 inline std::optional<std::string> checkReader(std::string_view bytes)
 {
     const profile::Document document{std::string(bytes)};
@@ -102,9 +115,110 @@ inline std::optional<std::string> checkReader(std::string_view bytes)
         const std::optional<std::string> value = document.lookup(section, key);
         if (value && value->size() > profile::Document::maxValueLength)
             return "a value longer than the limit came back";
+        const std::string text = document.readString(section, key, "");
+        if (!profile::Document::isUtf8(text))
+            return "a text read is not UTF-8";
+        if (characters(text) > profile::Document::maxValueLength)
+            return "a text read has more characters than the limit";
+        if (value && value->size() < profile::Document::maxValueLength &&
+            text != profile::Document::textFromFile(*value))
+            return "a text read differs from its value";
         document.readInteger(section, key, 7);
     }
     return std::nullopt;
+}
+
+// The line end the document uses for lines it adds: the file's first one, or
+// CRLF in a file that has none.
+inline std::string lineEndOf(std::string_view bytes)
+{
+    const std::size_t at = bytes.find_first_of("\r\n");
+    if (at == std::string_view::npos)
+        return "\r\n";
+    if (bytes[at] == '\n')
+        return "\n";
+    return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+inline bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+/// Whether `after` differs from `before` only as a write of `key` may change
+/// it: one line replaced by the key's line, the key's line added at the start
+/// of a line (possibly after ending a last line that had no line end), or a new
+/// section holding it at the end of the file. Every other byte must stay.
+inline std::optional<std::string>
+checkOnlyTheKeyChanged(const std::string &before, const std::string &after,
+                       const std::string &section, const std::string &key, const std::string &value)
+{
+    if (before == after)
+        return std::nullopt;
+    const std::string stored = profile::Document::encodeValue(value);
+    const std::string keyName = trimmed(lineSafe(key));
+    const std::string eol = lineEndOf(before);
+
+    // A line replaced in place: the change lies within one line of each.
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const std::string_view removed =
+        std::string_view(before).substr(prefix, before.size() - prefix - suffix);
+    const std::string_view inserted =
+        std::string_view(after).substr(prefix, after.size() - prefix - suffix);
+    const auto noLineEnd = [](std::string_view text) {
+        return text.find_first_of("\r\n") == std::string_view::npos;
+    };
+    if (noLineEnd(removed) && noLineEnd(inserted)) {
+        std::size_t begin = prefix;
+        while (begin > 0 && !isLineEnd(after[begin - 1]))
+            --begin;
+        std::size_t oldBegin = begin;
+        std::size_t oldEnd = prefix;
+        while (oldEnd < before.size() && !isLineEnd(before[oldEnd]))
+            ++oldEnd;
+        std::size_t end = prefix;
+        while (end < after.size() && !isLineEnd(after[end]))
+            ++end;
+        // The byte order mark is not part of the first line.
+        if (begin == 0 && after.starts_with("\xEF\xBB\xBF") && before.starts_with("\xEF\xBB\xBF"))
+            begin = oldBegin = 3;
+        const std::string oldLine = before.substr(oldBegin, oldEnd - oldBegin);
+        const std::string newLine = after.substr(begin, end - begin);
+        const std::string oldName = trimmed(std::string_view(oldLine).substr(0, oldLine.find('=')));
+        if (newLine == oldName + "=" + stored && maybeSameName(oldName, keyName))
+            return std::nullopt;
+        return "the key's line was not replaced as it should be: " + newLine;
+    }
+
+    // A line added at the start of a line.
+    const std::string line = keyName + "=" + stored + eol;
+    if (after.size() == before.size() + line.size()) {
+        for (std::size_t at = 0; at <= before.size(); ++at) {
+            if (at != 0 && !isLineEnd(before[at - 1]))
+                continue;
+            if (at < before.size() && before[at] == '\n' && at > 0 && before[at - 1] == '\r')
+                continue; // inside a CRLF
+            if (after.compare(0, at, before, 0, at) == 0 &&
+                after.compare(at, line.size(), line) == 0 &&
+                after.compare(at + line.size(), std::string::npos, before, at) == 0)
+                return std::nullopt;
+        }
+    }
+    const bool endsOpen = !before.empty() && !isLineEnd(before.back()) && before != "\xEF\xBB\xBF";
+    // ...after a last line that had no line end,
+    if (endsOpen && after == before + eol + line)
+        return std::nullopt;
+    // ...or in a new section at the end.
+    const std::string added = "[" + trimmed(lineSafe(section)) + "]" + eol + line;
+    if (after == before + (endsOpen ? eol : "") + added)
+        return std::nullopt;
+    return "bytes other than the key's line changed";
 }
 
 /// Splits the input into a section, a key, a value and a file, writes the value
@@ -147,6 +261,8 @@ inline std::optional<std::string> checkReadModifyWrite(std::string_view input)
     }
 
     document.set(section, key, value);
+    if (const auto changed = checkOnlyTheKeyChanged(bytes, document.bytes(), section, key, value))
+        return changed;
 
     const std::string expected =
         trimmed(lineSafe(value)).substr(0, profile::Document::maxValueLength);

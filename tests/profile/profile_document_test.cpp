@@ -248,4 +248,82 @@ TEST(ProfileDocument, DefaultIsReturnedExactlyAsGiven)
               " \"Velturine\"  ");
 }
 
+std::string repeated(const std::string &unit, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += unit;
+    return text;
+}
+
+struct LongValue {
+    const char *name;
+    std::string stored;   // the value's bytes in the file
+    std::string readBack; // what a text read gives
+};
+
+class LongValues : public testing::TestWithParam<LongValue>
+{
+};
+
+// Catches a long name cut inside a character (a replacement character at its
+// end after the next start), and a cut that loses more than the character the
+// limit falls in.
+TEST_P(LongValues, AreCutAtACharacterBoundary)
+{
+    const Document document("[TFprincipal]\ntoprecordname_Caption=" + GetParam().stored + "\n");
+    const std::string text = document.readString(section, "toprecordname_Caption", "");
+    EXPECT_EQ(text, GetParam().readBack);
+    EXPECT_TRUE(Document::isUtf8(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongValues,
+    testing::Values(
+        LongValue{"Ascii", std::string(3000, 'a'), std::string(2047, 'a')},
+        // 2 bytes each: 1023 fit in 2046 bytes, the 1024th would end at 2048.
+        LongValue{"TwoByteLetters", repeated("\xC3\xA9", 2500), repeated("\xC3\xA9", 1023)},
+        LongValue{"TwoByteLettersAfterOneAscii", "a" + repeated("\xC3\xA9", 2500),
+                  "a" + repeated("\xC3\xA9", 1023)},
+        // 4 bytes each: 511 fit in 2044 bytes.
+        LongValue{"Emoji", repeated("\xF0\x9F\x98\x80", 600), repeated("\xF0\x9F\x98\x80", 511)},
+        LongValue{"ThreeByteEndingExactlyAtTheLimit", "a" + repeated("\xE2\x82\xAC", 700),
+                  "a" + repeated("\xE2\x82\xAC", 682)},
+        // An old 8-bit file: one character per byte, so 2047 of them.
+        LongValue{"EightBitText", std::string(3000, '\xE9'), repeated("\xC3\xA9", 2047)}),
+    [](const testing::TestParamInfo<LongValue> &p) { return p.param.name; });
+
+struct OldText {
+    const char *name;
+    std::string stored;
+    std::string readBack;
+};
+
+class OldEightBitFiles : public testing::TestWithParam<OldText>
+{
+};
+
+// Catches names of an older file shown with replacement characters (and so
+// lost at the next close), and valid UTF-8 read as 8-bit text.
+TEST_P(OldEightBitFiles, ReadAsWestern8BitTextUnlessTheyAreUtf8)
+{
+    const Document document("[TFprincipal]\r\ntoprecordname_Caption=" + GetParam().stored + "\r\n");
+    EXPECT_EQ(document.readString(section, "toprecordname_Caption", ""), GetParam().readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OldEightBitFiles,
+    testing::Values(OldText{"Windows1252", "Jos\xE9 M\xFCller", "Jos\xC3\xA9 M\xC3\xBCller"},
+                    OldText{"Windows1252Punctuation", "\x80 \x8A\x9C \x93x\x94 \x85",
+                            "\xE2\x82\xAC \xC5\xA0\xC5\x93 \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\xA6"},
+                    OldText{"UnassignedBytesAreControls", "a\x81\x8D", "a\xC2\x81\xC2\x8D"},
+                    OldText{"Utf8StaysAsItIs", "Jos\xC3\xA9 M\xC3\xBCller",
+                            "Jos\xC3\xA9 M\xC3\xBCller"},
+                    OldText{"Utf8Emoji", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+                    // One stray byte makes the whole value 8-bit text.
+                    OldText{"MixedIsEightBit", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
+                    OldText{"OverlongFormIsNotUtf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+                    OldText{"SurrogateIsNotUtf8", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}),
+    [](const testing::TestParamInfo<OldText> &p) { return p.param.name; });
+
 } // namespace

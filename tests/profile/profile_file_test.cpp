@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -34,11 +39,15 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
+// The files in a folder, leaving out the lock file that saves set up beside
+// the record file and that stays there for good.
 std::vector<std::string> namesIn(const fs::path &dir)
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry &entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename() != ".velturine.ini.lock")
+            names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -121,23 +130,73 @@ TEST(ReadsNeverFail, LongValueIsCutTo2047)
     EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 42);
 }
 
-TEST(ReadsNeverFail, HugeFileIsReadQuickly)
+// A file filled up to the size limit, with the record at its very end.
+std::string fileOfSize(std::size_t size)
+{
+    const std::string filler = "[Filler]\nsome_key = some value that fills the file up\n";
+    std::string bytes;
+    bytes.reserve(size);
+    while (bytes.size() + filler.size() + recordFile.size() <= size)
+        bytes += filler;
+    bytes.append(size - bytes.size() - recordFile.size(), '\n');
+    return bytes + recordFile;
+}
+
+struct SizeCase {
+    const char *name;
+    std::uintmax_t size;
+    bool sparse; // made with truncate, so that even tens of gigabytes cost no disk
+    bool readable;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FileSizeLimit : public testing::TestWithParam<SizeCase>
+{
+};
+
+// Catches a read that tries to hold a file of any size (bad_alloc thrown at the
+// player, or minutes of scanning), a limit that is off by one, and a save that
+// replaces a file it could not read whole with one that lost its content.
+TEST_P(FileSizeLimit, BeyondItAFileReadsAsNoneAndIsNotRewritten)
 {
     TempDir dir;
     const fs::path file = dir / "velturine.ini";
-    std::string bytes;
-    bytes.reserve(51 << 20);
-    const std::string filler = "[Filler]\nsome_key = some value that fills the file up\n";
-    while (bytes.size() < (50u << 20))
-        bytes += filler;
-    bytes += recordFile;
-    writeBytes(file, bytes);
+    if (GetParam().sparse) {
+        writeBytes(file, recordFile);
+        fs::resize_file(file, GetParam().size);
+    } else {
+        writeBytes(file, fileOfSize(GetParam().size));
+    }
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Ana");
-    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", "Velturine"),
+              GetParam().readable ? "Ana" : "Velturine");
+    EXPECT_EQ(profile::Document::readFile(file).bytes().empty(), !GetParam().readable);
     // Generous, for sanitizer builds on a busy machine; a quadratic scan takes minutes.
-    EXPECT_LT(took, std::chrono::seconds(20));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    const auto modified = fs::last_write_time(file);
+    if (GetParam().readable) {
+        profile::writeString(file, section, "toprecord_Caption", "7");
+        EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 7);
+    } else {
+        EXPECT_THROW(profile::writeString(file, section, "toprecord_Caption", "7"),
+                     profile::WriteError);
+        EXPECT_EQ(fs::file_size(file), GetParam().size);
+        EXPECT_EQ(fs::last_write_time(file), modified);
+    }
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"velturine.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FileSizeLimit,
+    testing::Values(SizeCase{"AtTheLimit", profile::maxFileSize, false, true},
+                    SizeCase{"OneByteOver", profile::maxFileSize + 1, false, false},
+                    SizeCase{"ThirtyGigabytes", std::uintmax_t{30} << 30, true, false}),
+    [](const testing::TestParamInfo<SizeCase> &p) { return p.param.name; });
 
 // ---------------------------------------------------------------------------
 // Writes that cannot be done throw WriteError and leave everything as it was.
@@ -424,6 +483,179 @@ TEST(RecordFileSafety, NulInANameKeepsTheRestOfTheFile)
     profile::writeString(file, section, "toprecordname_Caption", std::string("A\0B", 3));
     EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "A B");
     EXPECT_EQ(profile::readString(file, section, "toprecord_Caption", ""), "42");
+}
+
+// ---------------------------------------------------------------------------
+// A save killed at any step leaves the old or the new file whole, and its
+// leftovers go with the next save; saves of several processes do not overlap.
+
+[[noreturn]] void killed()
+{
+    ::kill(::getpid(), SIGKILL);
+    std::abort();
+}
+ssize_t killedWrite(int, const void *, std::size_t)
+{
+    killed();
+}
+int killedFsync(int)
+{
+    killed();
+}
+int killedLink(int, const char *, int, const char *, int)
+{
+    killed();
+}
+int killedRename(const char *, const char *)
+{
+    killed();
+}
+// Killed after the rename, while the folder is flushed.
+int s_fsyncs = 0;
+int fsyncThenKilled(int fd)
+{
+    if (++s_fsyncs == 2)
+        killed();
+    return ::fsync(fd);
+}
+
+struct KillCase {
+    const char *name;
+    profile::SaveCalls calls;
+    bool newVersion; // whether the new version was in place when the save died
+};
+
+void PrintTo(const KillCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class KilledSave : public testing::TestWithParam<KillCase>
+{
+};
+
+// Catches a half-written file after a crash, and temporary files that stay in
+// the configuration folder for ever.
+TEST_P(KilledSave, LeavesAWholeFileAndTheNextSaveLeavesNoLitter)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            profile::updateFile(
+                file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "7"); },
+                GetParam().calls);
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59),
+              GetParam().newVersion ? 7 : 42);
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Ana");
+    profile::writeString(file, section, "toprecordname_Caption", "Bo");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"velturine.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KilledSave,
+    testing::Values(KillCase{"WhileWriting", {&killedWrite, &::fsync, &::rename}, false},
+                    KillCase{"WhileFlushing", {&::write, &killedFsync, &::rename}, false},
+                    KillCase{"WhileNaming", {&::write, &::fsync, &::rename, &killedLink}, false},
+                    KillCase{"BeforeTheRename", {&::write, &::fsync, &killedRename}, false},
+                    KillCase{"AfterTheRename", {&::write, &fsyncThenKilled, &::rename}, true}),
+    [](const testing::TestParamInfo<KillCase> &p) { return p.param.name; });
+
+// Catches a sweep that removes the file of a save still running in another
+// copy of the game, and one that misses a dead save's file.
+TEST(KilledSave, OnlyFilesNoSaveHoldsAreRemoved)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const fs::path dead = dir / ".velturine.ini.new-999999-1";
+    const fs::path live = dir / ".velturine.ini.new-1-1";
+    const fs::path foreign = dir / "velturine.ini.new-999999-1";
+    for (const fs::path &path : {dead, live, foreign})
+        writeBytes(path, "[TFprincipal]\r\n");
+    const int held = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    profile::writeString(file, section, "toprecord_Caption", "7");
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{".velturine.ini.new-1-1", "velturine.ini",
+                                        "velturine.ini.new-999999-1"}));
+    ::close(held);
+    profile::writeString(file, section, "toprecord_Caption", "8");
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"velturine.ini", "velturine.ini.new-999999-1"}));
+}
+
+std::atomic<bool> s_stalled{false};
+
+// A save that stops for a while just before its rename, as a copy of the game
+// the system has stopped would.
+int stallingRename(const char *from, const char *to)
+{
+    s_stalled = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return ::rename(from, to);
+}
+
+// Catches an earlier save that, finishing late, overwrites the save that came
+// after it: the copy of the game that closes last must win.
+TEST(SavesOfSeveralCopies, TheLaterSaveWinsOverAStalledEarlierOne)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    s_stalled = false;
+    std::thread earlier([&] {
+        profile::updateFile(file,
+                            [](profile::Document &d) {
+                                d.set(section, "toprecordname_Caption", "Earlier");
+                                d.set(section, "toprecord_Caption", "30");
+                            },
+                            {&::write, &::fsync, &stallingRename});
+    });
+    while (!s_stalled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    profile::writeString(file, section, "toprecordname_Caption", "Later");
+    earlier.join();
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Later");
+    // The later save was made on top of the earlier one.
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 30);
+}
+
+// Catches a close that hangs behind a copy of the game stuck in its save, and
+// a save that gives up instead of going ahead once the wait is over.
+TEST(SavesOfSeveralCopies, ALockHeldTooLongDoesNotStopTheSave)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const fs::path lockFile = dir / ".velturine.ini.lock";
+    const int held = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    profile::SaveCalls calls;
+    calls.lockWait = std::chrono::milliseconds(200);
+    const auto start = std::chrono::steady_clock::now();
+    profile::updateFile(
+        file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "7"); }, calls);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::close(held);
+    EXPECT_GE(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 7);
 }
 
 // ---------------------------------------------------------------------------

@@ -132,12 +132,13 @@ const std::vector<Case> &allCases()
 //                   and values are stored without their surrounding blanks, and
 //                   a value that begins and ends with the same quote gets one
 //                   '"' added at each end;
+//   Utf8OfWine      a read gives Wine's 8-bit (Windows-1252) text in its UTF-8 form.
 //   Literal         the named check gives `literal` (a read by its op number,
 //                   "final", or "readback section/key", percent-encoded names).
 // A difference from Wine that no row explains fails, and so does a row that
 // explains nothing.
 
-enum class Expect { DefaultAsGiven, ValueAsWritten, WrittenByOurRules, Literal };
+enum class Expect { DefaultAsGiven, ValueAsWritten, WrittenByOurRules, Literal, Utf8OfWine };
 
 struct Departure {
     Expect expect;
@@ -154,8 +155,9 @@ const std::string blanksRule = "a value is written without its surrounding blank
                                "reading drops anyway, before the quote rule";
 const std::string namesRule = "section and key names are compared without the blanks around "
                               "them, and written without them";
-const std::string textRule = "texts are UTF-8 and kept as the bytes given; there is no code "
-                             "page conversion";
+const std::string textRule = "texts are stored as UTF-8 and valid UTF-8 is kept as the bytes "
+                             "given; a value that is not valid UTF-8 is 8-bit Western text "
+                             "(Windows-1252) and reads as its UTF-8 form";
 const std::string restRule = "the rest of the file is kept as it was: the \"[]\" line stays, "
                              "and only the first section of a name is searched";
 const std::string cutRule = "the quote pair is removed before a value is cut to 2047 characters";
@@ -183,8 +185,8 @@ const std::vector<Departure> departures = {
           "random/284", "random/289", "random/293", "random/294", "random/297", "random/299"}},
     {Expect::ValueAsWritten, quoteRule,
      {"write-quotes/roundtrip", "long/write-read", "random/005", "random/013", "random/020", "random/025", "random/029", "random/043", "random/044", "random/045", "random/046", "random/049", "random/051", "random/068", "random/078", "random/082", "random/089", "random/090", "random/092", "random/095", "random/098", "random/102", "random/103", "random/114", "random/123", "random/130", "random/137", "random/141", "random/144", "random/147", "random/149", "random/151", "random/155", "random/156", "random/158", "random/161", "random/164", "random/168", "random/171", "random/176", "random/177", "random/192", "random/197", "random/198", "random/213", "random/217", "random/218", "random/228", "random/230", "random/232", "random/233", "random/238", "random/242", "random/244", "random/250", "random/259", "random/260", "random/261", "random/268", "random/278", "random/280", "random/281", "random/283", "random/291", "random/298"}},
-    {Expect::ValueAsWritten, textRule,
-     {"encoding/utf8-bom"}},
+    {Expect::Utf8OfWine, textRule,
+     {"encoding/high-bytes", "random/006", "random/007", "random/013", "random/030", "random/060", "random/103", "random/108", "random/115", "random/121", "random/125", "random/146", "random/169", "random/178", "random/219", "random/224", "random/230", "random/262", "random/278"}},
     {Expect::WrittenByOurRules, namesRule,
      {"blanks/write-names-padded", "random/146", "random/215", "random/262"}},
     {Expect::WrittenByOurRules, blanksRule + "; " + quoteRule,
@@ -378,6 +380,8 @@ class CaseChecker
             return check == "final" && isWrittenByOurRules(ours, wine);
         case Expect::Literal:
             return check == d.check && printable(ours) == d.literal;
+        case Expect::Utf8OfWine:
+            return readOp && ours != wine && ours == profile::Document::textFromFile(wine);
         }
         return false;
     }
@@ -395,8 +399,7 @@ class ProfileVectors : public testing::TestWithParam<Case>
 TEST(ProfileVectorFile, IsPresentAndComplete)
 {
     ASSERT_TRUE(std::ifstream(vectorFile).good())
-        << "The profile vectors are missing: " << vectorFile
-        << "";
+        << "The profile vectors are missing: " << vectorFile << "";
     EXPECT_EQ(allCases().size(), 361u);
 }
 

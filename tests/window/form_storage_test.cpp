@@ -4,6 +4,7 @@
 #include "window_test_support.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -47,8 +48,10 @@ class Run
   public:
     explicit Run(const QString &dir) : m_window(std::make_unique<TFprincipal>())
     {
-        m_window->setSettings(std::make_unique<FormStorage>(
-            *m_window, dir.toStdString(), QStringLiteral("velturine.ini"), kStoredProps));
+        auto storage = std::make_unique<FormStorage>(*m_window, dir.toStdString(),
+                                                     QStringLiteral("velturine.ini"), kStoredProps);
+        m_storage = storage.get();
+        m_window->setSettings(std::move(storage));
     }
     void show()
     {
@@ -68,9 +71,11 @@ class Run
         m_window.reset();
     }
     TFprincipal &window() { return *m_window; }
+    FormStorage &storage() { return *m_storage; }
 
   private:
     std::unique_ptr<TFprincipal> m_window;
+    FormStorage *m_storage = nullptr; // owned by the window
 };
 
 } // namespace
@@ -326,6 +331,105 @@ class FormStorageTest : public QObject
         const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
         QCOMPARE(seen, (QStringList{error, error}));
         QCOMPARE(readAll(path), before);
+    }
+
+    void positionsTheWindowSystemCannotReportAreKept_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Wayland") << "wayland" << true;
+        QTest::newRow("Wayland with EGL") << "wayland-egl" << true;
+        QTest::newRow("closed before the window system showed it") << "offscreen" << false;
+    }
+
+    // Catches a close that writes the (0,0) a Wayland session reports, or the
+    // client position of a window not framed yet, over the last real position;
+    // and a close there that stops writing the other keys.
+    void positionsTheWindowSystemCannotReportAreKept()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        const QByteArray norm = "NormPos" + sizeSuffix().toUtf8() + " = 10, 12 ,20,30\r\n";
+        writeAll(path, "[TFprincipal]\r\n" + norm + "NormPos=7,8,9,10\r\ntoprecord_Caption=42\r\n");
+        Run run(dir.path());
+        run.storage().setPlatformName(platform);
+        if (shown)
+            run.show();
+        else
+            run.storage().RestoreSettings();
+        run.label("toprecord")->setText(QStringLiteral("17"));
+        run.storage().SaveSettings();
+
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.contains(norm), file.constData());
+        QVERIFY2(file.contains("\r\nNormPos=7,8,9,10\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\ntoprecord_Caption=17\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nMinMaxPos=-1,-1,-1,-1\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nVisible=0\r\n"), file.constData());
+        run.end();
+    }
+
+    // Catches a start-up that throws bad_alloc at the player for a file far too
+    // big to read, and a close that then replaces it silently or says nothing.
+    void aHugeFileReadsAsNoneAndIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\r\ntoprecord_Caption=42\r\n");
+        const qint64 size = qint64{30} << 30;
+        QVERIFY(QFile::resize(path, size)); // sparse: costs no disk
+        Run run(dir.path());
+        QStringList seen = windowtest::answerDialogs([&] { run.show(); });
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+        QCOMPARE(run.record(), QStringLiteral("59"));
+        seen = windowtest::answerDialogs([&] { run.end(); });
+        const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
+        QCOMPARE(seen, (QStringList{error, error}));
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    // Catches a name from an older 8-bit file shown with replacement characters
+    // and written back so, losing it without the player doing anything.
+    void anOldEightBitNameKeepsItsLetters()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\r\ntoprecordname_Caption=Jos\xE9 M\xFCller\r\n");
+        {
+            Run run(dir.path());
+            run.show();
+            QCOMPARE(run.holder(), QStringLiteral("José Müller"));
+            run.end();
+        }
+        QVERIFY(readAll(path).contains("\r\ntoprecordname_Caption=Jos\xC3\xA9 M\xC3\xBCller\r\n"));
+    }
+
+    void theFolderFollowsTheXdgRules_data()
+    {
+        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absolute") << "/srv/cfg"
+                                  << "/srv/cfg";
+        QTest::newRow("unset") << ""
+                               << "/home/ana/.config";
+        QTest::newRow("relative") << "rel"
+                                  << "/home/ana/.config";
+        QTest::newRow("relative with dot") << "./cfg"
+                                           << "/home/ana/.config";
+    }
+
+    // Catches a record that lives under whatever folder the game was started
+    // from, and so is lost when it is started from another.
+    void theFolderFollowsTheXdgRules()
+    {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            QString::fromStdString(
+                FormStorage::configDirectory(xdgConfigHome, QStringLiteral("/home/ana")).string()),
+            expected);
     }
 };
 
