@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/main_window.h"
+#include "window/session_end.h"
 #include "window/startup.h"
 
 #include <QApplication>
@@ -17,11 +18,17 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    // The application name, not the display name: Qt appends a set display
-    // name to every window title, dialogs included.
-    QApplication::setApplicationName(QStringLiteral("Velturine 1.0"));
+    // From here on the end of the session (SIGTERM, SIGHUP, SIGINT) closes the
+    // window the normal way, so the record is saved; a signal that comes
+    // before the event loop runs waits in its pipe.
+    velturine::SessionEnd sessionEnd;
+    // The title "Velturine 1.0" is each window's own caption. The application
+    // name is the class of the window on X11 (WM_CLASS "velturine", "velturine"),
+    // which the desktop entry's StartupWMClass names; no display name is set,
+    // since Qt would append it to every window title.
+    QApplication::setApplicationName(QStringLiteral("velturine"));
     // Ties the window to the desktop entry, for its task-bar icon on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velturine"));
     QApplication::setWindowIcon(velturine::applicationIcon());
-    return velturine::runMainWindow(QString::fromLatin1(velturine::kPictureSheet));
+    return velturine::runMainWindow(QString::fromLatin1(velturine::kPictureSheet), &sessionEnd);
 }

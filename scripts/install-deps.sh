@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages needed to build, run and test Velturine.
-# Only packages that are missing are installed; nothing is done when all are there.
+# Installs the Debian 12 packages Velturine needs; only missing packages are
+# installed, and nothing is done when all are there.
+#
+# Usage: scripts/install-deps.sh [run|test]
+#   run   what building and playing need (the default; scripts/run.sh)
+#   test  that and the whole test tool chain (scripts/test.sh, CI)
 set -euo pipefail
 
-packages=(
+# Building the game and running it on an X11 or Wayland desktop.
+run_packages=(
   build-essential cmake g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-wayland
+  fonts-liberation2
+)
+# The tests: GoogleTest and Qt Test, the fuzzing compiler, the benchmarks, an X
+# server with a window manager and input for the end-to-end tests, a headless
+# Wayland compositor, strace (the record file test kills the game mid-save with
+# it), the desktop file checkers and the package checker.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox xdotool x11-utils imagemagick
-  fonts-dejavu-core fonts-liberation2 python3
-  appstream desktop-file-utils dpkg-dev file
+  xvfb xauth openbox xdotool x11-utils imagemagick weston strace
+  fonts-dejavu-core python3
+  appstream desktop-file-utils dpkg-dev file lintian git
 )
+
+case "${1:-run}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

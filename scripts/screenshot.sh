@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot, docs/screenshot.png: the game on a private X
-# server (Xvfb, 1024x768, with openbox for the window frame), two tiles turned
-# face up, the window captured with its frame.
+# server (Xvfb, 1024x768, with openbox for the window frame) in the middle of a
+# game: three pairs found, the clock at some seconds and one more tile turned,
+# the window captured with its frame.
 #
-# Usage: scripts/screenshot.sh [path/to/velturine]
+# Usage: scripts/screenshot.sh [path/to/velturine [path/to/screenshot.png]]
 # Builds nothing: give it a built executable (default build/release/app/velturine).
 # Needs Xvfb, openbox, xdotool, xwininfo and xprop (x11-utils), and ImageMagick.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/release/app/velturine}
-out=$root/docs/screenshot.png
+out=${2:-$root/docs/screenshot.png}
 deadline_s=20
 
 fail() {
@@ -135,20 +136,76 @@ settled() {
 }
 wait_for "the shuffle to end" settled
 
-first=6
-second=11
-# shellcheck disable=SC2046 # the centre is two words, x and y
-xdotool mousemove $(tile_centre "$first") click 1
-sleep 0.1
-# shellcheck disable=SC2046
-xdotool mousemove $(tile_centre "$second") click 1
-# A pair is judged half a second after the second tile turns; grab before.
-sleep 0.2
-grab_root
 back=$(tile_signature 1)
-for t in "$first" "$second"; do
-  [[ $(tile_signature "$t") != "$back" ]] || fail "tile $t did not turn face up in time"
+
+# Turns tile $1 and prints its face once it shows.
+turn() {
+  # shellcheck disable=SC2046 # the centre is two words, x and y
+  xdotool mousemove $(tile_centre "$1") click 1
+  local sig end=$((SECONDS + deadline_s))
+  while :; do
+    grab_root
+    sig=$(tile_signature "$1")
+    [[ $sig != "$back" ]] && break
+    ((SECONDS < end)) || fail "tile $1 did not turn face up"
+    sleep 0.05
+  done
+  echo "$sig"
+}
+
+# Plays with a perfect memory until three pairs are found: a known pair is
+# taken first, otherwise an unseen tile, then its partner if it was seen.
+declare -A seen=()  # tile -> face, for tiles seen but not matched
+declare -A matched=()
+unseen() {
+  local t
+  for t in {1..12}; do
+    [[ -z ${matched[$t]:-} && -z ${seen[$t]:-} ]] && { echo "$t"; return; }
+  done
+  return 0
+}
+partner_of() { # a seen tile other than $1 whose face is $2
+  local t
+  for t in "${!seen[@]}"; do
+    [[ $t != "$1" && ${seen[$t]} == "$2" ]] && { echo "$t"; return; }
+  done
+  return 0
+}
+known_pair() {
+  local t u
+  for t in "${!seen[@]}"; do
+    u=$(partner_of "$t" "${seen[$t]}")
+    [[ -n $u ]] && { echo "$t $u"; return; }
+  done
+  return 0
+}
+pairs=0
+started=$SECONDS
+while ((pairs < 3)); do
+  read -r first second <<<"$(known_pair)"
+  if [[ -n ${first:-} ]]; then
+    turn "$first" >/dev/null
+  else
+    first=$(unseen)
+    seen[$first]=$(turn "$first")
+    second=$(partner_of "$first" "${seen[$first]}")
+    [[ -n $second ]] || second=$(unseen)
+  fi
+  face=$(turn "$second")
+  seen[$second]=$face
+  if [[ ${seen[$first]} == "$face" ]]; then
+    matched[$first]=1 matched[$second]=1
+    unset "seen[$first]" "seen[$second]"
+    pairs=$((pairs + 1))
+    sleep 2 # the pair's blink: two flashes of 250 ms after the half-second judgement
+  else
+    sleep 0.8 # a non-pair turns face down half a second after the second tile
+  fi
+  first=
 done
+# Some seconds on the clock, then one more tile turned, caught at once.
+while ((SECONDS - started < 12)); do sleep 0.2; done
+turn "$(unseen)" >/dev/null
 
 # The window with its frame, as openbox draws it.
 read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |

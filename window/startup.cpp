@@ -5,9 +5,11 @@
 #include "common/errors.h"
 #include "form_storage.h"
 #include "main_window.h"
+#include "session_end.h"
 
 #include <QApplication>
 
+#include <cstdio>
 #include <exception>
 
 // The icons live in a static library: referencing their initialiser keeps the
@@ -30,7 +32,7 @@ QIcon applicationIcon()
     return icon;
 }
 
-int runMainWindow(const QString &pictureSheet)
+int runMainWindow(const QString &pictureSheet, SessionEnd *sessionEnd)
 {
     std::unique_ptr<TFprincipal> window;
     try {
@@ -39,11 +41,28 @@ int runMainWindow(const QString &pictureSheet)
         showerror(QString::fromStdString(withFullStop(e.what())));
         return 1;
     }
-    window->setSettings(std::make_unique<FormStorage>(
+    auto storage = std::make_unique<FormStorage>(
         *window, FormStorage::defaultDirectory(), QStringLiteral("velturine.ini"),
-        QStringList{QStringLiteral("toprecordname.Caption"), QStringLiteral("toprecord.Caption")}));
+        QStringList{QStringLiteral("toprecordname.Caption"), QStringLiteral("toprecord.Caption")});
+    if (sessionEnd) {
+        sessionEnd->setMainWindow(window.get());
+        // The window owns the store and outlives this hook's use: the hook is
+        // dropped before the window goes.
+        sessionEnd->setSaveSettings([store = storage.get()] {
+            try {
+                store->save();
+            } catch (const std::exception &e) {
+                // The session manager's save allows no dialog: the log must do.
+                std::fprintf(stderr, "velturine: %s\n", withFullStop(e.what()).c_str());
+            }
+        });
+    }
+    window->setSettings(std::move(storage));
     window->show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (sessionEnd)
+        sessionEnd->setSaveSettings({});
+    return code;
 }
 
 } // namespace velturine

@@ -7,13 +7,17 @@
 namespace velturine
 {
 
+class SessionEnd;
+
 /// The application's icon: the 32x32 picture, with the other sizes and the SVG.
 QIcon applicationIcon();
 
 /// Creates the main window, shows it and runs the event loop until it closes;
 /// returns the exit code, 0. When the window cannot be created (the picture set
 /// at `pictureSheet` is unreadable) it shows the error box instead, never shows
-/// the window, and returns 1. Needs a QApplication.
-int runMainWindow(const QString &pictureSheet);
+/// the window, and returns 1. Needs a QApplication. With `sessionEnd`, the end
+/// of the session closes this window, and a session manager's commit-data
+/// request saves its settings.
+int runMainWindow(const QString &pictureSheet, SessionEnd *sessionEnd = nullptr);
 
 } // namespace velturine

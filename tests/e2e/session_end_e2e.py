@@ -1,0 +1,251 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The end of a session under a real X server: signals close the game the normal way.
+
+Usage: session_end_e2e.py EXECUTABLE ARTIFACT_DIR
+
+Under Xvfb and openbox, as a desktop session ends a program at logout:
+  1. the window's X11 class is the one the desktop entry names (StartupWMClass),
+     so that docks show the game's own icon; then, the About box open (from the
+     menu bar with the keyboard), SIGTERM: the box goes, the window closes, the
+     exit status is 0, and the record file holds every key with the window's
+     frame where it was;
+  2. File > Top record's information box open, SIGHUP: likewise;
+  3. nothing open, SIGINT: likewise.
+(That the window reopens where it was closed is the play test's to check.)
+On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
+"""
+
+import faulthandler
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import Failure, XSession, wait_for  # noqa: E402
+
+TITLE = "Velturine 1.0"
+ABOUT_TITLE = "About"
+BLUE = (0, 0, 160)
+PROMPT = 20.0
+WATCHDOG = 170
+DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop",
+                             "org.example.velturine.desktop")
+
+
+class Driver:
+    def __init__(self, executable, artifacts):
+        self.executable = executable
+        self.artifacts = artifacts
+        self.workdir = tempfile.mkdtemp(prefix="velturine-session-end-")
+        self.config_home = os.path.join(self.workdir, "config")
+        os.mkdir(self.config_home)
+        self.runtime_dir = os.path.join(self.workdir, "runtime")
+        os.mkdir(self.runtime_dir, 0o700)
+        self.ini = os.path.join(self.config_home, "velturine.ini")
+        self.session = None
+        self.logs = []
+
+    def note(self, text):
+        print(text, flush=True)
+
+    def start(self, name):
+        # No session bus here: without an address libdbus tries to start one
+        # through X11 and leaks a buffer when that fails, which LeakSanitizer
+        # does not always match to the libdbus suppression.
+        env = dict(self.session.env, XDG_CONFIG_HOME=self.config_home,
+                   XDG_RUNTIME_DIR=self.runtime_dir, QT_QPA_PLATFORM="xcb",
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.workdir, "no-bus"))
+        env.pop("QT_SCALE_FACTOR", None)
+        process = self.session.start([self.executable], env, f"{name}.log")
+        process.name = name
+        self.logs.append(process.log_path)
+        return process
+
+    def check_alive(self, process):
+        if process.poll() is not None:
+            raise Failure(f"{process.name}: the program ended early with code "
+                          f"{process.returncode}")
+
+    def main_window(self, process):
+        def drawn():
+            self.check_alive(process)
+            ids = self.session.windows(TITLE)
+            if len(ids) != 1:
+                return None
+            x, y, width, height = self.session.geometry(ids[0])
+            corner = self.session.x.grab(x, y + height - 1, 1, 1).pixel(x, y + height - 1)
+            return ids[0] if corner == BLUE else None
+
+        return wait_for(f"{process.name}: the main window drawn", drawn, PROMPT, 0.05)
+
+    def settled_frame(self, process, window):
+        """The window's frame once the window manager has stopped moving it: the
+        first placement may still move it right after it is drawn."""
+        last = [None]
+
+        def still():
+            self.check_alive(process)
+            frame = self.session.frame(window)
+            if frame == last[0]:
+                return frame
+            last[0] = frame
+            return None
+
+        return wait_for(f"{process.name}: the window to stay in place", still, PROMPT, 0.3)
+
+    def activate(self, process, window):
+        def active():
+            self.check_alive(process)
+            out = self.session.run(["xdotool", "getactivewindow"], check=False).strip()
+            if out == str(window):
+                return True
+            self.session.run(["xdotool", "windowactivate", str(window)], check=False)
+            return False
+
+        wait_for(f"{process.name}: window {window:#x} to take the keyboard focus", active,
+                 PROMPT, 0.05)
+
+    def dialog(self, process, title):
+        return wait_for(f"{process.name}: a window titled {title!r}",
+                        lambda: self.check_alive(process) or self.session.windows(title),
+                        PROMPT, 0.05)[0]
+
+    def end(self, process, signal_number, dialog_title=None):
+        name = signal.Signals(signal_number).name
+        os.kill(process.pid, signal_number)
+        try:
+            code = process.wait(30)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{process.name}: the program did not end within 30 s of {name}")
+        if code != 0:
+            raise Failure(f"{process.name}: ended by {name} with code {code}; expected 0")
+        if dialog_title and self.session.windows(dialog_title):
+            raise Failure(f"{process.name}: the dialog {dialog_title!r} outlived the program")
+
+    def read_file(self):
+        with open(self.ini, "rb") as f:
+            return f.read()
+
+    def check_file(self, name, frame, record=(b"Velturine", b"59")):
+        """Every key in order, Visible=0 from the close query, the frame as it was."""
+        content = self.read_file()
+        size = f"({self.session.width}x{self.session.height})".encode()
+        norm = "{},{},{},{}".format(*frame).encode()
+        lines = content.split(b"\r\n")
+        expected_keys = [b"Flags", b"ShowCmd", b"PixelsPerInch", b"MinMaxPos" + size,
+                         b"MinMaxPos", b"NormPos" + size, b"NormPos", b"Visible",
+                         b"toprecordname_Caption", b"toprecord_Caption"]
+        keys = [line.split(b"=", 1)[0] for line in lines[1:] if line]
+        if lines[0] != b"[TFprincipal]" or keys != expected_keys:
+            raise Failure(f"{name}: velturine.ini has the keys {keys}; expected "
+                          f"{expected_keys}\n{content!r}")
+        for line in (b"NormPos" + size + b"=" + norm, b"NormPos=" + norm, b"Visible=0",
+                     b"toprecordname_Caption=" + record[0], b"toprecord_Caption=" + record[1]):
+            if line not in lines:
+                raise Failure(f"{name}: velturine.ini lacks the line {line!r}\n{content!r}")
+        return content
+
+    # --- the runs ----------------------------------------------------------------------
+
+    def check_class(self, window):
+        with open(DESKTOP_ENTRY) as f:
+            entry = re.search(r"^StartupWMClass=(.*)$", f.read(), re.MULTILINE)
+        if not entry:
+            raise Failure("the desktop entry has no StartupWMClass")
+        out = self.session.run(["xprop", "-id", str(window), "WM_CLASS"])
+        names = re.findall(r'"([^"]*)"', out)
+        # Docks match the entry against the class, some against the instance.
+        if names != [entry.group(1)] * 2:
+            raise Failure(f"the window's WM_CLASS is {names}; the desktop entry's "
+                          f"StartupWMClass is {entry.group(1)!r} (both parts should match it)")
+        self.note(f"run1: WM_CLASS {names} matches the desktop entry")
+
+    def about_then_sigterm(self):
+        game = self.start("run1")
+        window = self.main_window(game)
+        self.check_class(window)
+        frame = self.settled_frame(game, window)
+        self.activate(game, window)
+        # "About" is a command of the menu bar itself: open File, step right, Enter.
+        self.session.xdotool("key", "alt+f")
+        time.sleep(0.3)
+        self.session.xdotool("key", "Right")
+        time.sleep(0.2)
+        self.session.xdotool("key", "Return")
+        self.dialog(game, ABOUT_TITLE)
+        self.end(game, signal.SIGTERM, ABOUT_TITLE)
+        self.check_file("run1", frame)
+        self.note("run1: SIGTERM with the About box open: box closed, window closed, "
+                  "exit status 0, file written")
+
+    def top_record_then_sighup(self):
+        game = self.start("run2")
+        window = self.main_window(game)
+        frame = self.settled_frame(game, window)
+        self.activate(game, window)
+        self.session.xdotool("key", "alt+f")
+        time.sleep(0.3)
+        self.session.xdotool("key", "t")
+        self.dialog(game, "Information")
+        self.end(game, signal.SIGHUP, "Information")
+        self.check_file("run2", frame)
+        self.note("run2: SIGHUP with the top record box open: box closed, exit status 0")
+
+    def nothing_open_then_sigint(self):
+        game = self.start("run3")
+        frame = self.settled_frame(game, self.main_window(game))
+        self.end(game, signal.SIGINT)
+        self.check_file("run3", frame)
+        self.note("run3: SIGINT: exit status 0, file written")
+
+    def run(self):
+        started = time.monotonic()
+        try:
+            self.session = XSession(self.workdir)
+            self.about_then_sigterm()
+            self.top_record_then_sighup()
+            self.nothing_open_then_sigint()
+        except Failure as failure:
+            self.report_failure(failure)
+            return 1
+        finally:
+            if self.session:
+                self.session.close()
+            shutil.rmtree(self.workdir, ignore_errors=True)
+        self.note(f"session end e2e: passed in {time.monotonic() - started:.1f} s")
+        return 0
+
+    def report_failure(self, failure):
+        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
+        os.makedirs(self.artifacts, exist_ok=True)
+        if self.session and self.session.x:
+            try:
+                path = os.path.join(self.artifacts, "session-end-failure-screen.png")
+                self.session.x.grab().save_png(path)
+                print(f"saved: {path}", file=sys.stderr)
+            except Exception as e:  # the server itself may be gone
+                print(f"(no screenshot: {e})", file=sys.stderr)
+        for path in self.logs:
+            if os.path.exists(path) and os.path.getsize(path):
+                with open(path, errors="replace") as f:
+                    print(f"--- {os.path.basename(path)} ---\n{f.read()[-4000:]}",
+                          file=sys.stderr)
+
+
+def main():
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("session end e2e: terminated"))
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    faulthandler.dump_traceback_later(WATCHDOG, exit=True)
+    return Driver(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])).run()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
