@@ -5,7 +5,7 @@
 
 #include <new>
 
-namespace profile
+namespace velturine::profile
 {
 
 std::string readString(const std::filesystem::path &file, std::string_view section,
@@ -65,4 +65,4 @@ void writeBool(const std::filesystem::path &file, std::string_view section, std:
     writeString(file, section, key, value ? "1" : "0");
 }
 
-} // namespace profile
+} // namespace velturine::profile

@@ -15,7 +15,7 @@
 /// The record file: reads and writes of single keys in an INI-style text file.
 /// Reads never fail: whatever is missing or unreadable gives the default.
 /// Writes change only the key's line, and replace the file atomically.
-namespace profile
+namespace velturine::profile
 {
 
 /// A write to the record file could not be done; the file is as it was.
@@ -48,4 +48,4 @@ void writeStrings(const std::filesystem::path &file, std::string_view section,
 /// Applies any changes to the file's document as one atomic read-modify-write. Throws WriteError.
 void update(const std::filesystem::path &file, const std::function<void(Document &)> &edit);
 
-} // namespace profile
+} // namespace velturine::profile

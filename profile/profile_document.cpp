@@ -4,7 +4,7 @@
 #include "common/integer_text.h"
 #include "profile_file_access.h"
 
-namespace profile
+namespace velturine::profile
 {
 
 namespace
@@ -215,7 +215,7 @@ std::string_view lineEndOf(std::string_view bytes)
 {
     const std::size_t at = bytes.find_first_of("\r\n");
     if (at == std::string_view::npos)
-        return "\r\n"; // a new file gets CRLF, the line end of the original platform
+        return "\r\n"; // a new file gets CRLF, the line end record files have always had
     if (bytes[at] == '\n')
         return "\n";
     if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
@@ -393,4 +393,4 @@ void Document::set(std::string_view section, std::string_view key, std::string_v
     m_bytes += added;
 }
 
-} // namespace profile
+} // namespace velturine::profile

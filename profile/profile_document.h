@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace profile
+namespace velturine::profile
 {
 
 /// The bytes of one record file, read and changed in memory.
@@ -78,4 +78,4 @@ class Document
     std::string m_bytes;
 };
 
-} // namespace profile
+} // namespace velturine::profile

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-namespace profile
+namespace velturine::profile
 {
 
 namespace
@@ -344,4 +344,4 @@ std::string temporaryPrefix(const std::filesystem::path &file)
     return "." + file.filename().string() + ".new-";
 }
 
-} // namespace profile
+} // namespace velturine::profile

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace profile
+namespace velturine::profile
 {
 
 class Document;
@@ -60,4 +60,4 @@ void updateFile(const std::filesystem::path &file, const std::function<void(Docu
 /// The temporary name prefix of a save of `file`: ".<name>.new-".
 std::string temporaryPrefix(const std::filesystem::path &file);
 
-} // namespace profile
+} // namespace velturine::profile

@@ -27,6 +27,16 @@ namespace
 constexpr int kShowNormal = 1;
 constexpr int kShowMinimized = 2;
 constexpr int kShowMaximized = 3;
+// Stored states that also start the window minimised: minimised without being
+// activated, and minimised showing no activation at all.
+constexpr int kShowMinimizedNoActivate = 6;
+constexpr int kShowMinimizedNoActive = 7;
+
+bool startsMinimized(int showCmd)
+{
+    return showCmd == kShowMinimized || showCmd == kShowMinimizedNoActivate ||
+           showCmd == kShowMinimizedNoActive;
+}
 
 // How much of a restored window must lie on some screen for it to stay where
 // it was: enough of its title bar to grab it.
@@ -212,7 +222,7 @@ void FormStorage::RestoreSettings()
     // State. A fixed-size window has nothing to maximise, so only minimised
     // differs from normal; it takes effect once start-up has finished.
     const int showCmd = file.readInteger(m_section, "ShowCmd", 0);
-    if (showCmd == 2 || showCmd == 6 || showCmd == 7) {
+    if (startsMinimized(showCmd)) {
         QWidget *form = &m_form;
         QTimer::singleShot(0, form, [form] { form->showMinimized(); });
     }

@@ -11,6 +11,8 @@
 namespace
 {
 
+namespace profile = velturine::profile;
+
 using profile::Document;
 using namespace std::string_literals;
 

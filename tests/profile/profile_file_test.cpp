@@ -25,6 +25,8 @@
 namespace
 {
 
+namespace profile = velturine::profile;
+
 namespace fs = std::filesystem;
 using velturine::test::readBytes;
 using velturine::test::TempDir;

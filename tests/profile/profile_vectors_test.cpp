@@ -22,6 +22,8 @@
 namespace
 {
 
+namespace profile = velturine::profile;
+
 using velturine::test::readBytes;
 using velturine::test::TempDir;
 using velturine::test::writeBytes;
