@@ -5,10 +5,14 @@ standard library (it reads the PNG files itself), so it runs on any machine:
 
     python3 assets/check_assets.py
 
-It checks the picture sheet (size, no alpha, sixty distinct, non-blank
-pictures, 5-bit colour, one black-and-white picture at index 2, nineteen
-square pictures between 17-column bands), the About portrait, the icons
-(sizes, transparent ground, the 16-colour 32x32 one) and the .qrc files.
+It checks every picture set named in pictures/sets.txt: the files (NN.png at
+115x81, NN@2x.png at 230x162, names.txt with one name per picture), opaque
+24-bit colour, non-blank and distinct pictures, no two alike at a glance, each
+@2x picture showing what its small one shows; for the game's own set
+("photos") also sixty pictures, the one black-and-white picture at index 2 and
+the nineteen squares between solid bands. Then the About portrait, the icons
+(sizes, transparent ground, the 16-colour 32x32 one) and the .qrc files, the
+pictures' one listing exactly the files present.
 Each check prints a line; the last line reads "N passed, N failed" and the
 exit status is non-zero if any failed.
 """
@@ -21,8 +25,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-PIC_W, PIC_H, COLS, COUNT = 115, 81, 4, 60
-BAND = 17
+PIC_W, PIC_H = 115, 81  # at scale 1; the @2x files are twice as large
+OWN_SET, OWN_COUNT = "photos", 60
+EXTRA_MIN = 24
+BAND = 17  # at scale 1
 SQUARE_COUNT = 19
 GREY_INDEX = 2
 # The part of a picture a tile shows: columns 3..111, rows 1..79.
@@ -75,6 +81,15 @@ class Png:
         for _ in range(self.height):
             ftype, line = raw[pos], bytearray(raw[pos + 1 : pos + 1 + stride])
             pos += 1 + stride
+            if ftype == 0:
+                rows.append(self._pixels(line, channels))
+                prev = line
+                continue
+            if ftype == 2:
+                line = bytearray((x + y) & 255 for x, y in zip(line, prev))
+                rows.append(self._pixels(line, channels))
+                prev = line
+                continue
             for i in range(stride):
                 a = line[i - bpp] if i >= bpp else 0
                 b = prev[i]
@@ -132,10 +147,6 @@ class Report:
         return ok
 
 
-def region(png, x0, y0, w, h):
-    return [row[x0 : x0 + w] for row in png.rows[y0 : y0 + h]]
-
-
 def spread(px):
     return max(px[:3]) - min(px[:3])
 
@@ -144,19 +155,24 @@ def luma(px):
     return (299 * px[0] + 587 * px[1] + 114 * px[2]) / 1000
 
 
-def band_colour(pic):
-    """The colour of the two 17-column bands if the picture is an 81x81 square
-    between them, else None."""
-    colours = {px for row in pic for px in row[:BAND] + row[PIC_W - BAND :]}
+def band_colour(pic, scale=1):
+    """The colour of the two solid bands (17 columns at scale 1, 34 at 2) if the
+    picture is a square photograph between them, else None."""
+    band, width = BAND * scale, PIC_W * scale
+    colours = {px for row in pic for px in row[:band] + row[width - band :]}
     if len(colours) != 1:
         return None
     (colour,) = colours
     # The photograph must start right after the band: its edge columns are not
     # the band colour from top to bottom.
-    for x in (BAND, PIC_W - BAND - 1):
+    for x in (band, width - band - 1):
         if all(row[x] == colour for row in pic):
             return None
     return colour
+
+
+def visible(pic):
+    return [px for row in pic[VIS_Y0:VIS_Y1] for px in row[VIS_X0:VIS_X1]]
 
 
 def signature(pic, gx=12, gy=9):
@@ -179,6 +195,46 @@ def distance(a, b):
     return sum(abs(x - y) for x, y in zip(a, b)) / len(a)
 
 
+def opponent(px):
+    """Luma and two colour-opponent axes (red-green, yellow-blue), in levels."""
+    r, g, b = px[0], px[1], px[2]
+    return (0.299 * r + 0.587 * g + 0.114 * b, r - g, (r + g) / 2 - b)
+
+
+def glance(pic):
+    """What a player takes in from a tile at a glance: the mean colour of its
+    left, middle and right thirds, top and bottom halves (where the colours
+    are), and the 10/30/50/70/90 % points of its luma and of both colour axes
+    (which colours, how much of each), all over the 109x79 part a tile shows."""
+    w, h = VIS_X1 - VIS_X0, VIS_Y1 - VIS_Y0
+    feature = []
+    for j in range(2):
+        for i in range(3):
+            cell = [
+                opponent(pic[y][x])
+                for y in range(VIS_Y0 + j * h // 2, VIS_Y0 + (j + 1) * h // 2)
+                for x in range(VIS_X0 + i * w // 3, VIS_X0 + (i + 1) * w // 3)
+            ]
+            feature += [sum(o[c] for o in cell) / len(cell) for c in range(3)]
+    ops = [opponent(px) for px in visible(pic)]
+    for c in range(3):
+        values = sorted(o[c] for o in ops)
+        feature += [values[int(q * (len(values) - 1))] for q in (0.1, 0.3, 0.5, 0.7, 0.9)]
+    return feature
+
+
+# Two pictures closer than this (mean difference of their glance features, in
+# levels) put the same colours in the same places and are easy to mix up on a
+# tile: in the first version of the photos set the koala and the gorilla
+# (7.0), the inukshuk and the seahorse (7.9), the owl and the Earth (8.5), all
+# dark subjects on the same studio backdrop between the same bands, sat below
+# it; the shipped sets keep every pair at 9.5 or more. It cannot see what a
+# picture shows: the two orange flower close-ups of that version (55.1) and
+# its two dandelion pictures (45.6) share a subject, not a colour layout, and
+# were weeded out by looking at the pictures, not by this number.
+GLANCE_MIN = 9.0
+
+
 def five_bit_form(values):
     if values <= EXPANDED_5BIT:
         return "5-bit values expanded to 8 bits"
@@ -187,52 +243,144 @@ def five_bit_form(values):
     return None
 
 
-def check_sheet(rep):
-    path = os.path.join(HERE, "pictures", "sheet.png")
-    png = Png(path)
-    rows = (COUNT + COLS - 1) // COLS
-    rep.check((png.width, png.height) == (COLS * PIC_W, rows * PIC_H), f"sheet is {png.width}x{png.height} (want {COLS * PIC_W}x{rows * PIC_H})")
-    rep.check(png.colour_type == 2 and png.depth == 8 and png.trns is None, "sheet is 8-bit RGB with no alpha channel and no transparent colour")
-    values = {v for row in png.rows for px in row for v in px[:3]}
-    form = five_bit_form(values)
-    rep.check(form is not None, f"sheet colours are 5 bits per channel ({form or 'other values found'})")
+def read_sets(rep):
+    """[(set-id, display name)] from sets.txt, or [] if it is unusable."""
+    path = os.path.join(HERE, "pictures", "sets.txt")
+    try:
+        with open(path, encoding="utf-8", newline="") as f:
+            text = f.read()
+    except (OSError, UnicodeDecodeError) as err:
+        rep.check(False, f"sets.txt reads: {err}")
+        return []
+    lines = text.split("\n")
+    well_formed = text.endswith("\n") and "\r" not in text
+    sets = [tuple(line.split("\t")) for line in lines[:-1]]
+    bad = [s for s in sets if len(s) != 2 or not s[0].isascii() or not s[0].isalnum() or not s[0].islower() or not s[1] or " " in s[1]]
+    ids = [s[0] for s in sets]
+    rep.check(
+        well_formed and not bad and sets and sets[0] == (OWN_SET, "Photos") and len(set(ids)) == len(ids) and len(sets) >= 3,
+        f"sets.txt lists {len(sets)} sets, photos first, one-word ids and names: {[s for s in sets]}" + (f"; malformed {bad}" if bad else ""),
+    )
+    return [s for s in sets if len(s) == 2 and s[0].isascii() and s[0].isalnum()]
 
-    pics = [region(png, (i % COLS) * PIC_W, (i // COLS) * PIC_H, PIC_W, PIC_H) for i in range(COUNT)]
+
+def check_set(rep, set_id):
+    own = set_id == OWN_SET
+    folder = os.path.join(HERE, "pictures", set_id)
+    present = set(os.listdir(folder)) if os.path.isdir(folder) else set()
+    count = 0
+    while f"{count:02d}.png" in present:
+        count += 1
+    wanted = {f"{i:02d}{s}.png" for i in range(count) for s in ("", "@2x")} | {"names.txt"}
+    rep.check(
+        present == wanted and (count == OWN_COUNT if own else count >= EXTRA_MIN),
+        f"{set_id}: {count} pictures (want {OWN_COUNT if own else f'at least {EXTRA_MIN}'}), each NN.png and NN@2x.png, and names.txt"
+        + (f"; missing {sorted(wanted - present)}" if wanted - present else "")
+        + (f"; unexpected {sorted(present - wanted)}" if present - wanted else ""),
+    )
+    if not count:
+        return
+
+    try:
+        with open(os.path.join(folder, "names.txt"), encoding="utf-8", newline="") as f:
+            text = f.read()
+        names = text.split("\n")[:-1] if text.endswith("\n") else None
+    except (OSError, UnicodeDecodeError):
+        names = None
+    rep.check(
+        names is not None and len(names) == count and all(n.strip() == n and n and len(n) <= 40 and "\r" not in n for n in names) and len(set(names)) == count,
+        f"{set_id}: names.txt has {len(names) if names is not None else 'no'} distinct short names, one a line in UTF-8 (want {count})",
+    )
+
+    pics = {1: [], 2: []}
+    wrong = []
+    for i in range(count):
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            png = Png(os.path.join(folder, f"{i:02d}{suffix}.png"))
+            if (png.width, png.height) != (PIC_W * scale, PIC_H * scale) or png.colour_type != 2 or png.depth != 8 or png.trns is not None:
+                wrong.append(f"{i:02d}{suffix} ({png.width}x{png.height}, colour type {png.colour_type}, depth {png.depth})")
+            pics[scale].append(png.rows)
+    rep.check(not wrong, f"{set_id}: every picture is opaque 8-bit RGB of 115x81 or 230x162" + (": not " + ", ".join(wrong) if wrong else ""))
+    if wrong:
+        return
+    small, large = pics[1], pics[2]
+
+    values = {v for pic in small + large for row in pic for px in row for v in px[:3]}
+    form = five_bit_form(values)
+    rep.check(form is None, f"{set_id}: full 8-bit colour depth" + (f" (found {form})" if form else ""))
 
     blank = []
-    for i, pic in enumerate(pics):
-        vis = [px for row in pic[VIS_Y0:VIS_Y1] for px in row[VIS_X0:VIS_X1]]
+    for i, pic in enumerate(small):
+        vis = visible(pic)
         mean = sum(map(luma, vis)) / len(vis)
         sd = (sum((luma(p) - mean) ** 2 for p in vis) / len(vis)) ** 0.5
         if sd < 10 or len(set(vis)) < 24:
             blank.append(f"{i} (sd {sd:.1f}, {len(set(vis))} colours)")
-    rep.check(not blank, "no picture is blank or nearly flat" + (": " + ", ".join(blank) if blank else ""))
+    rep.check(not blank, f"{set_id}: no picture is blank or nearly flat" + (": " + ", ".join(blank) if blank else ""))
 
-    grey = [i for i, pic in enumerate(pics) if all(px[0] == px[1] == px[2] for row in pic for px in row)]
-    rep.check(grey == [GREY_INDEX], f"only picture {GREY_INDEX} is black and white (found {grey})")
+    # Each @2x picture, averaged down over 2x2 blocks, must show what its
+    # small picture shows: a swapped or stale file lands far above 8 levels.
+    mismatched = []
+    for i, (pic, big) in enumerate(zip(small, large)):
+        halved = [
+            [tuple((big[2 * y][2 * x][c] + big[2 * y][2 * x + 1][c] + big[2 * y + 1][2 * x][c] + big[2 * y + 1][2 * x + 1][c]) / 4 for c in range(4)) for x in range(PIC_W)]
+            for y in range(PIC_H)
+        ]
+        d = distance(signature(pic), signature(halved))
+        if d > 8:
+            mismatched.append(f"{i} ({d:.1f} levels)")
+    rep.check(not mismatched, f"{set_id}: every @2x picture matches its small one" + (": not " + ", ".join(mismatched) if mismatched else ""))
+
+    sigs = [signature(p) for p in small]
+    closest = min((distance(sigs[a], sigs[b]), a, b) for a in range(count) for b in range(a + 1, count))
+    # Two crops of one photo or a re-saved copy land well under 12 levels of
+    # mean difference; distinct photographs sit far above it.
+    rep.check(closest[0] >= 12, f"{set_id}: distinct pictures (closest pair {closest[1]} and {closest[2]}, mean difference {closest[0]:.1f} levels)")
+
+    looks = [glance(p) for p in small]
+    alike = sorted((distance(looks[a], looks[b]), a, b) for a in range(count) for b in range(a + 1, count))
+    close = [f"{a} and {b} ({d:.1f})" for d, a, b in alike if d < GLANCE_MIN]
+    rep.check(
+        not close,
+        f"{set_id}: no two pictures alike at a glance (closest {alike[0][1]} and {alike[0][2]}, {alike[0][0]:.1f} levels, want {GLANCE_MIN})"
+        + (": too close " + ", ".join(close) if close else ""),
+    )
+
+    if not own:
+        return
+    grey = [i for i, pic in enumerate(small) if all(px[0] == px[1] == px[2] for row in pic for px in row)]
+    grey2 = [i for i, pic in enumerate(large) if all(px[0] == px[1] == px[2] for row in pic for px in row)]
+    rep.check(grey == grey2 == [GREY_INDEX], f"{set_id}: only picture {GREY_INDEX} is black and white (found {grey}, at @2x {grey2})")
 
     # A colour picture has a fair share of clearly coloured pixels.
     dull = []
-    for i, pic in enumerate(pics):
+    for i, pic in enumerate(small):
         if i == GREY_INDEX:
             continue
-        vis = [px for row in pic[VIS_Y0:VIS_Y1] for px in row[VIS_X0:VIS_X1]]
+        vis = visible(pic)
         share = sum(1 for px in vis if spread(px) >= 24) / len(vis)
         if share < 0.05:
             dull.append(f"{i} ({share:.0%})")
-    rep.check(not dull, "every other picture is in colour" + (": nearly grey " + ", ".join(dull) if dull else ""))
+    rep.check(not dull, f"{set_id}: every other picture is in colour" + (": nearly grey " + ", ".join(dull) if dull else ""))
 
-    squares = {i: c for i, pic in enumerate(pics) if (c := band_colour(pic)) is not None}
-    rep.check(len(squares) == SQUARE_COUNT, f"{len(squares)} pictures are 81x81 squares between 17-column bands (want {SQUARE_COUNT}): {sorted(squares)}")
+    squares = {i: c for i, pic in enumerate(small) if (c := band_colour(pic)) is not None}
+    squares2 = {i: c for i, pic in enumerate(large) if (c := band_colour(pic, 2)) is not None}
+    rep.check(
+        len(squares) == SQUARE_COUNT and squares == squares2,
+        f"{set_id}: {len(squares)} pictures are squares between 17-column bands, 34 at @2x, the same colour at both sizes (want {SQUARE_COUNT}): {sorted(squares)}"
+        + (f"; at @2x {sorted(squares2)}" if squares != squares2 else ""),
+    )
     muted = [i for i, c in squares.items() if spread(c) > 48 or max(c[:3]) > 160]
-    rep.check(not muted, "band colours are black or muted" + (f": loud bands on {muted}" if muted else ""))
+    rep.check(not muted, f"{set_id}: band colours are black or muted" + (f": loud bands on {muted}" if muted else ""))
 
-    sigs = [signature(p) for p in pics]
-    closest = min((distance(sigs[a], sigs[b]), a, b) for a in range(COUNT) for b in range(a + 1, COUNT))
-    # Two crops of one photo or a re-saved copy land well under 12 levels of
-    # mean difference; distinct photographs sit far above it.
-    rep.check(closest[0] >= 12, f"sixty distinct pictures (closest pair {closest[1]} and {closest[2]}, mean difference {closest[0]:.1f} levels)")
-    return pics
+
+def check_pictures(rep):
+    sets = read_sets(rep)
+    for set_id, _ in sets:
+        check_set(rep, set_id)
+    old_sheet = os.path.join(HERE, "pictures", "sheet.png")
+    rep.check(not os.path.exists(old_sheet), "the single picture sheet of earlier versions is gone")
+    return sets
 
 
 def check_portrait(rep):
@@ -241,7 +389,7 @@ def check_portrait(rep):
     rep.check(png.colour_type == 2 and png.depth == 8 and png.trns is None, "portrait is opaque 8-bit RGB")
     values = {v for row in png.rows for px in row for v in px[:3]}
     form = five_bit_form(values)
-    rep.check(form is not None, f"portrait colours are 5 bits per channel ({form or 'other values found'})")
+    rep.check(form is None, "portrait has full 8-bit colour depth" + (f" (found {form})" if form else ""))
     share = sum(1 for row in png.rows for px in row if spread(px) >= 24) / (png.width * png.height)
     rep.check(share > 0.2, f"portrait is in colour ({share:.0%} clearly coloured pixels)")
 
@@ -275,34 +423,67 @@ def check_icons(rep):
     rep.check(os.path.isfile(os.path.join(HERE, "icons", "velturine.svg")), "icon source velturine.svg exists")
 
 
-def check_qrc(rep, rel, prefix, required):
+def qrc_files(rep, rel, prefix):
+    """{resource name: file path} of a .qrc, or None if it does not read."""
     path = os.path.join(HERE, rel)
     try:
         root = ET.parse(path).getroot()
     except (OSError, ET.ParseError) as err:
         rep.check(False, f"{rel} reads: {err}")
-        return
+        return None
     res = root.find("qresource")
-    files = {(f.get("alias") or f.text): f.text for f in res.findall("file")} if res is not None else {}
+    if res is None or res.get("prefix") != prefix:
+        rep.check(False, f"{rel}: one qresource with prefix {prefix} (found {res.get('prefix') if res is not None else None})")
+        return None
+    return {(f.get("alias") or f.text): f.text for f in res.findall("file")}
+
+
+def check_qrc(rep, rel, prefix, required):
+    files = qrc_files(rep, rel, prefix)
+    if files is None:
+        return
     missing = [a for a in required if a not in files]
-    absent = [f for f in files.values() if not os.path.isfile(os.path.join(os.path.dirname(path), f))]
+    absent = [f for f in files.values() if not os.path.isfile(os.path.join(HERE, os.path.dirname(rel), f))]
     rep.check(
-        res is not None and res.get("prefix") == prefix and not missing and not absent,
-        f"{rel}: prefix {res.get('prefix') if res is not None else None}, lists {sorted(files)}"
+        not missing and not absent,
+        f"{rel}: prefix {prefix}, lists {sorted(files)}"
         + (f"; missing {missing}" if missing else "")
         + (f"; files not found {absent}" if absent else ""),
     )
 
 
+def check_pictures_qrc(rep, sets):
+    """The pictures' .qrc names every file under pictures/ (but itself), each
+    by its own path, and nothing else."""
+    files = qrc_files(rep, "pictures/pictures.qrc", "/pictures")
+    if files is None:
+        return
+    base = os.path.join(HERE, "pictures")
+    present = set()
+    for folder, _, names in os.walk(base):
+        present |= {os.path.relpath(os.path.join(folder, n), base).replace(os.sep, "/") for n in names}
+    present.discard("pictures.qrc")
+    listed = set(files.values())
+    aliased = sorted(a for a, f in files.items() if a != f)
+    rep.check(
+        listed == present and len(files) == len(listed) and not aliased and "sets.txt" in listed and all(f"{s}/names.txt" in listed for s, _ in sets),
+        f"pictures.qrc lists exactly the {len(present)} files under pictures/"
+        + (f"; not listed {sorted(present - listed)}" if present - listed else "")
+        + (f"; listed but absent {sorted(listed - present)}" if listed - present else "")
+        + (f"; aliased {aliased}" if aliased else ""),
+    )
+
+
 def main():
     rep = Report()
+    sets = []
     try:
-        check_sheet(rep)
+        sets = check_pictures(rep)
         check_portrait(rep)
         check_icons(rep)
     except (OSError, ValueError, zlib.error) as err:
         rep.check(False, f"reading the assets: {err}")
-    check_qrc(rep, "pictures/pictures.qrc", "/pictures", ["sheet.png"])
+    check_pictures_qrc(rep, sets)
     check_qrc(rep, "portrait/portrait.qrc", "/portrait", ["portrait.png"])
     check_qrc(rep, "icons/icons.qrc", "/icons", ["velturine-32.png", "velturine.svg"])
     print(f"{rep.passed} passed, {rep.failed} failed")

@@ -8,12 +8,21 @@ Run from anywhere, with the Debian Python (it needs Debian's PIL and numpy):
 
 It writes, next to this script:
 
-    pictures/sheet.png     the sixty 115x81 tile pictures, four to a row
-    portrait/portrait.png  the About dialog's 129x137 photograph
-    icons/velturine-N.png  the application icon, rendered from icons/velturine.svg
+    pictures/sets.txt           the picture sets in menu order, "<set-id>\t<display name>"
+    pictures/<set-id>/NN.png    picture NN of the set (00, 01, ...), 115x81, 24-bit RGB
+    pictures/<set-id>/NN@2x.png the same picture at 230x162 for dense screens,
+                                made from the source, not scaled up from NN.png
+    pictures/<set-id>/names.txt one short name per picture, in index order (UTF-8)
+    pictures/pictures.qrc       every file above, under the resource prefix /pictures
+    portrait/portrait.png       the About dialog's 129x137 portrait
+    icons/velturine-N.png       the application icon, rendered from icons/velturine.svg
 
-and then runs check_assets.py over the result. The generated files are
-committed; the build never runs this script.
+and then runs check_assets.py over the result. One file per picture lets the
+game decode a picture only when it is first shown. The set "photos" is the
+game's own: sixty pictures, index 2 the only black-and-white one, nineteen
+81x81 (162x162) squares between two solid 17-column (34-column) bands. The
+other sets have no such rules. The generated files are committed; the build
+never runs this script.
 
 Debian packages it reads (apt-get install them first):
 
@@ -21,7 +30,8 @@ Debian packages it reads (apt-get install them first):
     plasma-workspace-wallpapers                (KDE wallpapers)
     lomiri-wallpapers-16.04                    (Ubuntu community wallpapers)
     mate-backgrounds                           (MATE nature backgrounds)
-    tuxpaint-stamps-default                    (Tux Paint photo stamps)
+    tuxpaint-stamps-default                    (Tux Paint photo stamps: the
+                                                photos set, Animals and Food)
     librsvg2-bin                               (rsvg-convert, for the icon)
 
 Before a source is used its licence is read from the package's own metadata
@@ -30,15 +40,19 @@ files) and compared with what assets/CREDITS says; any mismatch or missing
 file stops the script with a message naming the file and package.
 
 The output is deterministic for a given set of package versions: no random
-numbers, no timestamps in the PNG files.
+numbers, no timestamps or text chunks in the PNG files, full zlib
+compression.
 """
 
+import io
 import json
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 
 try:
     import numpy as np
@@ -48,9 +62,9 @@ except ImportError as err:  # the pyenv python on PATH lacks Debian's modules
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-PIC_W, PIC_H = 115, 81
-SHEET_COLS = 4
-BAND = 17  # columns of solid band each side of an 81x81 square picture
+PIC_W, PIC_H = 115, 81  # at scale 1; the @2x files are twice as large
+SCALES = (1, 2)
+BAND = 17  # columns of solid band each side of an 81x81 square picture, at scale 1
 SQUARE = PIC_H
 PORTRAIT_W, PORTRAIT_H = 129, 137
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
@@ -79,20 +93,29 @@ BD_LEAF = ((224, 236, 216), (150, 178, 140))
 BD_ROSE = ((240, 226, 222), (196, 158, 152))
 BD_DUSK = ((120, 128, 148), (44, 50, 66))
 BD_STONE = ((226, 224, 220), (160, 156, 150))
+BD_SEA = ((206, 232, 232), (104, 160, 168))
+BD_PEACH = ((250, 226, 204), (214, 160, 120))
+BD_LILAC = ((232, 224, 244), (166, 150, 196))
+BD_MINT = ((222, 244, 232), (132, 188, 160))
+BD_SLATE = ((184, 190, 200), (92, 100, 116))
+BD_BUTTER = ((250, 244, 210), (206, 186, 112))
+BD_AQUA = ((210, 236, 250), (90, 150, 200))
+BD_WHEAT = ((244, 232, 200), (180, 150, 90))
 
 
-def photo(pkg, path, crop=(0.5, 0.5, 1.0), band=None):
+def photo(pkg, path, name, crop=(0.5, 0.5, 1.0), band=None):
     """A photograph: crop centre (x, y) and width as fractions of the source."""
-    return {"kind": "photo", "pkg": pkg, "path": path, "crop": crop, "band": band}
+    return {"kind": "photo", "pkg": pkg, "path": path, "name": name, "crop": crop, "band": band}
 
 
-def stamp(path, backdrop, band=None, fill=0.84, dy=0.0):
+def stamp(path, name, backdrop, band=None, fill=0.84, dy=0.0):
     """A Tux Paint cut-out stamp flattened onto a backdrop; fill is the share of
     the frame's shorter side that the subject's longer extent may take."""
     return {
         "kind": "stamp",
         "pkg": "tuxpaint-stamps-default",
         "path": os.path.join(TUX_DIR, path),
+        "name": name,
         "backdrop": backdrop,
         "band": band,
         "fill": fill,
@@ -121,72 +144,155 @@ KDE = "plasma-workspace-wallpapers"
 LOM = "lomiri-wallpapers-16.04"
 MAT = "mate-backgrounds"
 
-# The picture set, index 0 to 59. Index 2 is the one black-and-white picture.
-# Nineteen carry a band colour: they are 81x81 squares between two bands.
-PICTURES = [
-    photo(LOM, lom("aitzgorri_by_Aitzol_Berasategi.jpg"), (0.5, 0.5, 1.0)),  # 0
-    stamp("animals/birds/rainbow-lorikeet.png", BD_LEAF, BLACK),  # 1
-    photo(SKI, sk("camera.png"), (0.5, 0.42, 0.78)),  # 2
-    photo(SKI, sk("chelsea.png"), (0.45, 0.45, 0.78)),  # 3
-    photo(KDE, kde("EveningGlow", "2560x1600.jpg"), (0.5, 0.55, 0.8)),  # 4
-    stamp("space/spacewalk.png", BD_DUSK, SLATE),  # 5
-    photo(MAT, mate("nature/LadyBird.jpg"), (0.62, 0.55, 0.42)),  # 6
-    stamp("vehicles/emergency/firetruck.png", BD_SKY, fill=0.96),  # 7
-    photo(LOM, lom("friends_by_Aitzol_Berasategi.jpg"), (0.5, 0.36, 1.0)),  # 8
-    stamp("animals/birds/owl.png", BD_DUSK, BLACK),  # 9
-    photo(KDE, kde("Path", "2560x1600.jpg"), (0.5, 0.6, 0.9)),  # 10
-    photo(SKI, sk("coffee.png"), (0.5, 0.5, 0.92)),  # 11
-    stamp("plants/flowers/rose.png", BD_LEAF, SAGE),  # 12
-    photo(LOM, lom("Bridge_by_Sander_Klootwijk.jpg"), (0.5, 0.5, 0.7)),  # 13
-    photo(MAT, mate("nature/Storm.jpg"), (0.5, 0.5, 1.0)),  # 14
-    stamp("animals/mammals/equines/zebra.png", BD_SAND, fill=0.9),  # 15
-    stamp("hobbies/camera_35mm.png", BD_SKY, BLACK),  # 16
-    photo(SKI, sk("rocket.jpg"), (0.5, 0.5, 0.8)),  # 17
-    photo(LOM, lom("greentock_by_Peter_Nerlich.jpg"), (0.5, 0.5, 1.0)),  # 18
-    stamp("animals/fish/clownfish.png", BD_SKY, SLATE),  # 19
-    photo(KDE, kde("ColorfulCups", "2560x1600.jpg"), (0.5, 0.5, 0.6)),  # 20
-    photo(MAT, mate("nature/FreshFlower.jpg"), (0.5, 0.5, 1.0)),  # 21
-    stamp("animals/marsupials/koala.png", BD_LEAF, TAUPE),  # 22
-    photo(LOM, lom("Wine_by_Jakkub_Mede.jpg"), (0.5, 0.4, 1.0)),  # 23
-    stamp("household/tools/cementmixer.png", BD_SAND, fill=0.92),  # 24
-    photo(KDE, kde("FallenLeaf", "2560x1600.jpg"), (0.6, 0.5, 0.8)),  # 25
-    stamp("plants/mushrooms/cep-1.png", BD_LEAF, BLACK),  # 26
-    photo(SKI, sk("hubble_deep_field.jpg"), (0.5, 0.5, 0.6)),  # 27
-    photo(LOM, lom("life_by_Aitzol_Berasategi.jpg"), (0.5, 0.5, 1.0)),  # 28
-    stamp("town/monuments/inukshuk-photo.png", BD_SKY, SLATE),  # 29
-    photo(MAT, mate("nature/Dune.jpg"), (0.5, 0.5, 1.0)),  # 30
-    stamp("animals/mammals/elephant.png", BD_SAND, fill=0.9),  # 31
-    stamp("animals/mammals/dogs/fox.png", BD_LEAF, SAGE),  # 32
-    photo(KDE, kde("OneStandsOut", "2560x1600.jpg"), (0.55, 0.5, 0.7)),  # 33
-    photo(LOM, lom("Picture_0B_by_freespace.jpg"), (0.55, 0.5, 0.8)),  # 34
-    stamp("hobbies/music/string/violin.png", BD_ROSE, PLUM),  # 35
-    photo(MAT, mate("nature/Garden.jpg"), (0.55, 0.5, 0.9)),  # 36
-    stamp("vehicles/masstransit/green_korean_bus.png", BD_STONE, fill=0.96),  # 37
-    photo(LOM, lom("picosdeeuropa_by_Aitzol_Berasategi.jpg"), (0.5, 0.5, 1.0)),  # 38
-    stamp("space/planets/3_earth.png", BD_DUSK, BLACK),  # 39
-    photo(KDE, kde("BytheWater", "2560x1600.jpg"), (0.5, 0.5, 1.0)),  # 40
-    stamp("animals/fish/seahorse.png", BD_SKY, SLATE),  # 41
-    photo(MAT, mate("nature/YellowFlower.jpg"), (0.5, 0.5, 0.8)),  # 42
-    photo(LOM, lom("Dragonfly_by_Bolly.jpg"), (0.5, 0.5, 1.0)),  # 43
-    stamp("plants/flowers/daffodil.png", BD_SKY, SAGE),  # 44
-    photo(KDE, kde("Kite", "2560x1600.jpg"), (0.64, 0.38, 0.35)),  # 45
-    stamp("space/apollo_lander.png", BD_DUSK, fill=0.9),  # 46
-    photo(MAT, mate("nature/RainDrops.jpg"), (0.5, 0.5, 0.8)),  # 47
-    stamp("people/fireman240a.png", BD_STONE, BLACK),  # 48
-    photo(LOM, lom("seeding_by_Clements_Engelhardt.jpg"), (0.4, 0.5, 0.7)),  # 49
-    stamp("animals/mammals/apes/gorilla.png", BD_LEAF, TAUPE),  # 50
-    photo(KDE, kde("summer_1am", "2560x1600.jpg"), (0.5, 0.5, 1.0)),  # 51
-    photo(MAT, mate("nature/TwoWings.jpg"), (0.6, 0.5, 0.8)),  # 52
-    stamp("vehicles/flight/balloon360.png", BD_SKY, SLATE),  # 53
-    photo(LOM, lom("Picture_1A_by_freespace.jpg"), (0.5, 0.5, 1.0)),  # 54
-    stamp("food/fruit/Strawberry2.png", BD_ROSE, BLACK),  # 55
-    photo(MAT, mate("nature/GreenMeadow.jpg"), (0.5, 0.5, 1.0)),  # 56
-    stamp("animals/birds/tucan.png", BD_LEAF, PLUM),  # 57
-    photo(LOM, lom("sunset_by_Aitzol_Berasategi.jpg"), (0.5, 0.5, 1.0)),  # 58
-    photo(MAT, mate("nature/Aqua.jpg"), (0.5, 0.5, 1.0)),  # 59
+# The game's own set, index 0 to 59; the order is fixed, the game refers to
+# pictures by index. Index 2 is the one black-and-white picture. Nineteen
+# carry a band colour: they are 81x81 squares between two bands. Indexes 0,
+# 10 and 59 are never dealt but belong to the set.
+PHOTOS = [
+    photo(LOM, lom("aitzgorri_by_Aitzol_Berasategi.jpg"), "Autumn mountains", (0.5, 0.5, 1.0)),  # 0
+    stamp("animals/birds/rainbow-lorikeet.png", "Lorikeet", BD_LEAF, BLACK),  # 1
+    photo(SKI, sk("camera.png"), "Cameraman", (0.5, 0.42, 0.78)),  # 2
+    photo(SKI, sk("chelsea.png"), "Tabby cat", (0.45, 0.45, 0.78)),  # 3
+    photo(KDE, kde("EveningGlow", "2560x1600.jpg"), "Rowing boats", (0.5, 0.55, 0.8)),  # 4
+    stamp("space/spacewalk.png", "Spacewalk", BD_DUSK, SLATE),  # 5
+    photo(MAT, mate("nature/LadyBird.jpg"), "Ladybird", (0.62, 0.55, 0.42)),  # 6
+    stamp("vehicles/emergency/firetruck.png", "Fire engine", BD_SKY, fill=0.96),  # 7
+    photo(LOM, lom("friends_by_Aitzol_Berasategi.jpg"), "Two spaniels", (0.5, 0.36, 1.0)),  # 8
+    stamp("animals/birds/owl.png", "Snowy owl", BD_SLATE, BLACK),  # 9
+    photo(KDE, kde("Path", "2560x1600.jpg"), "Forest path", (0.5, 0.6, 0.9)),  # 10
+    photo(SKI, sk("coffee.png"), "Coffee cup", (0.5, 0.5, 0.92)),  # 11
+    stamp("plants/flowers/rose.png", "Red rose", BD_LEAF, SAGE),  # 12
+    stamp("vehicles/flight/planes/747.png", "Jumbo jet", BD_SKY, fill=0.98),  # 13
+    photo(KDE, kde("Volna", "5120x2880.jpg"), "Waves on sand", (0.5, 0.5, 0.7)),  # 14
+    stamp("animals/mammals/equines/zebra.png", "Zebra", BD_SAND, fill=0.9),  # 15
+    stamp("household/rubberduck.png", "Rubber duck", BD_SEA, BLACK),  # 16
+    photo(SKI, sk("rocket.jpg"), "Rocket", (0.5, 0.5, 0.8)),  # 17
+    stamp("hobbies/music/percussion/drumkit.png", "Drum kit", BD_LILAC, fill=0.92),  # 18
+    stamp("animals/fish/clownfish.png", "Clownfish", BD_SKY, SLATE),  # 19
+    photo(KDE, kde("ColorfulCups", "2560x1600.jpg"), "Paper cups", (0.5, 0.5, 0.6)),  # 20
+    stamp("animals/mammals/cats/tiger.png", "Tiger", BD_MINT, fill=0.94),  # 21
+    stamp("animals/marsupials/koala.png", "Koala", BD_LEAF, TAUPE),  # 22
+    photo(LOM, lom("Wine_by_Jakkub_Mede.jpg"), "Wine bottle", (0.5, 0.4, 1.0)),  # 23
+    stamp("household/tools/cementmixer.png", "Cement mixer", BD_SAND, fill=0.92),  # 24
+    photo(KDE, kde("FallenLeaf", "2560x1600.jpg"), "Maple leaf", (0.6, 0.5, 0.8)),  # 25
+    stamp("plants/mushrooms/cep-1.png", "Mushroom", BD_LEAF, BLACK),  # 26
+    stamp("military/paratrooper.png", "Parachutist", BD_PEACH, fill=0.94),  # 27
+    photo(LOM, lom("life_by_Aitzol_Berasategi.jpg"), "Mountain stream", (0.5, 0.5, 1.0)),  # 28
+    stamp("town/monuments/inukshuk-photo.png", "Inukshuk", BD_STONE, SLATE),  # 29
+    photo(MAT, mate("nature/Dune.jpg"), "Dune grass", (0.5, 0.5, 1.0)),  # 30
+    stamp("animals/mammals/elephant.png", "Elephant", BD_SAND, fill=0.9),  # 31
+    stamp("animals/mammals/dogs/fox.png", "Fox", BD_WHEAT, SAGE),  # 32
+    stamp("vehicles/auto/beetle.png", "Red car", BD_STONE, fill=0.96),  # 33
+    photo(LOM, lom("Picture_0B_by_freespace.jpg"), "Fig", (0.55, 0.5, 0.8)),  # 34
+    stamp("hobbies/music/string/violin.png", "Violin", BD_ROSE, PLUM),  # 35
+    photo(MAT, mate("nature/Garden.jpg"), "Marigold", (0.55, 0.5, 0.9)),  # 36
+    stamp("vehicles/masstransit/green_korean_bus.png", "Green bus", BD_STONE, fill=0.96),  # 37
+    photo(LOM, lom("picosdeeuropa_by_Aitzol_Berasategi.jpg"), "Mountain valley", (0.5, 0.5, 1.0)),  # 38
+    stamp("space/planets/3_earth.png", "Earth", BD_DUSK, BLACK),  # 39
+    stamp("vehicles/ship/chineseJunk.png", "Sailing junk", BD_SEA, fill=0.94),  # 40
+    stamp("animals/fish/seahorse.png", "Seahorse", BD_SEA, SLATE),  # 41
+    photo(MAT, mate("nature/YellowFlower.jpg"), "Yellow flower", (0.5, 0.5, 0.8)),  # 42
+    stamp("animals/mammals/aquatic/orca.png", "Orca", BD_SEA, fill=0.98),  # 43
+    stamp("plants/flowers/daffodil.png", "Daffodil", BD_SKY, SAGE),  # 44
+    photo(KDE, kde("Kite", "2560x1600.jpg"), "Kite", (0.64, 0.38, 0.35)),  # 45
+    stamp("space/apollo_lander.png", "Lunar module", BD_SAND, fill=0.9),  # 46
+    stamp("animals/mammals/camel/dromedary.png", "Camel", BD_PEACH, fill=0.94),  # 47
+    stamp("people/fireman240a.png", "Firefighter", BD_STONE, BLACK),  # 48
+    photo(LOM, lom("seeding_by_Clements_Engelhardt.jpg"), "Dandelions", (0.4, 0.5, 0.7)),  # 49
+    stamp("animals/mammals/apes/gorilla.png", "Gorilla", BD_BUTTER, TAUPE),  # 50
+    stamp("hobbies/music/brass/trumpet.png", "Trumpet", BD_SLATE, fill=0.98),  # 51
+    stamp("plants/flowers/whitestar-petunia.png", "Petunia", BD_MINT, fill=0.9),  # 52
+    stamp("vehicles/flight/balloon360.png", "Hot-air balloon", BD_SKY, SLATE),  # 53
+    photo(LOM, lom("Picture_1A_by_freespace.jpg"), "Paint brushes", (0.5, 0.5, 1.0)),  # 54
+    stamp("food/fruit/Strawberry2.png", "Strawberry", BD_ROSE, BLACK),  # 55
+    stamp("animals/birds/peacock.png", "Peacock", BD_BUTTER, fill=0.98),  # 56
+    stamp("animals/birds/tucan.png", "Toucan", BD_LILAC, PLUM),  # 57
+    photo(LOM, lom("sunset_by_Aitzol_Berasategi.jpg"), "Sunset hills", (0.5, 0.5, 1.0)),  # 58
+    photo(MAT, mate("nature/Aqua.jpg"), "Water drop", (0.5, 0.5, 1.0)),  # 59
 ]
 
-PORTRAIT = {"pkg": SKI, "path": sk("astronaut.png"), "box": (90, 0, 360, 287)}
+# The extra sets: Tux Paint's photographic stamps, each on its own backdrop
+# tone so neighbouring pictures do not share a ground colour.
+ANIMALS = [
+    stamp("animals/amphibians/frog.png", "Frog", BD_BUTTER, fill=0.9),
+    stamp("animals/birds/pink_flamingo.png", "Flamingo", BD_AQUA, fill=0.92),
+    stamp("animals/birds/penguin.png", "Penguin", BD_SKY, fill=0.92),
+    stamp("animals/birds/pelican.png", "Pelican", BD_DUSK, fill=0.92),
+    stamp("animals/birds/rooster.png", "Rooster", BD_MINT, fill=0.92),
+    stamp("animals/birds/drake.png", "Mallard", BD_PEACH, fill=0.9),
+    stamp("animals/fish/butterflyfish.png", "Butterflyfish", BD_DUSK, fill=0.9),
+    stamp("animals/fish/lobster.png", "Lobster", BD_STONE, fill=0.94),
+    stamp("animals/insects/grasshopper.png", "Grasshopper", BD_LILAC, fill=0.94),
+    stamp("animals/lizards/iguana.png", "Iguana", BD_SAND, fill=0.96),
+    stamp("animals/mammals/aquatic/dolphin.png", "Dolphin", BD_SEA, fill=0.94),
+    stamp("animals/mammals/aquatic/sea_lion.png", "Sea lion", BD_BUTTER, fill=0.94),
+    stamp("animals/mammals/bears/bear.png", "Brown bear", BD_SKY, fill=0.92),
+    stamp("animals/mammals/bovines/bison.png", "Bison", BD_MINT, fill=0.94),
+    stamp("animals/mammals/bovines/cow.png", "Cow", BD_SKY, fill=0.94),
+    stamp("animals/mammals/bovines/sheep.png", "Sheep", BD_SLATE, fill=0.92),
+    stamp("animals/mammals/cats/lion.png", "Lion", BD_LEAF, fill=0.94),
+    stamp("animals/mammals/giraffe.png", "Giraffe", BD_LILAC, fill=0.94),
+    stamp("animals/mammals/equines/horse.png", "Horse", BD_BUTTER, fill=0.94),
+    stamp("animals/mammals/hippopotamus.png", "Hippopotamus", BD_ROSE, fill=0.96),
+    stamp("animals/mammals/pig.png", "Pig", BD_LEAF, fill=0.94),
+    stamp("animals/mammals/rodents/rabbit.png", "Rabbit", BD_ROSE, fill=0.9),
+    stamp("animals/mammals/rodents/squirrel.png", "Squirrel", BD_SEA, fill=0.9),
+    stamp("animals/marsupials/kangaroo.png", "Kangaroo", BD_STONE, fill=0.92),
+]
+
+FOOD = [
+    stamp("food/fruit/Cherry_Stella.png", "Cherries", BD_MINT, fill=0.86),
+    stamp("food/fruit/orange_seville.png", "Orange", BD_ROSE, fill=0.84),
+    stamp("food/fruit/banana.png", "Banana", BD_AQUA, fill=0.94),
+    stamp("food/fruit/grapes.png", "Grapes", BD_BUTTER, fill=0.88),
+    stamp("food/fruit/kiwi.png", "Kiwi fruit", BD_LILAC, fill=0.84),
+    stamp("food/fruit/lemon.png", "Lemon", BD_SEA, fill=0.86),
+    stamp("food/fruit/sliced_orange.png", "Orange slices", BD_DUSK, fill=0.9),
+    stamp("food/fruit/sliced_lime.png", "Lime slice", BD_PEACH, fill=0.84),
+    stamp("food/fruit/pineapple.png", "Pineapple", BD_WHEAT, fill=0.9),
+    stamp("food/fruit/pomegranate.png", "Pomegranate", BD_STONE, fill=0.84),
+    stamp("food/fruit/Apricot_whole.png", "Apricot", BD_LEAF, fill=0.84),
+    stamp("food/fruit/cherimoya.png", "Custard apple", BD_SLATE, fill=0.88),
+    stamp("food/fruit/avocado.png", "Avocado", BD_BUTTER, fill=0.86),
+    stamp("food/vegetables/broccoli.png", "Broccoli", BD_ROSE, fill=0.88),
+    stamp("food/vegetables/carrot.png", "Carrot", BD_SKY, fill=0.94),
+    stamp("food/vegetables/chilepepper.png", "Chilli pepper", BD_SLATE, fill=0.94),
+    stamp("food/vegetables/corn.png", "Sweetcorn", BD_LILAC, fill=0.94),
+    stamp("food/vegetables/eggplant.png", "Aubergine", BD_SAND, fill=0.94),
+    stamp("food/vegetables/garlic.png", "Garlic", BD_DUSK, fill=0.84),
+    stamp("food/vegetables/mushroom.png", "Button mushroom", BD_SEA, fill=0.84),
+    stamp("food/vegetables/onion.png", "Onion", BD_LEAF, fill=0.84),
+    stamp("food/spices/ginger.png", "Ginger root", BD_SKY, fill=0.9),
+    stamp("food/vegetables/tomato.png", "Tomato", BD_STONE, fill=0.84),
+    stamp("food/nuts/walnut.png", "Walnut", BD_PEACH, fill=0.84),
+]
+
+# The sets in menu order: (set-id, display name, pictures, the game's own
+# rules apply). The first is the game's default.
+SETS = [
+    ("photos", "Photos", PHOTOS, True),
+    ("animals", "Animals", ANIMALS, False),
+    ("food", "Food", FOOD, False),
+]
+PHOTOS_COUNT = 60
+EXTRA_MIN = 24
+
+GCOMPRIS = "gcompris-qt-data"
+GCOMPRIS_RCC = "/usr/share/gcompris-qt/rcc/paintings.rcc"
+GCOMPRIS_COPYRIGHT = "/usr/share/doc/gcompris-qt-data/copyright"
+GCOMPRIS_PAINTINGS = "src/activities/paintings/resource/image/*"
+
+# The About portrait: Giuseppe Arcimboldo's "Spring" (1573), a head and
+# shoulders in profile painted from flowers. GCompris ships it as a jigsaw
+# inside a Qt resource file; board names the board file that places the
+# pieces, box is the crop (129:137) of the reassembled painting.
+PORTRAIT = {
+    "kind": "painting",
+    "pkg": GCOMPRIS,
+    "path": GCOMPRIS_RCC,
+    "board": "/gcompris/src/activities/paintings/resource/board/board2_0.qml",
+    "box": (190, 60, 507, 397),
+}
 
 
 class AssetError(Exception):
@@ -197,7 +303,7 @@ def require_file(path, pkg):
     if not os.path.isfile(path):
         raise AssetError(
             f"missing source {path}: install the Debian package {pkg}"
-            " (if it is installed, its new version has moved or dropped the file; pick another in PICTURES)"
+            " (if it is installed, its new version has moved or dropped the file; pick another in its set's table)"
         )
 
 
@@ -274,11 +380,16 @@ def tux_terms(path):
     return "GPL-2+"
 
 
+def gcompris_terms(path):
+    holder, licence = dep5_stanza(GCOMPRIS_COPYRIGHT, GCOMPRIS, GCOMPRIS_PAINTINGS)
+    return f"{licence} ({holder})"
+
+
 TERMS = {SKI: skimage_terms, KDE: plasma_terms, LOM: lomiri_terms, MAT: mate_terms,
-         "tuxpaint-stamps-default": tux_terms}
+         "tuxpaint-stamps-default": tux_terms, GCOMPRIS: gcompris_terms}
 
 # Licences that can be combined into a GPL-3.0-or-later program.
-COMPATIBLE = ("public domain", "CC0", "GPL-2+", "LGPLv3", "CC-BY-4.0", "CC-BY-SA-4.0", "CC0-1.0")
+COMPATIBLE = ("public domain", "CC0", "GPL-2+", "GPL-3+", "LGPLv3", "CC-BY-4.0", "CC-BY-SA-4.0", "CC0-1.0")
 
 
 def check_terms(entry):
@@ -300,29 +411,6 @@ def check_credits(entries):
 
 # ---------------------------------------------------------------- imaging
 
-BAYER4 = np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]], dtype=np.float64)
-
-
-def to_5bit(img, dither=False):
-    """Reduces each channel to 5 bits and expands it back (v5 << 3 | v5 >> 2).
-    With dither, a fixed 4x4 ordered pattern spreads the rounding so smooth
-    backdrops and skies do not break into rings; the same offset on all three
-    channels keeps a grey pixel grey."""
-    a = np.asarray(img.convert("RGB"), dtype=np.float64) * 31.0 / 255.0
-    if dither:
-        h, w = a.shape[:2]
-        offset = (BAYER4[np.arange(h)[:, None] % 4, np.arange(w)[None, :] % 4] + 0.5) / 16.0
-        v5 = np.floor(a + offset[..., None])
-    else:
-        v5 = np.rint(a)
-    v5 = np.clip(v5, 0, 31).astype(np.uint8)
-    return Image.fromarray((v5 << 3) | (v5 >> 2), "RGB")
-
-
-def colour_5bit(rgb):
-    return to_5bit(Image.new("RGB", (1, 1), rgb)).getpixel((0, 0))
-
-
 def crop_to(img, aspect, cx, cy, wfrac):
     """The largest box of the given aspect whose width is at most wfrac of the
     image, centred as near (cx, cy) as the image allows."""
@@ -337,10 +425,13 @@ def crop_to(img, aspect, cx, cy, wfrac):
     return img.crop((round(left), round(top), round(left + bw), round(top + bh)))
 
 
-def downscale(img, size):
+def downscale(img, size, sharpen=True):
     out = img.resize(size, Image.LANCZOS, reducing_gap=3.0)
+    if not sharpen:
+        return out
     # Lanczos from several times the size softens fine detail; a light
-    # unsharp mask brings back what a 109x79 tile needs to read.
+    # unsharp mask brings back what a 109x79 tile needs to read. The @2x
+    # pictures keep enough detail without it (and compress better).
     return out.filter(ImageFilter.UnsharpMask(radius=0.8, percent=70, threshold=2))
 
 
@@ -381,50 +472,184 @@ def flatten_stamp(entry, size):
     shadow = shadow.filter(ImageFilter.GaussianBlur(radius=cw * 0.02))
     canvas = Image.composite(Image.new("RGBA", (cw, ch), (0, 0, 0, 255)), canvas, shadow)
     canvas.alpha_composite(subject, (x, y))
-    return downscale(canvas.convert("RGB"), size)
+    return downscale(canvas.convert("RGB"), size, sharpen=size[1] <= PIC_H)
 
 
 def make_photo(entry, size):
     img = Image.open(entry["path"])
     img = img.convert("L" if img.mode in ("L", "I;16") else "RGB").convert("RGB")
     cx, cy, wfrac = entry["crop"]
-    return downscale(crop_to(img, size[0] / size[1], cx, cy, wfrac), size)
+    return downscale(crop_to(img, size[0] / size[1], cx, cy, wfrac), size, sharpen=size[1] <= PIC_H)
 
 
-def make_picture(entry):
+def make_picture(entry, scale):
+    """The picture at scale 1 (115x81) or 2 (230x162), each made from the
+    source, so the large one is not an enlargement of the small one."""
     square = entry["band"] is not None
-    size = (SQUARE, SQUARE) if square else (PIC_W, PIC_H)
+    size = (SQUARE * scale, SQUARE * scale) if square else (PIC_W * scale, PIC_H * scale)
     require_file(entry["path"], entry["pkg"])
     img = flatten_stamp(entry, size) if entry["kind"] == "stamp" else make_photo(entry, size)
-    img = to_5bit(img, dither=True)
     if square:
-        # The bands go on after the dither so they stay one solid colour.
-        framed = Image.new("RGB", (PIC_W, PIC_H), colour_5bit(entry["band"]))
-        framed.paste(img, (BAND, 0))
+        framed = Image.new("RGB", (PIC_W * scale, PIC_H * scale), entry["band"])
+        framed.paste(img, (BAND * scale, 0))
         img = framed
     return img
 
 
-def make_sheet(out_path):
-    if len(PICTURES) != 60:
-        raise AssetError(f"the set must hold 60 pictures, the table has {len(PICTURES)}")
-    rows = (len(PICTURES) + SHEET_COLS - 1) // SHEET_COLS
-    sheet = Image.new("RGB", (SHEET_COLS * PIC_W, rows * PIC_H))
-    for i, entry in enumerate(PICTURES):
-        pic = make_picture(entry)
-        if i == 2 and any(len(set(px)) > 1 for px in pic.getdata()):
-            raise AssetError("picture 2 must be black and white")
-        sheet.paste(pic, ((i % SHEET_COLS) * PIC_W, (i // SHEET_COLS) * PIC_H))
-    sheet.save(out_path, optimize=True)
+def save_png(img, path):
+    """A plain 8-bit RGB PNG: no text, time or gamma chunks, so the bytes depend
+    only on the pixels; zlib at its strongest (optimize=True)."""
+    img.convert("RGB").save(path, format="PNG", optimize=True)
+
+
+def picture_files(set_id, count):
+    """The files of one set, relative to pictures/, in index order."""
+    files = []
+    for i in range(count):
+        files += [f"{set_id}/{i:02d}.png", f"{set_id}/{i:02d}@2x.png"]
+    return files + [f"{set_id}/names.txt"]
+
+
+def check_set_table(set_id, entries, own):
+    if own and len(entries) != PHOTOS_COUNT:
+        raise AssetError(f"set {set_id} must hold {PHOTOS_COUNT} pictures, the table has {len(entries)}")
+    if not own and len(entries) < EXTRA_MIN:
+        raise AssetError(f"set {set_id} must hold at least {EXTRA_MIN} pictures, the table has {len(entries)}")
+    if not own and any(e["band"] is not None for e in entries):
+        raise AssetError(f"set {set_id}: only the photos set has banded squares")
+    paths = [e["path"] for e in entries]
+    if len(set(paths)) != len(paths):
+        raise AssetError(f"set {set_id} uses a source twice")
+    for e in entries:
+        name = e["name"].strip()
+        if not name or "\n" in name or len(name) > 40:
+            raise AssetError(f"set {set_id}: '{e['name']}' is not a short one-line name")
+
+
+def make_set(pictures_dir, set_id, entries, own):
+    check_set_table(set_id, entries, own)
+    out_dir = os.path.join(pictures_dir, set_id)
+    os.makedirs(out_dir, exist_ok=True)
+    wanted = {os.path.basename(f) for f in picture_files(set_id, len(entries))}
+    # Files left from a larger table would otherwise linger and ship.
+    for stale in sorted(set(os.listdir(out_dir)) - wanted):
+        os.remove(os.path.join(out_dir, stale))
+    for i, entry in enumerate(entries):
+        for scale in SCALES:
+            pic = make_picture(entry, scale)
+            if own and i == 2:
+                # The black-and-white picture: exactly equal channels.
+                pic = pic.convert("L").convert("RGB")
+            suffix = "" if scale == 1 else f"@{scale}x"
+            save_png(pic, os.path.join(out_dir, f"{i:02d}{suffix}.png"))
+    with open(os.path.join(out_dir, "names.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.writelines(e["name"].strip() + "\n" for e in entries)
+
+
+def write_index(pictures_dir):
+    """sets.txt (menu order) and pictures.qrc (every file of every set)."""
+    with open(os.path.join(pictures_dir, "sets.txt"), "w", encoding="utf-8", newline="\n") as f:
+        f.writelines(f"{set_id}\t{title}\n" for set_id, title, _, _ in SETS)
+    lines = [
+        "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->",
+        "<!-- Written by assets/make_assets.py: do not edit by hand. -->",
+        "<!DOCTYPE RCC>",
+        '<RCC version="1.0">',
+        '  <qresource prefix="/pictures">',
+        "    <file>sets.txt</file>",
+    ]
+    for set_id, _, entries, _ in SETS:
+        lines += [f"    <file>{f}</file>" for f in picture_files(set_id, len(entries))]
+    lines += ["  </qresource>", "</RCC>", ""]
+    with open(os.path.join(pictures_dir, "pictures.qrc"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines))
+
+
+def make_pictures(pictures_dir):
+    ids = [s[0] for s in SETS]
+    if ids[0] != "photos" or len(set(ids)) != len(ids):
+        raise AssetError("the photos set comes first and set-ids are unique")
+    for set_id, _, entries, own in SETS:
+        make_set(pictures_dir, set_id, entries, own)
+    # The single sheet of earlier versions is gone; so are sets dropped from SETS.
+    old_sheet = os.path.join(pictures_dir, "sheet.png")
+    if os.path.exists(old_sheet):
+        os.remove(old_sheet)
+    for name in sorted(os.listdir(pictures_dir)):
+        path = os.path.join(pictures_dir, name)
+        if os.path.isdir(path) and name not in ids:
+            shutil.rmtree(path)
+    write_index(pictures_dir)
+
+
+def read_rcc(path):
+    """The files of a compiled Qt resource (.rcc): {"/dir/name": bytes}.
+    Layout: "qres", version, then offsets of the node tree, the data and the
+    names; a node is 14 bytes (version 1) or 22 (it adds a time stamp); flag 2
+    marks a directory, flag 1 a zlib-compressed file (qCompress: 4-byte size first)."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    if raw[:4] != b"qres":
+        raise AssetError(f"{path} is not a Qt resource file")
+    version, tree, data, names = struct.unpack(">IIII", raw[4:20])
+    node = 14 if version == 1 else 22
+
+    def name_at(offset):
+        (length,) = struct.unpack(">H", raw[names + offset : names + offset + 2])
+        return raw[names + offset + 6 : names + offset + 6 + 2 * length].decode("utf-16-be")
+
+    files = {}
+    pending = [(0, "")]
+    while pending:
+        index, prefix = pending.pop()
+        pos = tree + index * node
+        name_offset, flags = struct.unpack(">IH", raw[pos : pos + 6])
+        name = name_at(name_offset) if index else ""
+        if flags & 2:
+            count, first = struct.unpack(">II", raw[pos + 6 : pos + 14])
+            pending += [(first + k, prefix + name + "/") for k in range(count)]
+            continue
+        (offset,) = struct.unpack(">I", raw[pos + 10 : pos + 14])
+        (size,) = struct.unpack(">I", raw[data + offset : data + offset + 4])
+        blob = raw[data + offset + 4 : data + offset + 4 + size]
+        if flags & 4:
+            raise AssetError(f"{path}: zstd-compressed resources are not supported")
+        files[prefix + name] = zlib.decompress(blob[4:]) if flags & 1 else blob
+    return files
+
+
+def assemble_painting(entry):
+    """The painting put back together from its jigsaw pieces: the board file
+    gives the board size and each piece's centre as fractions of it."""
+    files = read_rcc(entry["path"])
+    board = files.get(entry["board"])
+    if board is None:
+        raise AssetError(f"{entry['path']} has no {entry['board']}")
+    text = board.decode("utf-8")
+    width = int(re.search(r'"width"\s*:\s*(\d+)', text).group(1))
+    height = int(re.search(r'"height"\s*:\s*(\d+)', text).group(1))
+    canvas = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    base = entry["board"].rsplit("/board/", 1)[0]
+    for piece, rest in re.findall(r'"pixmapfile"\s*:\s*"([^"]+)"(.*?)}', text, re.S):
+        if piece.endswith(".svg"):
+            continue  # the board's plain background
+        x = float(re.search(r'"x"\s*:\s*"([\d.]+)"', rest).group(1))
+        y = float(re.search(r'"y"\s*:\s*"([\d.]+)"', rest).group(1))
+        img = Image.open(io.BytesIO(files[f"{base}/{piece}"])).convert("RGBA")
+        canvas.alpha_composite(img, (round(x * width - img.width / 2), round(y * height - img.height / 2)))
+    return canvas
 
 
 def make_portrait(out_path):
     require_file(PORTRAIT["path"], PORTRAIT["pkg"])
-    img = Image.open(PORTRAIT["path"]).convert("RGB").crop(PORTRAIT["box"])
+    painting = assemble_painting(PORTRAIT)
+    img = painting.crop(PORTRAIT["box"])
+    if img.getchannel("A").getextrema()[0] < 255:
+        raise AssetError("the portrait crop reaches past the reassembled painting")
     bw, bh = img.size
     if abs(bw / bh - PORTRAIT_W / PORTRAIT_H) > 0.01:
         raise AssetError("portrait crop box does not have the 129:137 aspect")
-    to_5bit(downscale(img, (PORTRAIT_W, PORTRAIT_H))).save(out_path, optimize=True)
+    save_png(downscale(img.convert("RGB"), (PORTRAIT_W, PORTRAIT_H)), out_path)
 
 
 def render_svg(svg, size, out_path):
@@ -469,11 +694,12 @@ def make_icons(icon_dir):
 
 def main():
     try:
-        for entry in PICTURES + [PORTRAIT]:
+        sources = [e for _, _, entries, _ in SETS for e in entries] + [PORTRAIT]
+        for entry in sources:
             require_file(entry["path"], entry["pkg"])
             check_terms(entry)
-        check_credits(PICTURES + [PORTRAIT])
-        make_sheet(os.path.join(HERE, "pictures", "sheet.png"))
+        check_credits(sources)
+        make_pictures(os.path.join(HERE, "pictures"))
         make_portrait(os.path.join(HERE, "portrait", "portrait.png"))
         make_icons(os.path.join(HERE, "icons"))
     except AssetError as err:
@@ -485,8 +711,9 @@ def main():
 if __name__ == "__main__":
     if "--terms" in sys.argv:
         # Prints each source with its licence as the package states it, for CREDITS.
-        for i, e in enumerate(PICTURES):
-            print(i, e["pkg"], e["path"], check_terms(e))
+        for set_id, _, entries, _ in SETS:
+            for i, e in enumerate(entries):
+                print(set_id, i, e["pkg"], e["path"], check_terms(e))
         print("portrait", PORTRAIT["path"], check_terms(PORTRAIT))
     else:
         main()

@@ -17,7 +17,7 @@ constexpr int kDealsPerShuffle = 10;
 constexpr int kDrawnPictures = 7;
 constexpr int kPairBlinks = 4;
 constexpr int kWinBlinks = 10;
-// Pictures that belong to the set but are never dealt.
+// Pictures of the game's own set that belong to it but are never dealt.
 constexpr int kUndealtPictures[] = {0, 10};
 
 std::string twoDigits(int value)
@@ -55,14 +55,21 @@ void Game::newgame()
 {
     m_state.tilestate.fill(TileState::FaceDown);
 
-    // The last picture of the set is never drawn, nor 0 and 10. From the second
-    // position on, a position never gets the picture it had in the previous
-    // deal: the range checked includes m_state.images[i] itself, still holding it.
+    // In the game's own set the last picture is never drawn, nor 0 and 10; any
+    // other set deals every picture. From the second position on, a position
+    // never gets the picture it had in the previous deal: the range checked
+    // includes m_state.images[i] itself, still holding it.
+    //
+    // The loop always ends. Position i refuses only images[1..i], at most
+    // seven pictures; the own set keeps 57 acceptable, and any other set of
+    // N >= 8 (the fewest a set may have) keeps at least one, which each try
+    // draws with a chance of at least 1/N.
     const int pictures = m_board.pictureCount();
+    const bool ownSet = m_board.drawRule() == DrawRule::OwnSet;
     for (int i = 1; i <= kDrawnPictures; ++i) {
         for (;;) {
-            const int c = m_random.random(pictures - 1);
-            if (std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
+            const int c = m_random.random(ownSet ? pictures - 1 : pictures);
+            if (ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
                 continue;
             if (i >= 2 && std::find(m_state.images.begin() + 1, m_state.images.begin() + i + 1,
                                     c) != m_state.images.begin() + i + 1)

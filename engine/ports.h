@@ -39,6 +39,16 @@ class TileControl
     virtual void repaint() = 0;
 };
 
+/// Which pictures of the set a deal may draw.
+enum class DrawRule {
+    /// The game's own set of sixty: Random(N - 1), then 0 and 10 refused, so
+    /// the first, the eleventh and the last picture never reach a tile.
+    OwnSet,
+    /// Any other set, shipped or the player's: Random(N), every picture may
+    /// come up, so a set of eight loses none.
+    EveryPicture,
+};
+
 /// The three labels whose captions the game reads or writes.
 enum class Label { tiempo, toprecord, toprecordname };
 
@@ -51,6 +61,8 @@ class Board
     virtual TileControl &tile(int t) = 0;
     /// Number of pictures in the picture set.
     virtual int pictureCount() const = 0;
+    /// Which of them a deal may draw.
+    virtual DrawRule drawRule() const = 0;
     /// The window's background colour, 0x00BBGGRR.
     virtual std::uint32_t color() const = 0;
     virtual void setColor(std::uint32_t color) = 0;

@@ -4,43 +4,92 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <vector>
-
-class QIODevice;
 
 namespace velturine
 {
 
-/// Where the program's own picture sheet lives: a Qt resource built into it.
-inline constexpr char kPictureSheet[] = ":/pictures/sheet.png";
+/// Where the program's own picture set lives: a folder of Qt resources built into it.
+inline constexpr char kOwnPictureSet[] = ":/pictures/photos";
 
-/// The picture set ImageList2: sixty opaque 115x81 pictures in a fixed order,
-/// read from one PNG sheet that holds them four to a row.
+/// Which of a picture's two renderings a tile wants: one image pixel per screen
+/// pixel, or twice as many in each direction for a screen of higher density.
+enum class Density { Standard, Double };
+
+/// One picture set: pictures in a fixed order, each with a short name. A
+/// picture is decoded the first time it is asked for and then held; a picture
+/// never asked for costs nothing. Every picture comes out as the tile's 115x81
+/// (Standard) or 230x162 at device pixel ratio 2 (Double), opaque.
 class PictureSet
 {
   public:
-    /// Width of every picture.
+    /// Width of every picture as a tile draws it.
     static constexpr int kPictureWidth = 115;
-    /// Height of every picture.
+    /// Height of every picture as a tile draws it.
     static constexpr int kPictureHeight = 81;
-    /// Number of pictures in the set.
-    static constexpr int kPictureCount = 60;
-    /// Pictures per row of the sheet.
-    static constexpr int kSheetColumns = 4;
+    /// Number of pictures in the game's own set.
+    static constexpr int kOwnCount = 60;
+    /// The fewest pictures a set may have: seven are drawn for every deal, and
+    /// an eighth keeps every position from being forced onto its old picture.
+    static constexpr int kMinimumCount = 8;
 
-    /// Reads the sheet from `device`; throws Error "Failed to read ImageList data
-    /// from stream" when it is not a PNG sheet of exactly sixty pictures.
-    static PictureSet load(QIODevice &device);
-    /// Reads the sheet from a file or a resource path (":/pictures/sheet.png").
-    static PictureSet load(const QString &path);
+    /// What becomes of a picture whose file turns out unreadable when it is first shown.
+    enum class OnDamage {
+        Fail,       ///< Error "Failed to read ImageList data from stream"
+        Placeholder ///< a plain picture in a colour of its own, so pairs still tell apart
+    };
 
-    /// Number of pictures, 60.
-    int count() const { return static_cast<int>(m_pictures.size()); }
-    /// Picture `index`, 0 to count() - 1; throws Error for any other index.
-    const QImage &picture(int index) const;
+    /// Where one picture comes from.
+    struct Source {
+        QString standard; ///< file read for Density::Standard
+        QString dense;    ///< file read for Density::Double (may be the same file)
+        QString name;     ///< short name, said by a face-up tile
+    };
+
+    /// A set of `sources`, in order; nothing is read yet.
+    PictureSet(std::vector<Source> sources, OnDamage onDamage, const char *format = nullptr);
+    ~PictureSet();
+    PictureSet(PictureSet &&) noexcept;
+    PictureSet &operator=(PictureSet &&) noexcept;
+    PictureSet(const PictureSet &) = delete;
+    PictureSet &operator=(const PictureSet &) = delete;
+
+    /// Makes the shipped sets readable under ":/pictures"; openShipped does it itself.
+    static void registerResources();
+
+    /// A set shipped with the program: `folder`/NN.png at 115x81 and NN@2x.png
+    /// at 230x162 from 00 on, one name a line in names.txt. Only the headers
+    /// are read. With `requiredCount` the set must hold exactly that many
+    /// pictures (the game's own: 60), otherwise at least kMinimumCount. Throws
+    /// Error "Failed to read ImageList data from stream" when a picture is
+    /// missing or not a PNG of its size.
+    static PictureSet openShipped(const QString &folder, int requiredCount = 0);
+    /// A player's folder of pictures (FolderScan); any size, scaled to cover
+    /// the tile. Throws Error when it holds fewer than kMinimumCount pictures.
+    static PictureSet openFolder(const QString &folder);
+
+    /// Number of pictures.
+    int count() const;
+    /// Short name of picture `index`; throws Error for an index outside the set.
+    QString name(int index) const;
+    /// Picture `index` at `density`, decoded now if it never was; the image
+    /// shares the set's pixels. Throws Error for an index outside the set, and
+    /// for an unreadable picture when the set fails on damage.
+    QImage picture(int index, Density density = Density::Standard) const;
+    /// Whether picture `index` at `density` has been decoded.
+    bool isDecoded(int index, Density density) const;
+    /// Starts decoding every picture at `density` on background threads, in
+    /// order; picture() then waits only for a picture already being decoded
+    /// and decodes any other itself. Stops when the set is destroyed.
+    void decodeAhead(Density density);
 
   private:
-    std::vector<QImage> m_pictures;
+    class Cache;
+    class Prefetch;
+
+    std::shared_ptr<Cache> m_cache;
+    std::unique_ptr<Prefetch> m_prefetch;
 };
 
 } // namespace velturine

@@ -14,22 +14,21 @@ TileImage::TileImage(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-void TileImage::showpicture(const QImage &picture)
+void TileImage::showpicture(const QImage &picture, const QString &name)
 {
-    // The tile keeps its buffer across pictures and only copies pixels into it,
-    // so it holds no link to the set afterwards.
-    if (m_picture.size() != picture.size() || m_picture.format() != QImage::Format_RGB32)
-        m_picture = QImage(picture.size(), QImage::Format_RGB32);
-    QPainter painter(&m_picture);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, picture);
-    painter.end();
+    // Every pixel is drawn opaque, whatever alpha the image carries; the sets
+    // already give RGB32, so this converts nothing for them.
+    m_picture = picture.format() == QImage::Format_RGB32
+                    ? picture
+                    : picture.convertToFormat(QImage::Format_RGB32);
+    m_pictureName = name;
     update();
 }
 
 void TileImage::clearpicture()
 {
     m_picture = QImage();
+    m_pictureName.clear();
     update();
 }
 
@@ -37,13 +36,15 @@ void TileImage::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
-    // Centred and unscaled; the quotients truncate toward zero, so a picture
-    // larger than the control is cut evenly and clipped by the control.
-    const QPoint offset((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    // Centred at the picture's own size, which a picture made for a denser
+    // screen (device pixel ratio 2) shares with the plain one: the quotients
+    // truncate toward zero, so a picture larger than the control is cut evenly
+    // and clipped by the control, by (-3,-1) for every tile.
+    const QSize size = m_picture.deviceIndependentSize().toSize();
+    const QPoint offset((width() - size.width()) / 2, (height() - size.height()) / 2);
     QPainter painter(this);
-    // On a screen of higher density the picture is enlarged with the window;
-    // smoothed, it does not turn blocky. At the window's own scale it is copied
-    // pixel for pixel either way.
+    // A picture whose pixels do not match the screen's is scaled, smoothly,
+    // so it does not turn blocky; one that matches is copied pixel for pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(offset, m_picture);
 }

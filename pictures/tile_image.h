@@ -9,8 +9,9 @@ namespace velturine
 {
 
 /// The picture control of a tile (bitbtn01 .. bitbtn12): it fills the inside of
-/// its frame panel, shows its own copy of one picture centred and unscaled, and
-/// reports a click when the left button is pressed and released over it.
+/// its frame panel, shows one picture centred at its own size (115x81, whatever
+/// its device pixel ratio), and reports a click when the left button is pressed
+/// and released over it.
 class TileImage : public QWidget
 {
     Q_OBJECT
@@ -19,15 +20,19 @@ class TileImage : public QWidget
     /// A tile control without a picture; it never takes the keyboard focus.
     explicit TileImage(QWidget *parent = nullptr);
 
-    /// Copies `picture` into the tile's own buffer, pixel for pixel from the
-    /// top-left corner, and schedules a redraw.
-    void showpicture(const QImage &picture);
-    /// Releases the tile's buffer, so the black of the panel shows; schedules a redraw.
+    /// Shows `picture`, named `name`, and schedules a redraw. The tile holds
+    /// the image as a value: it shares the caller's pixels until either side
+    /// changes them, so nothing is copied and nothing the caller does later
+    /// reaches the tile.
+    void showpicture(const QImage &picture, const QString &name = QString());
+    /// Releases the tile's picture, so the black of the panel shows; schedules a redraw.
     void clearpicture();
     /// Whether the tile holds a picture.
     bool hasPicture() const { return !m_picture.isNull(); }
-    /// The tile's own picture buffer (null when it holds none).
+    /// The tile's picture (null when it holds none).
     const QImage &picture() const { return m_picture; }
+    /// The short name of the picture shown, empty when none or unnamed.
+    const QString &pictureName() const { return m_pictureName; }
 
     /// The hint text: the tile's pair value. Kept apart from the tool tip so it
     /// is never shown.
@@ -48,6 +53,7 @@ class TileImage : public QWidget
 
   private:
     QImage m_picture;
+    QString m_pictureName;
     QString m_hint;
     bool m_pressed = false;
 };

@@ -23,8 +23,8 @@ void FocusMarkButton::paintEvent(QPaintEvent *event)
     // A pen of even width is centred on the rectangle's edge: shift by half of
     // it so the ring covers whole pixels from the inset inwards.
     const int half = kMarkWidth / 2;
-    painter.drawRect(rect().adjusted(kMarkInset + half, kMarkInset + half,
-                                     -(kMarkInset + half), -(kMarkInset + half)));
+    painter.drawRect(rect().adjusted(kMarkInset + half, kMarkInset + half, -(kMarkInset + half),
+                                     -(kMarkInset + half)));
 }
 
 } // namespace velturine

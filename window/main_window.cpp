@@ -2,9 +2,11 @@
 #include "main_window.h"
 
 #include "about/tfabout.h"
+#include "common/errors.h"
 #include "dialogs/frame_placement.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
+#include "picture_choice.h"
 #include "pictures/tile_image.h"
 #include "pictures/tile_panel.h"
 #include "startup.h"
@@ -12,14 +14,22 @@
 #include "window_settings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QUrl>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace velturine
@@ -39,14 +49,28 @@ constexpr int kPanelWidth = 115;
 constexpr int kPanelHeight = 85;
 constexpr int kLineHeight = 24;
 constexpr char kTitle[] = "Velturine 1.0";
+constexpr char kShippedSets[] = ":/pictures";
 
 QFont windowFont()
 {
     // Where "MS Sans Serif" is missing, a font of the same widths keeps
     // "Elapsed time :" clear of the time beside it; failing that, any sans font.
+    const QStringList wanted{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                             QStringLiteral("Arial")};
+    // Handed the whole list, Qt asks fontconfig for stand-ins of each missing
+    // family before it tries the next, which costs start-up more than the rest
+    // of the fonts: an installed family is named alone. With none installed the
+    // list still goes to fontconfig, whose aliases may know one of the same
+    // widths under another name.
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(wanted.cbegin(), wanted.cend(), [&](const QString &family) {
+        return installed.contains(family);
+    });
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    if (found != wanted.cend())
+        font.setFamily(*found);
+    else
+        font.setFamilies(wanted);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(19);
     return font;
@@ -78,12 +102,19 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
 
 } // namespace
 
-TFprincipal::TFprincipal(const QString &pictureSheet, QWidget *parent)
-    : QMainWindow(parent), m_pictures(PictureSet::load(pictureSheet))
+TFprincipal::TFprincipal(const QString &pictureFolder, QWidget *parent)
+    : QMainWindow(parent),
+      m_pictures(PictureSet::openShipped(pictureFolder, PictureSet::kOwnCount)),
+      m_catalog(pictureFolder, QString::fromLatin1(kShippedSets), m_playerRoots),
+      m_pictureSetKey(m_catalog.ownKey()),
+      m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Fprincipal"));
     setWindowTitle(QString::fromLatin1(kTitle));
-    setWindowIcon(applicationIcon());
+    // The program gives every window its icon before it builds this one;
+    // decoding the icon's pictures again would only slow start-up.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(applicationIcon());
     // No maximise button; the fixed size below keeps every border from sizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -185,6 +216,17 @@ void TFprincipal::createMenu()
     m_exitAction = m_fileMenu->addAction(QStringLiteral("&Exit"));
     m_exitAction->setObjectName(QStringLiteral("Exit1"));
 
+    // The picture sets, between File and About. The player's folders are
+    // looked at only when it opens, never on the way to the first frame, and
+    // afresh each time, so folders the player adds meanwhile show up.
+    m_picturesMenu = bar->addMenu(QStringLiteral("&Pictures"));
+    m_picturesMenu->setObjectName(QStringLiteral("Pictures1"));
+    m_pictureSetGroup = new QActionGroup(this);
+    m_pictureSetGroup->setExclusive(true);
+    connect(m_picturesMenu, &QMenu::aboutToShow, this,
+            [this] { fillPicturesMenu(m_catalog.entries()); });
+    fillPicturesMenu(m_catalog.shippedEntries());
+
     // A command on the bar itself, with no drop-down.
     m_aboutAction = bar->addAction(QStringLiteral("About"));
     m_aboutAction->setObjectName(QStringLiteral("About1"));
@@ -201,6 +243,103 @@ void TFprincipal::wireEvents()
     connect(m_topRecordAction, &QAction::triggered, this, &TFprincipal::Toprecord1Click);
     connect(m_exitAction, &QAction::triggered, this, &TFprincipal::Exit1Click);
     connect(m_aboutAction, &QAction::triggered, this, &TFprincipal::About1Click);
+}
+
+void TFprincipal::setPictureChoice(std::unique_ptr<PictureChoice> choice)
+{
+    m_pictureChoice = std::move(choice);
+}
+
+void TFprincipal::setPlayerPictureRoots(const QStringList &roots)
+{
+    m_playerRoots = roots;
+    m_catalog =
+        PictureCatalog(m_catalog.ownFolder(), QString::fromLatin1(kShippedSets), m_playerRoots);
+    fillPicturesMenu(m_catalog.entries());
+}
+
+void TFprincipal::setFolderOpener(FolderOpener opener)
+{
+    m_openFolder = std::move(opener);
+}
+
+void TFprincipal::fillPicturesMenu(const std::vector<PictureCatalog::Entry> &sets)
+{
+    // The menu owns its entries: clearing it deletes them, and each leaves the group.
+    m_picturesMenu->clear();
+    bool players = false;
+    for (const PictureCatalog::Entry &entry : sets) {
+        const bool player = entry.kind == PictureCatalog::Kind::Player;
+        if (player && !players) {
+            m_picturesMenu->addSeparator();
+            players = true;
+        }
+        // A folder name is shown as it is: an "&" in it is no access key.
+        QString text = player ? QString(entry.name).replace(QLatin1Char('&'), QStringLiteral("&&"))
+                              : entry.name;
+        if (!entry.usable())
+            text += QStringLiteral(" (needs at least %1 pictures)").arg(PictureSet::kMinimumCount);
+        QAction *action = m_picturesMenu->addAction(text);
+        action->setCheckable(true);
+        action->setEnabled(entry.usable());
+        action->setChecked(entry.key == m_pictureSetKey);
+        action->setData(entry.key);
+        if (!entry.usable())
+            action->setToolTip(QStringLiteral("This folder needs at least %1 pictures")
+                                   .arg(PictureSet::kMinimumCount));
+        m_pictureSetGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, entry] { PictureSetClick(entry); });
+    }
+    m_picturesMenu->addSeparator();
+    QAction *open = m_picturesMenu->addAction(QStringLiteral("Open Pictures Folder"));
+    open->setObjectName(QStringLiteral("OpenPicturesFolder1"));
+    connect(open, &QAction::triggered, this, &TFprincipal::OpenPicturesFolderClick);
+}
+
+Density TFprincipal::screenDensity() const
+{
+    return devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
+}
+
+void TFprincipal::usePictureSet(const PictureCatalog::Entry &entry)
+{
+    // Opened first: a set that cannot be read leaves the one in play.
+    PictureSet set = m_catalog.open(entry);
+    // A player's photographs may be large: they are decoded on another
+    // thread ahead of the deals, which then wait only for the one they show.
+    if (entry.kind == PictureCatalog::Kind::Player)
+        set.decodeAhead(screenDensity());
+    m_pictures = std::move(set);
+    m_board->setDrawRule(entry.kind == PictureCatalog::Kind::Own ? DrawRule::OwnSet
+                                                                 : DrawRule::EveryPicture);
+    m_pictureSetKey = entry.key;
+}
+
+void TFprincipal::restorePictureChoice()
+{
+    if (!m_pictureChoice)
+        return;
+    const QString key = m_pictureChoice->load();
+    if (key.isEmpty() || key == m_pictureSetKey)
+        return;
+    // A set that has gone, shrunk below eight pictures or no longer reads
+    // leaves the game's own set in play, without a word: the player sees it
+    // and can choose again.
+    const std::optional<PictureCatalog::Entry> entry = m_catalog.find(key);
+    if (!entry || !entry->usable())
+        return;
+    try {
+        usePictureSet(*entry);
+    } catch (const Error &) {
+        return;
+    }
+    markPictureSetInPlay();
+}
+
+void TFprincipal::markPictureSetInPlay()
+{
+    for (QAction *action : m_pictureSetGroup->actions())
+        action->setChecked(action->data().toString() == m_pictureSetKey);
 }
 
 void TFprincipal::run(const std::function<void()> &handler)
@@ -221,7 +360,9 @@ void TFprincipal::describeTiles()
         else if (m_game->state().tilestate[static_cast<std::size_t>(t)] == TileState::Matched)
             description = QStringLiteral("matched");
         else if (m_game->state().tilestate[static_cast<std::size_t>(t)] == TileState::FaceUp)
-            description = QStringLiteral("face up");
+            description = tile->pictureName().isEmpty()
+                              ? QStringLiteral("face up")
+                              : QStringLiteral("face up: ") + tile->pictureName();
         else
             description = QStringLiteral("face down");
         if (tile->accessibleDescription() != description)
@@ -241,6 +382,8 @@ void TFprincipal::showEvent(QShowEvent *event)
     // restored record; a failed restore is reported and FormShow still runs.
     if (m_settings)
         dispatch(m_dialogs, [this] { m_settings->restore(); });
+    // The first shuffle deals from the set the player chose last time.
+    restorePictureChoice();
     run([this] { FormShow(); });
 }
 
@@ -346,6 +489,30 @@ void TFprincipal::Exit1Click()
 void TFprincipal::About1Click()
 {
     run([this] { showAbout(this); });
+}
+
+void TFprincipal::PictureSetClick(const PictureCatalog::Entry &entry)
+{
+    run([this, entry] {
+        usePictureSet(entry);
+        // As "New game" does, with the new pictures from the first deal on.
+        m_game->newGameCommand();
+        if (m_pictureChoice)
+            m_pictureChoice->save(entry.key);
+    });
+    // The mark follows the set in play, also when the chosen one failed to open.
+    markPictureSetInPlay();
+}
+
+void TFprincipal::OpenPicturesFolderClick()
+{
+    run([this] {
+        const QString folder = m_playerRoots.value(0);
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            throw Error("Cannot create the folder " +
+                        QDir::toNativeSeparators(folder).toStdString());
+        m_openFolder(QUrl::fromLocalFile(folder));
+    });
 }
 
 } // namespace velturine

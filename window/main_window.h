@@ -3,6 +3,7 @@
 
 #include "engine/game.h"
 #include "engine/system_random.h"
+#include "pictures/picture_catalog.h"
 #include "pictures/picture_set.h"
 #include "widget_dialogs.h"
 #include "window_timer.h"
@@ -13,8 +14,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -22,6 +25,7 @@ class QPushButton;
 namespace velturine
 {
 
+class PictureChoice;
 class TileImage;
 class TilePanel;
 class WindowBoard;
@@ -35,16 +39,32 @@ class TFprincipal : public QMainWindow
     Q_OBJECT
 
   public:
+    /// Hands a folder to the desktop's file manager; false when it could not.
+    using FolderOpener = std::function<bool(const QUrl &)>;
+
     /// Builds the window and runs FormCreate. Throws Error "Failed to read
-    /// ImageList data from stream" when the picture set at `pictureSheet` cannot
-    /// be read, before any control exists.
-    explicit TFprincipal(const QString &pictureSheet = kPictureSheet, QWidget *parent = nullptr);
+    /// ImageList data from stream" when the game's own picture set in
+    /// `pictureFolder` is damaged, before any control exists. Only the
+    /// pictures' headers are read; each is decoded when first shown.
+    explicit TFprincipal(const QString &pictureFolder = kOwnPictureSet, QWidget *parent = nullptr);
     /// Gives the settings store its last chance to save, then destroys the window.
     ~TFprincipal() override;
 
     /// Hands the window the store that restores and saves its settings; the
     /// window owns it and calls it on first show, on close and on destruction.
     void setSettings(std::unique_ptr<WindowSettings> settings);
+
+    /// Hands the window the store of the player's choice of pictures: the
+    /// first show deals from the set it names, and every choice is saved to
+    /// it. Without one a choice lasts for the run.
+    void setPictureChoice(std::unique_ptr<PictureChoice> choice);
+    /// Where the player's own sets are looked for, the user's folder first
+    /// ("Open Pictures Folder" opens it); by default PictureCatalog::defaultPlayerRoots().
+    void setPlayerPictureRoots(const QStringList &roots);
+    /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
+    void setFolderOpener(FolderOpener opener);
+    /// The key of the picture set in play (PictureCatalog::Entry::key).
+    const QString &pictureSetKey() const { return m_pictureSetKey; }
 
     /// The game, for reading its state.
     const Game &game() const { return *m_game; }
@@ -61,6 +81,11 @@ class TFprincipal : public QMainWindow
     void centreOnScreen();
     void moveFocusInTabOrder(int step);
     void describeTiles();
+    void fillPicturesMenu(const std::vector<PictureCatalog::Entry> &sets);
+    void markPictureSetInPlay();
+    void usePictureSet(const PictureCatalog::Entry &entry);
+    void restorePictureChoice();
+    Density screenDensity() const;
     void run(const std::function<void()> &handler);
 
     void FormCreate();
@@ -73,6 +98,8 @@ class TFprincipal : public QMainWindow
     void Toprecord1Click();
     void Exit1Click();
     void About1Click();
+    void PictureSetClick(const PictureCatalog::Entry &entry);
+    void OpenPicturesFolderClick();
 
     PictureSet m_pictures;
     WidgetDialogs m_dialogs;
@@ -101,6 +128,14 @@ class TFprincipal : public QMainWindow
     QAction *m_fileSeparator = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QMenu *m_picturesMenu = nullptr;
+    QActionGroup *m_pictureSetGroup = nullptr;
+
+    QStringList m_playerRoots = PictureCatalog::defaultPlayerRoots();
+    PictureCatalog m_catalog;
+    QString m_pictureSetKey;
+    std::unique_ptr<PictureChoice> m_pictureChoice;
+    FolderOpener m_openFolder;
 
     std::unique_ptr<WindowBoard> m_board;
     std::unique_ptr<Game> m_game;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include "dialogs/dialogs.h"
 #include "common/errors.h"
+#include "dialogs/dialogs.h"
 #include "form_storage.h"
 #include "main_window.h"
+#include "picture_choice.h"
 #include "session_end.h"
 
 #include <QApplication>
@@ -32,11 +33,11 @@ QIcon applicationIcon()
     return icon;
 }
 
-int runMainWindow(const QString &pictureSheet, SessionEnd *sessionEnd)
+int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
 {
     std::unique_ptr<TFprincipal> window;
     try {
-        window = std::make_unique<TFprincipal>(pictureSheet);
+        window = std::make_unique<TFprincipal>(pictureFolder);
     } catch (const std::exception &e) {
         showerror(QString::fromStdString(withFullStop(e.what())));
         return 1;
@@ -58,6 +59,8 @@ int runMainWindow(const QString &pictureSheet, SessionEnd *sessionEnd)
         });
     }
     window->setSettings(std::move(storage));
+    window->setPictureChoice(
+        std::make_unique<PictureChoice>(FormStorage::defaultDirectory() / "velturine.ini"));
     window->show();
     const int code = QApplication::exec();
     if (sessionEnd)

@@ -39,7 +39,13 @@ void WidgetTileControl::setEnabled(bool enabled)
 
 void WidgetTileControl::showpicture(int index)
 {
-    m_image.showpicture(m_pictures.picture(index));
+    // Right after the player changes sets, until the first deal lands, the
+    // game still holds indexes of the old set; a click then shows a picture
+    // of the new one, the same for both tiles of a pair.
+    const int shown = index >= m_pictures.count() ? index % m_pictures.count() : index;
+    // A denser screen gets the picture made for it, drawn pixel for pixel.
+    const Density density = m_image.devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
+    m_image.showpicture(m_pictures.picture(shown, density), m_pictures.name(shown));
 }
 
 void WidgetTileControl::clearpicture()

@@ -36,6 +36,9 @@ class WindowBoard : public Board
 
     TileControl &tile(int t) override;
     int pictureCount() const override;
+    DrawRule drawRule() const override { return m_drawRule; }
+    /// Sets which pictures a deal may draw: the window's choice with the set.
+    void setDrawRule(DrawRule rule) { m_drawRule = rule; }
     std::uint32_t color() const override { return m_color; }
     void setColor(std::uint32_t color) override;
     std::string caption(Label label) const override;
@@ -50,6 +53,7 @@ class WindowBoard : public Board
     const PictureSet &m_pictures;
     std::array<std::unique_ptr<WidgetTileControl>, kTileCount> m_tiles;
     std::uint32_t m_color = kBackgroundColor;
+    DrawRule m_drawRule = DrawRule::OwnSet;
 };
 
 } // namespace velturine

@@ -1,31 +1,60 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compares Velturine with the framework floor under Xvfb and openbox.
+"""Compares Velturine's start-up and idle costs with the framework floor under Xvfb.
 
-Usage: compare.py GAME FLOOR TIMER_PROBE [RUNS]
+Usage:
+  compare.py [--runs N] [--wm both|openbox|none] [--idle S] [--no-play]
+             [--memory] [--probe TIMER_PROBE] [--json FILE] FLOOR GAME [GAME ...]
 
-For each run, alternating the two programs: the time from exec to the first
-screenshot with the twelve tiles drawn (each panel's frame and inside not the
-background, the background between them dark blue), the resident memory
-(VmRSS) 1.5 s after that, then CPU time and context switches (all threads, and
-the main thread alone) over 10 s idle; for the game also over 10 s of a running
-game (one tile turned, the clock ticking). Prints medians. Then runs the timer
-probe (the game's timers against bare Qt timers) in the same session.
+FLOOR is bench/floor's velturine_floor; each GAME is a game executable, written
+NAME=PATH to tell several builds apart (before=..., after=...). Every program
+runs once per round and per window-manager setting, in an order that rotates
+from round to round, so that a change of the machine's load falls on all of
+them alike. Two private X servers run side by side: one with openbox, one with
+no window manager at all.
+
+Each run, from outside the program (no hook in it):
+- mapped: from exec to the MapNotify of its top-level window (or of openbox's
+  frame around it), seen on the root window by a client of our own;
+- CPU to mapping: the process's CPU time (all threads, from schedstat, in ns)
+  read the moment that MapNotify arrives;
+- first frame: from exec to the first screenshot in which the twelve panels are
+  drawn (the dark blue between them, each panel's frame and inside not blue);
+- CPU to first frame: the same CPU time, read when that screenshot is taken;
+- VmRSS 1 s after mapping (with --memory, also per mapped file, to show
+  where a game's memory differs from the floor's);
+- idle: CPU time and context switches (all threads, and the main thread
+  alone) over --idle seconds with nothing to do; for a game also over as long a
+  stretch of a running game (one tile turned, the clock ticking).
+Prints medians and the ratio of each game to the floor; --json writes every
+run. With --probe, the timer probe then runs in the openbox session.
 """
 
+import argparse
+import json
 import os
+import select
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tests", "e2e"))
-from xsession import Failure, XSession, wait_for  # noqa: E402
+from xsession import Failure, XConnection, XSession, wait_for  # noqa: E402
 
 BLUE = (0, 0, 160)
 TICK = os.sysconf("SC_CLK_TCK")
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 0x80000
+CW_EVENT_MASK = 0x800
+# Both programs centre their window on the 1024x768 screen: the screenshots
+# cover the middle of it, frame and menu bar included, which halves the cost of
+# each grab (and so the time between two of them).
+GRAB = (192, 104, 640, 560)
 
 
 def tiles_drawn(image):
@@ -33,6 +62,9 @@ def tiles_drawn(image):
     if corner is None:
         return None
     x0, y0 = corner
+    if x0 + 8 + 136 * 3 + 114 >= image.x + image.width or \
+            y0 + 16 + 104 * 2 + 84 >= image.y + image.height:
+        return None
     for t in range(12):
         px, py = x0 + 8 + 136 * (t % 4), y0 + 16 + 104 * (t // 4)
         if image.pixel(px - 4, py + 40) != BLUE:
@@ -43,11 +75,74 @@ def tiles_drawn(image):
     return corner
 
 
+class MapWatcher:
+    """Reports the top-level windows mapped on a display, as they are mapped.
+
+    A connection of its own asks for the root window's substructure events; a
+    thread reads them and, for the first MapNotify of a window that is not
+    override-redirect after arm(), calls the armed callback at once (so the
+    CPU time read there is the program's at its mapping, not some later one).
+    """
+
+    def __init__(self, display):
+        self.x = XConnection(display)
+        self.x.sock.sendall(struct.pack("<BxHIII", 2, 4, self.x.root, CW_EVENT_MASK,
+                                        SUBSTRUCTURE_NOTIFY_MASK))
+        self.lock = threading.Lock()
+        self.callback = None
+        self.done = threading.Event()
+        self.stop_read, self.stop_write = os.pipe()
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+
+    def arm(self, callback):
+        with self.lock:
+            self.done.clear()
+            self.callback = callback
+
+    def _read(self):
+        buffer = b""
+        while True:
+            ready, _, _ = select.select([self.x.sock, self.stop_read], [], [])
+            if self.stop_read in ready:
+                return
+            part = self.x.sock.recv(4096)
+            if not part:
+                return
+            buffer += part
+            while len(buffer) >= 32:
+                event, buffer = buffer[:32], buffer[32:]
+                code = event[0] & 0x7F
+                if code == 1:  # a reply carries more than 32 bytes; none is asked for
+                    raise Failure("unexpected reply on the map watcher's connection")
+                if code != MAP_NOTIFY or event[12]:
+                    continue
+                with self.lock:
+                    callback, self.callback = self.callback, None
+                if callback:
+                    callback()
+                    self.done.set()
+
+    def close(self):
+        os.write(self.stop_write, b"x")
+        self.thread.join(5)
+        self.x.close()
+
+
+def cpu_ns(pid):
+    """CPU time of all threads of the process, in ns (schedstat's run time)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    return total
+
+
 def counters(pid):
     """(cpu ms of the process, context switches of all threads, of the main thread)."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    cpu = (int(fields[11]) + int(fields[12])) * 1000 / TICK
     total = main = 0
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
@@ -60,7 +155,7 @@ def counters(pid):
         total += switches
         if int(task) == pid:
             main = switches
-    return cpu, total, main
+    return cpu_ns(pid) / 1e6, total, main
 
 
 def rss_kib(pid):
@@ -71,6 +166,22 @@ def rss_kib(pid):
     return 0
 
 
+def rss_by_mapping(pid):
+    """Resident KiB per mapped file (anonymous memory summed as [anon])."""
+    sizes = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if "-" in fields[0] and ":" not in fields[0]:
+                name = fields[5] if len(fields) > 5 else "[anon]"
+                if name.startswith("/"):
+                    name = os.path.basename(name)
+            elif fields[0] == "Rss:":
+                sizes[name] = sizes.get(name, 0) + int(fields[1])
+    return sizes
+
+
 def over(pid, seconds):
     before = counters(pid)
     time.sleep(seconds)
@@ -78,76 +189,204 @@ def over(pid, seconds):
     return tuple(a - b for a, b in zip(after, before))
 
 
-def one_run(session, argv, workdir, name, play):
-    config = tempfile.mkdtemp(dir=workdir)
-    env = dict(session.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=config,
-               QT_QPA_PLATFORM="xcb")
-    start = time.monotonic()
-    process = session.start(argv, env, f"{name}.log")
-    holder = {}
+class Bench:
+    """One display (with or without openbox), its map watcher, and the runs on it."""
 
-    def probe():
-        if process.poll() is not None:
-            raise Failure(f"{name} ended early")
-        image = session.x.grab()
-        corner = tiles_drawn(image)
-        if corner:
-            holder["at"] = image.taken
-        return corner
+    def __init__(self, workdir, window_manager):
+        self.workdir = tempfile.mkdtemp(prefix="wm-" if window_manager else "bare-",
+                                        dir=workdir)
+        self.session = XSession(self.workdir)
+        if not window_manager:
+            self._stop_window_manager()
+        self.watcher = MapWatcher(self.session.display)
 
-    corner = wait_for(f"{name}: twelve tiles drawn", probe, 20, 0.0)
-    result = {"first frame ms": (holder["at"] - start) * 1000}
-    time.sleep(1.5)  # the game's shuffle ends after about one second
-    result["VmRSS MiB"] = rss_kib(process.pid) / 1024
-    cpu, total, main = over(process.pid, 10)
-    result.update({"idle CPU ms/10 s": cpu, "idle switches/10 s": total,
-                   "idle main-thread switches/10 s": main})
-    if play:
-        x, y = corner[0] + 8 + 57, corner[1] + 16 + 42
-        session.xdotool("mousemove", x, y, "click", "1")
-        time.sleep(0.3)
-        cpu, total, main = over(process.pid, 10)
-        result.update({"game CPU ms/10 s": cpu, "game switches/10 s": total,
-                       "game main-thread switches/10 s": main})
-    process.terminate()
-    process.wait(10)
-    return result
+    def _stop_window_manager(self):
+        # XSession always starts openbox; ending it leaves a display with no
+        # window manager. Its check window goes with it; the property that
+        # names the window on the root is removed too, so that Qt sees none.
+        for process in self.session.processes:
+            if isinstance(process.args, list) and process.args[0] == "openbox":
+                process.terminate()
+                process.wait(10)
+        self.session.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"],
+                         check=False)
+        if self.session._wm_running():
+            raise Failure("openbox still manages the display")
+
+    def run(self, argv, name, idle, play):
+        config = tempfile.mkdtemp(dir=self.workdir)
+        env = dict(self.session.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=config,
+                   QT_QPA_PLATFORM="xcb")
+        mapped = {}
+        holder = {}
+        process_box = {}
+
+        def on_map():
+            process = process_box.get("p")
+            mapped["at"] = time.monotonic()
+            if process is not None:
+                mapped["cpu"] = cpu_ns(process.pid)
+
+        self.session.x.grab(*GRAB)  # warm the connection before the clock starts
+        self.watcher.arm(on_map)
+        start = time.monotonic()
+        process = self.session.start(argv, env, f"{name}.log")
+        process_box["p"] = process
+
+        def probe():
+            if process.poll() is not None:
+                raise Failure(f"{name} ended early (see {process.log_path})")
+            image = self.session.x.grab(*GRAB)
+            corner = tiles_drawn(image)
+            if corner:
+                holder["at"] = image.taken
+                holder["cpu"] = cpu_ns(process.pid)
+            return corner
+
+        corner = wait_for(f"{name}: twelve tiles drawn", probe, 30, 0.0)
+        if not self.watcher.done.wait(10) or "cpu" not in mapped:
+            raise Failure(f"{name}: no MapNotify seen")
+        result = {
+            "mapped ms": (mapped["at"] - start) * 1000,
+            "CPU to mapping ms": mapped["cpu"] / 1e6,
+            "first frame ms": (holder["at"] - start) * 1000,
+            "CPU to first frame ms": holder["cpu"] / 1e6,
+        }
+        time.sleep(max(0.0, mapped["at"] + 1.0 - time.monotonic()))
+        result["VmRSS MiB"] = rss_kib(process.pid) / 1024
+        mappings = rss_by_mapping(process.pid)
+        # The game's shuffle ends about a second after the window shows.
+        time.sleep(max(0.0, holder["at"] + 1.5 - time.monotonic()))
+        cpu, total, main = over(process.pid, idle)
+        result.update({"idle CPU ms": cpu, "idle switches": total,
+                       "idle main-thread switches": main})
+        if play:
+            x, y = corner[0] + 8 + 57, corner[1] + 16 + 42
+            self.session.xdotool("mousemove", x, y, "click", "1")
+            time.sleep(0.3)
+            cpu, total, main = over(process.pid, idle)
+            result.update({"game CPU ms": cpu, "game switches": total,
+                           "game main-thread switches": main})
+        process.terminate()
+        process.wait(10)
+        return result, mappings
+
+    def close(self):
+        self.watcher.close()
+        self.session.close()
+
+
+def report_memory(mappings, programs, count=12):
+    """The mappings whose median resident size differs most from the floor's."""
+    names = [name for name, _ in programs]
+    for wm, by_program in mappings.items():
+        medians = {}
+        for name in names:
+            keys = set(k for run in by_program[name] for k in run)
+            medians[name] = {k: statistics.median(run.get(k, 0) for run in by_program[name])
+                             for k in keys}
+        floor = medians[names[0]]
+        for name in names[1:]:
+            diff = {k: medians[name].get(k, 0) - floor.get(k, 0)
+                    for k in set(floor) | set(medians[name])}
+            top = sorted(diff.items(), key=lambda item: -abs(item[1]))[:count]
+            print(f"\n{wm}: resident KiB, {name} - floor, by mapping (medians; total "
+                  f"{sum(diff.values()):+.0f}):")
+            for key, value in top:
+                print(f"  {value:+8.0f}  {key}")
+
+
+def report(results, programs, runs, idle):
+    for wm, by_program in results.items():
+        print(f"\n{wm}: median of {runs} runs (idle and game figures per {idle:g} s)")
+        names = [name for name, _ in programs]
+        width = max(10, max(len(n) for n in names) + 2)
+        ratio_width = width + 6
+        print(f"{'measure':28}" + "".join(f"{n:>{width}}" for n in names) +
+              "".join(f"{n + '/floor':>{ratio_width}}" for n in names[1:]))
+        keys = list(dict.fromkeys(k for name in names for r in by_program[name] for k in r))
+        for key in keys:
+            medians = {}
+            for name in names:
+                values = [r[key] for r in by_program[name] if key in r]
+                medians[name] = statistics.median(values) if values else None
+            line = f"{key:28}" + "".join(
+                f"{medians[n]:{width}.1f}" if medians[n] is not None else f"{'-':>{width}}"
+                for n in names)
+            floor = medians[names[0]]
+            for n in names[1:]:
+                if floor and medians[n] is not None:
+                    line += f"{medians[n] / floor:{ratio_width}.2f}"
+                else:
+                    line += f"{'-':>{ratio_width}}"
+            print(line)
+        for key in ("first frame ms", "CPU to mapping ms"):
+            for name in names:
+                print(f"  {name} {key}, all runs: " +
+                      ", ".join(f"{r[key]:.0f}" for r in by_program[name]))
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
-        print(__doc__, file=sys.stderr)
-        return 2
-    game, floor, probe = (os.path.abspath(a) for a in sys.argv[1:4])
-    runs = int(sys.argv[4]) if len(sys.argv) == 5 else 5
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("floor")
+    parser.add_argument("games", nargs="+", metavar="game")
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--wm", choices=("both", "openbox", "none"), default="both")
+    parser.add_argument("--idle", type=float, default=10.0)
+    parser.add_argument("--no-play", action="store_true")
+    parser.add_argument("--probe")
+    parser.add_argument("--json")
+    parser.add_argument("--memory", action="store_true",
+                        help="also list where the resident memory differs from the floor's")
+    args = parser.parse_args()
+
+    programs = [("floor", os.path.abspath(args.floor))]
+    for i, game in enumerate(args.games):
+        name, _, path = game.rpartition("=")
+        programs.append((name or ("game" if len(args.games) == 1 else f"game{i + 1}"),
+                         os.path.abspath(path)))
+    if len({name for name, _ in programs}) != len(programs):
+        parser.error("two programs share a name")
+    settings = {"both": ["openbox", "no WM"], "openbox": ["openbox"], "none": ["no WM"]}[args.wm]
+
     workdir = tempfile.mkdtemp(prefix="velturine-bench-")
-    session = XSession(workdir)
+    benches = {}
     try:
-        results = {"game": [], "floor": []}
-        for _ in range(runs):
-            results["game"].append(one_run(session, [game], workdir, "game", True))
-            results["floor"].append(one_run(session, [floor], workdir, "floor", False))
-        keys = list(results["game"][0])
-        print(f"{'measure (median of %d)' % runs:34} {'game':>10} {'floor':>10} {'ratio':>7}")
-        for key in keys:
-            g = statistics.median(r[key] for r in results["game"])
-            if key in results["floor"][0]:
-                f = statistics.median(r[key] for r in results["floor"])
-                ratio = f"{g / f:7.2f}" if f else "      -"
-                print(f"{key:34} {g:10.1f} {f:10.1f} {ratio}")
-            else:
-                print(f"{key:34} {g:10.1f} {'-':>10}")
-        for name in ("game", "floor"):
-            print(f"{name} first frame ms, all runs: " +
-                  ", ".join(f"{r['first frame ms']:.0f}" for r in results[name]))
-        config = tempfile.mkdtemp(dir=workdir)
-        out = subprocess.run([probe, "3"], env=dict(session.env, XDG_CONFIG_HOME=config,
-                                                     XDG_RUNTIME_DIR=config),
-                             stdout=subprocess.PIPE, text=True, timeout=300)
-        print("\ntimer deviations from the interval, ms (+ late, - early):")
-        print(out.stdout)
+        for wm in settings:
+            benches[wm] = Bench(workdir, wm == "openbox")
+        results = {wm: {name: [] for name, _ in programs} for wm in settings}
+        mappings = {wm: {name: [] for name, _ in programs} for wm in settings}
+        slots = [(wm, name, path) for name, path in programs for wm in settings]
+        for r in range(args.runs):
+            shift = r % len(slots)
+            for wm, name, path in slots[shift:] + slots[:shift]:
+                play = name != "floor" and not args.no_play
+                result, resident = benches[wm].run([path], name, args.idle, play)
+                results[wm][name].append(result)
+                mappings[wm][name].append(resident)
+                print(f"round {r + 1} {wm:7} {name:8} first frame "
+                      f"{result['first frame ms']:6.0f} ms, CPU to mapping "
+                      f"{result['CPU to mapping ms']:5.0f} ms", file=sys.stderr, flush=True)
+        report(results, programs, args.runs, args.idle)
+        if args.memory:
+            report_memory(mappings, programs)
+        if args.json:
+            with open(args.json, "w") as f:
+                json.dump({"programs": dict(programs), "runs": args.runs, "idle s": args.idle,
+                           "results": results, "resident KiB by mapping": mappings}, f,
+                          indent=1)
+        if args.probe:
+            bench = benches.get("openbox") or next(iter(benches.values()))
+            config = tempfile.mkdtemp(dir=workdir)
+            out = subprocess.run([os.path.abspath(args.probe), "3"],
+                                 env=dict(bench.session.env, XDG_CONFIG_HOME=config,
+                                          XDG_RUNTIME_DIR=config),
+                                 stdout=subprocess.PIPE, text=True, timeout=300)
+            print("\ntimer deviations from the interval, ms (+ late, - early):")
+            print(out.stdout)
     finally:
-        session.close()
+        for bench in benches.values():
+            bench.close()
     return 0
 
 

@@ -172,9 +172,12 @@ class Driver:
         self.check_class(window)
         frame = self.settled_frame(game, window)
         self.activate(game, window)
-        # "About" is a command of the menu bar itself: open File, step right, Enter.
+        # "About" is a command of the menu bar itself: open File, step right past
+        # Pictures, Enter.
         self.session.xdotool("key", "alt+f")
         time.sleep(0.3)
+        self.session.xdotool("key", "Right")
+        time.sleep(0.2)
         self.session.xdotool("key", "Right")
         time.sleep(0.2)
         self.session.xdotool("key", "Return")

@@ -575,7 +575,7 @@ class Driver:
         self.note(f"run2: the top record box opened ({iw}x{ih})")
 
     def open_about(self, run):
-        """About from the keyboard (the File menu, then Right to About, Enter): the box
+        """About from the keyboard (the File menu, then Right twice to About, Enter): the box
         is centred; Enter closes it."""
         x = self.session.x
         board = run.board
@@ -583,6 +583,8 @@ class Driver:
         wait_for("run2: the File menu to open",
                  lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
                  != BLUE, PROMPT, 0.01)
+        # Right goes on to the Pictures menu, then to About, which has no menu.
+        self.session.xdotool("key", "Right")
         self.session.xdotool("key", "Right")
         wait_for("run2: the File menu to close",
                  lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)

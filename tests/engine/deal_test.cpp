@@ -178,3 +178,72 @@ TEST(NewGame, ShowsZeroSecondsAtOnceAndTheRunningClockCountsOnFromZero)
     EXPECT_EQ(h.board.caption(Label::tiempo), "01 seconds");
     EXPECT_EQ(h.board.tile(a).picture(), h.game.back());
 }
+
+// Sets other than the game's own: a player's set, or another shipped one.
+struct OtherSetCase {
+    const char *label;
+    int pictures;
+};
+
+class DealOnOtherSets : public ::testing::TestWithParam<OtherSetCase>
+{
+};
+
+// Catches a draw that keeps the game's own exclusions (pictures 0, 10 and
+// the last) on a set where every picture is the player's, one that reads
+// past the end of a small set, and a draw that stalls on the smallest set.
+TEST_P(DealOnOtherSets, DrawsEveryPictureOfTheSetSevenDistinctPerDeal)
+{
+    const int n = GetParam().pictures;
+    std::set<int> seen;
+    // Many seeds, a short shuffle each: the smallest set leaves a position a
+    // single acceptable picture, and that must come up under every seed.
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        GameHarness h(seed);
+        h.board.setPictureCount(n);
+        h.board.setDrawRule(DrawRule::EveryPicture);
+        for (int deal = 0; deal < 10; ++deal) {
+            h.random.clearRequests();
+            h.game.newgame();
+            const auto &images = h.game.state().images;
+            const std::set<int> drawn(images.begin() + 1, images.end());
+            ASSERT_EQ(drawn.size(), 7u) << "seed " << seed;
+            ASSERT_GE(*drawn.begin(), 0);
+            ASSERT_LT(*drawn.rbegin(), n);
+            seen.insert(drawn.begin(), drawn.end());
+            const std::vector<int> &asked = h.random.requests();
+            const auto firstOrderDraw = std::find(asked.begin(), asked.end(), 13);
+            ASSERT_TRUE(std::all_of(asked.begin(), firstOrderDraw, [n](int r) { return r == n; }));
+        }
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), n);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DealOnOtherSets,
+                         ::testing::Values(OtherSetCase{"smallest", 8}, OtherSetCase{"nine", 9},
+                                           OtherSetCase{"shipped", 24}, OtherSetCase{"sixty", 60}),
+                         [](const auto &testCase) { return std::string(testCase.param.label); });
+
+// Catches a position refused its last acceptable picture on the smallest
+// set: position 7 must avoid this deal's six and its own from the last deal,
+// which leaves exactly one of the eight.
+TEST(Deal, OnTheSmallestSetTheLastPositionTakesTheOnePictureLeft)
+{
+    GameHarness h;
+    h.board.setPictureCount(8);
+    h.board.setDrawRule(DrawRule::EveryPicture);
+    h.random.script({0, 1, 2, 3, 4, 5, 6});
+    h.game.newgame();
+    h.random.script({
+        7,             // position 1 takes the picture no position had
+        0,             // 2 gets 0, position 1's old one
+        1,             // 3
+        2,             // 4
+        3,             // 5
+        4,             // 6
+        0, 1, 2, 3, 4, // 7 refuses this deal's six and, next, its own last picture
+        6, 7, 5,       // and takes the one left
+    });
+    h.game.newgame();
+    EXPECT_EQ(h.game.state().images, (std::array<int, 8>{0, 7, 0, 1, 2, 3, 4, 5}));
+}

@@ -23,6 +23,7 @@ class FakeBoard : public Board
 
     FakeTile &tile(int t) override;
     int pictureCount() const override { return m_pictureCount; }
+    DrawRule drawRule() const override { return m_drawRule; }
     std::uint32_t color() const override { return m_color; }
     void setColor(std::uint32_t color) override;
     std::string caption(Label label) const override;
@@ -32,6 +33,8 @@ class FakeBoard : public Board
 
     /// Sets the size of the picture set (60 unless a test changes it).
     void setPictureCount(int count) { m_pictureCount = count; }
+    /// Sets the draw rule (the game's own set's unless a test changes it).
+    void setDrawRule(DrawRule rule) { m_drawRule = rule; }
     /// Every colour the background changed to, oldest first; setting the colour
     /// it already has is not a change.
     const std::vector<std::uint32_t> &colorLog() const { return m_colorLog; }
@@ -45,6 +48,7 @@ class FakeBoard : public Board
   private:
     std::array<FakeTile, kTileCount> m_tiles;
     int m_pictureCount = 60;
+    DrawRule m_drawRule = DrawRule::OwnSet;
     std::uint32_t m_color = kBackgroundColor;
     std::vector<std::uint32_t> m_colorLog;
     std::map<Label, std::string> m_captions{{Label::tiempo, "00 seconds"},

@@ -1,95 +1,251 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/errors.h"
+#include "picture_files.h"
 #include "pictures/picture_set.h"
-#include "test_sheet.h"
 
 #include <QBuffer>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+using velturine::Density;
 using velturine::PictureSet;
+
+namespace
+{
+
+const QString kReadError = QStringLiteral("Failed to read ImageList data from stream");
+
+QString errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const velturine::Error &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+} // namespace
 
 class PictureSetTest : public QObject
 {
     Q_OBJECT
 
   private Q_SLOTS:
-    // Catches a wrong sheet layout: picture i must come from column i % 4, row i / 4.
-    void picturesAreCutFromTheSheetInIndexOrder()
+    // Catches a broken resource: the program's own set must give sixty
+    // distinct named pictures, each in both densities.
+    void theOwnSetHoldsSixtyDistinctPicturesInBothDensities()
     {
-        QByteArray bytes = testsheet::encode(testsheet::makeSheet());
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const PictureSet set = PictureSet::load(buffer);
-
+        const PictureSet set = PictureSet::openShipped(
+            QString::fromLatin1(velturine::kOwnPictureSet), PictureSet::kOwnCount);
         QCOMPARE(set.count(), 60);
-        for (const int index : {0, 1, 3, 4, 30, 58, 59}) {
-            const QImage &picture = set.picture(index);
-            QCOMPARE(picture.size(), QSize(115, 81));
-            QVERIFY(!picture.hasAlphaChannel());
-            for (const QPoint p :
-                 {QPoint(0, 0), QPoint(114, 0), QPoint(0, 80), QPoint(114, 80), QPoint(57, 40)})
-                QCOMPARE(picture.pixelColor(p), testsheet::pixelColor(index, p.x(), p.y()));
+        QSet<QString> names;
+        for (int i = 0; i < set.count(); ++i) {
+            const QImage standard = set.picture(i);
+            QCOMPARE(standard.size(), QSize(115, 81));
+            QCOMPARE(standard.format(), QImage::Format_RGB32);
+            QCOMPARE(standard.devicePixelRatio(), 1.0);
+            const QImage dense = set.picture(i, Density::Double);
+            QCOMPARE(dense.size(), QSize(230, 162));
+            QCOMPARE(dense.devicePixelRatio(), 2.0);
+            QCOMPARE(dense.deviceIndependentSize(), QSizeF(115, 81));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(set.picture(j) != standard,
+                         qPrintable(QStringLiteral("pictures %1 and %2 are equal").arg(j).arg(i)));
+            QVERIFY(!set.name(i).isEmpty());
+            names << set.name(i);
+        }
+        QCOMPARE(names.size(), 60);
+        QCOMPARE(set.name(1), QStringLiteral("Lorikeet"));
+    }
+
+    // Catches decoding on open (the first frame waits for every picture), a
+    // picture decoded anew each time, and copies of its pixels per caller.
+    void aPictureIsDecodedWhenFirstAskedForAndThenShared()
+    {
+        const PictureSet set = PictureSet::openShipped(
+            QString::fromLatin1(velturine::kOwnPictureSet), PictureSet::kOwnCount);
+        for (int i = 0; i < set.count(); ++i) {
+            QVERIFY(!set.isDecoded(i, Density::Standard));
+            QVERIFY(!set.isDecoded(i, Density::Double));
+        }
+        const QImage first = set.picture(7);
+        QVERIFY(set.isDecoded(7, Density::Standard));
+        QVERIFY(!set.isDecoded(7, Density::Double));
+        QVERIFY(!set.isDecoded(8, Density::Standard));
+        const QImage again = set.picture(7);
+        QCOMPARE(again.cacheKey(), first.cacheKey());
+        QCOMPARE(again.constBits(), first.constBits());
+    }
+
+    // Catches a set read from the wrong files or in the wrong order, and names
+    // that do not follow their pictures.
+    void aShippedSetIsReadInNumberOrderWithItsNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), 9));
+        const PictureSet set = PictureSet::openShipped(dir.path());
+        QCOMPARE(set.count(), 9);
+        for (const int i : {0, 4, 8}) {
+            QCOMPARE(set.picture(i).pixelColor(57, 40), picturefiles::colorOf(i));
+            QCOMPARE(set.picture(i, Density::Double).pixelColor(115, 81), picturefiles::colorOf(i));
+            QCOMPARE(set.name(i), QStringLiteral("Name %1").arg(picturefiles::number(i)));
         }
     }
 
-    void unreadableSheetsFailWithTheStreamError_data()
+    void damagedSetsFailWithTheStreamError_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
-        const QImage sheet = testsheet::makeSheet();
-        const QByteArray png = testsheet::encode(sheet);
-        QVERIFY(!png.isEmpty());
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not an image") << QByteArray("IL\x03\x01 this is no picture sheet");
-        QTest::newRow("truncated PNG") << png.left(png.size() / 2);
-        QTest::newRow("JPEG of the right size") << testsheet::encode(sheet, "JPG");
-        QTest::newRow("one row of pixels short") << testsheet::encode(sheet.copy(0, 0, 460, 1214));
-        QTest::newRow("a fifth column") << testsheet::encode(testsheet::makeSheet(575, 1215));
-        QTest::newRow("a sixteenth row") << testsheet::encode(testsheet::makeSheet(460, 1296));
-    }
-
-    // Catches a set that loads half a sheet or guesses the format: the window
-    // must not come up with missing or wrong pictures.
-    void unreadableSheetsFailWithTheStreamError()
-    {
-        QFETCH(QByteArray, bytes);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        try {
-            PictureSet::load(buffer);
-            QFAIL("a damaged sheet was accepted");
-        } catch (const velturine::Error &e) {
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Failed to read ImageList data from stream"));
+        QTest::addColumn<int>("required");
+        const QByteArray notPng("IL\x03\x01 this is no picture");
+        QImage jpeg(115, 81, QImage::Format_RGB32);
+        jpeg.fill(Qt::red);
+        QByteArray jpegBytes;
+        {
+            QBuffer buffer(&jpegBytes);
+            buffer.open(QIODevice::WriteOnly);
+            jpeg.save(&buffer, "JPG");
         }
+        QImage small(114, 81, QImage::Format_RGB32);
+        small.fill(Qt::red);
+        QByteArray smallBytes;
+        {
+            QBuffer buffer(&smallBytes);
+            buffer.open(QIODevice::WriteOnly);
+            small.save(&buffer, "PNG");
+        }
+        // An empty byte array deletes the file.
+        QTest::newRow("a picture missing") << "37.png" << QByteArray() << 60;
+        QTest::newRow("a dense picture missing") << "59@2x.png" << QByteArray() << 60;
+        QTest::newRow("not an image") << "00.png" << notPng << 60;
+        QTest::newRow("header cut short")
+            << "12.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << 60;
+        QTest::newRow("JPEG of the right size") << "03.png" << jpegBytes << 60;
+        QTest::newRow("a column short") << "20.png" << smallBytes << 60;
+        QTest::newRow("dense at the plain size") << "20@2x.png" << smallBytes << 60;
+        QTest::newRow("fewer than required") << "59.png" << QByteArray() << 60;
+        QTest::newRow("fewer than eight") << "07.png" << QByteArray() << 0;
     }
 
-    void aMissingFileFailsWithTheStreamError()
+    // Catches a set that comes up with a missing or wrong picture: the window
+    // must fail before its first frame rather than show a broken board.
+    void damagedSetsFailWithTheStreamError()
     {
-        QVERIFY_THROWS_EXCEPTION(velturine::Error,
-                                 PictureSet::load(QStringLiteral(":/pictures/no-such-sheet.png")));
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, required);
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), required ? required : 8));
+        const QString path = QDir(dir.path()).filePath(file);
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(picturefiles::writeBytes(path, bytes));
+        QCOMPARE(errorOf([&] { PictureSet::openShipped(dir.path(), required); }), kReadError);
+    }
+
+    // Catches a damage that only decoding finds (the header is whole, the
+    // pixels are not): the game's sets report it, a player's set shows a
+    // stand-in of its own colour so that pairs still tell apart.
+    void damagedPixelsFailAShippedSetAndGiveAPlayersSetAStandIn()
+    {
+        // Everything up to the pixels, then the first few bytes of them.
+        const auto damage = [](const QString &path) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray whole = file.readAll();
+            file.close();
+            return picturefiles::writeBytes(path, whole.left(whole.indexOf("IDAT") + 10));
+        };
+        QTemporaryDir shippedDir;
+        QVERIFY(picturefiles::writeShippedSet(shippedDir.path(), 8));
+        QVERIFY(damage(QDir(shippedDir.path()).filePath(QStringLiteral("05.png"))));
+        const PictureSet shipped = PictureSet::openShipped(shippedDir.path());
+        QCOMPARE(errorOf([&] { shipped.picture(5); }), kReadError);
+        QCOMPARE(shipped.picture(4).pixelColor(0, 0), picturefiles::colorOf(4));
+
+        QTemporaryDir playerDir;
+        QVERIFY(picturefiles::writePlayerSet(playerDir.path(), 8));
+        for (const char *name : {"p2.png", "p6.png"})
+            QVERIFY(damage(QDir(playerDir.path()).filePath(QString::fromLatin1(name))));
+        const PictureSet player = PictureSet::openFolder(playerDir.path());
+        QCOMPARE(player.count(), 8);
+        QSet<QRgb> colours;
+        for (int i = 0; i < player.count(); ++i) {
+            const QImage picture = player.picture(i, Density::Double);
+            QCOMPARE(picture.size(), QSize(230, 162));
+            colours << picture.pixel(0, 0);
+        }
+        QCOMPARE(colours.size(), 8);
+        QCOMPARE(player.picture(3).pixelColor(0, 0), picturefiles::colorOf(3));
     }
 
     // Catches an out-of-range read of the set instead of a reported error.
     void anIndexOutsideTheSetIsAnError()
     {
-        QByteArray bytes = testsheet::encode(testsheet::makeSheet());
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const PictureSet set = PictureSet::load(buffer);
-        QVERIFY_THROWS_EXCEPTION(velturine::Error, set.picture(-1));
-        QVERIFY_THROWS_EXCEPTION(velturine::Error, set.picture(60));
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), 8));
+        const PictureSet set = PictureSet::openShipped(dir.path());
+        for (const int index : {-1, 8}) {
+            QVERIFY(!errorOf([&] { set.picture(index); }).isEmpty());
+            QVERIFY(!errorOf([&] { set.name(index); }).isEmpty());
+            QVERIFY(!set.isDecoded(index, Density::Standard));
+        }
     }
 
-    // Catches a broken resource: the program's own sheet must give sixty
-    // distinct pictures.
-    void theBuiltInSheetHoldsSixtyDistinctPictures()
+    // Catches a player's folder read at the wrong density, named by anything
+    // but its file names, or accepted with too few pictures.
+    void aPlayersFolderIsNamedByItsFilesAndNeedsEightPictures()
     {
-        const PictureSet set = PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
-        QCOMPARE(set.count(), 60);
-        for (int i = 0; i < set.count(); ++i)
-            for (int j = i + 1; j < set.count(); ++j)
-                QVERIFY2(set.picture(i) != set.picture(j),
-                         qPrintable(QStringLiteral("pictures %1 and %2 are equal").arg(i).arg(j)));
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writePlayerSet(dir.path(), 8));
+        const PictureSet set = PictureSet::openFolder(dir.path());
+        QCOMPARE(set.count(), 8);
+        QCOMPARE(set.name(3), QStringLiteral("p3"));
+        QCOMPARE(set.picture(3, Density::Double).size(), QSize(230, 162));
+        QCOMPARE(set.picture(3, Density::Double).pixelColor(200, 150), picturefiles::colorOf(3));
+
+        QVERIFY(QFile::remove(QDir(dir.path()).filePath(QStringLiteral("p7.png"))));
+        QVERIFY(errorOf([&] {
+                    PictureSet::openFolder(dir.path());
+                }).contains(QStringLiteral("needs at least 8 pictures")));
+    }
+
+    // Catches background decoding that never fills the set, gives a picture
+    // other than the one asked for, or outlives the set (a crash or a hang
+    // when a set is dropped while it decodes).
+    void decodingAheadFillsTheSetAndStopsWithIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writePlayerSet(dir.path(), 40));
+        {
+            PictureSet set = PictureSet::openFolder(dir.path());
+            set.decodeAhead(Density::Double);
+            // Asked for while the others decode: the right picture, at once.
+            QCOMPARE(set.picture(39, Density::Double).pixelColor(10, 10),
+                     picturefiles::colorOf(39));
+            QTRY_VERIFY([&] {
+                for (int i = 0; i < set.count(); ++i)
+                    if (!set.isDecoded(i, Density::Double))
+                        return false;
+                return true;
+            }());
+            QVERIFY(!set.isDecoded(0, Density::Standard));
+            for (int i = 0; i < set.count(); ++i)
+                QCOMPARE(set.picture(i, Density::Double).pixelColor(0, 0),
+                         picturefiles::colorOf(i));
+        }
+        for (int round = 0; round < 5; ++round) {
+            PictureSet dropped = PictureSet::openFolder(dir.path());
+            dropped.decodeAhead(Density::Standard);
+            dropped = PictureSet::openFolder(dir.path());
+            dropped.decodeAhead(Density::Double);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,16 @@ void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, QPoin
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
+
+// One step of a mouse gesture on a tile: where it happens and with which button.
+enum MouseStep {
+    PressInside,
+    ReleaseInside,
+    DoubleClickInside, ///< the second press of a double click
+    ReleaseOutside,
+    RightPressInside,
+    RightReleaseInside,
+};
 
 } // namespace
 
@@ -118,6 +129,43 @@ class TileTest : public QObject
         QCOMPARE(replaced.image->picture(), picture(40));
     }
 
+    // Catches a tile that copies every picture it is given: the set holds
+    // each picture once and the tiles share its pixels.
+    void aTileSharesThePixelsOfItsPicture()
+    {
+        Tile tile;
+        const QImage shown = picture(9);
+        tile.image->showpicture(shown, QStringLiteral("Nine"));
+        QCOMPARE(tile.image->picture().constBits(), shown.constBits());
+        QCOMPARE(tile.image->pictureName(), QStringLiteral("Nine"));
+        tile.image->clearpicture();
+        QVERIFY(tile.image->pictureName().isEmpty());
+    }
+
+    // Catches a picture made for a denser screen (device pixel ratio 2) that
+    // a plain screen draws at twice the size or off the (-3,-1) offset.
+    void aDensePictureTakesThePlainOnesPlace()
+    {
+        Tile plain;
+        plain.image->showpicture(picture(33));
+        Tile dense;
+        QImage doubled =
+            picture(33).scaled(230, 162, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        doubled.setDevicePixelRatio(2);
+        dense.image->showpicture(doubled);
+        const QImage expected = plain.grab();
+        const QImage grabbed = dense.grab();
+        QCOMPARE(grabbed.size(), expected.size());
+        for (int y = 0; y < 85; ++y)
+            for (int x = 0; x < 115; ++x) {
+                const QRgb a = grabbed.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                QVERIFY2(std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2 &&
+                             std::abs(qBlue(a) - qBlue(b)) <= 2,
+                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
     // Catches a greyed or otherwise changed look on a matched tile.
     void aDisabledTileLooksTheSame()
     {
@@ -163,27 +211,31 @@ class TileTest : public QObject
 
     void clicks_data()
     {
-        QTest::addColumn<std::vector<int>>("sequence");
+        QTest::addColumn<std::vector<MouseStep>>("sequence");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("clicks");
-        // Steps: 1 press inside, 2 release inside, 3 double-click press inside,
-        // 4 release outside, 5 right press, 6 right release.
-        QTest::newRow("press and release") << std::vector<int>{1, 2} << true << 1;
+        QTest::newRow("press and release") << std::vector{PressInside, ReleaseInside} << true << 1;
         QTest::newRow("double click, second press as double click")
-            << std::vector<int>{1, 2, 3, 2} << true << 1;
+            << std::vector{PressInside, ReleaseInside, DoubleClickInside, ReleaseInside} << true
+            << 1;
         QTest::newRow("double click, second press as press and double click")
-            << std::vector<int>{1, 2, 1, 3, 2} << true << 1;
-        QTest::newRow("released outside") << std::vector<int>{1, 4} << true << 0;
-        QTest::newRow("right button") << std::vector<int>{5, 6} << true << 0;
-        QTest::newRow("disabled") << std::vector<int>{1, 2} << false << 0;
-        QTest::newRow("disabled, double click") << std::vector<int>{1, 2, 3, 2} << false << 0;
+            << std::vector{PressInside, ReleaseInside, PressInside, DoubleClickInside,
+                           ReleaseInside}
+            << true << 1;
+        QTest::newRow("released outside") << std::vector{PressInside, ReleaseOutside} << true << 0;
+        QTest::newRow("right button") << std::vector{RightPressInside, RightReleaseInside} << true
+                                      << 0;
+        QTest::newRow("disabled") << std::vector{PressInside, ReleaseInside} << false << 0;
+        QTest::newRow("disabled, double click")
+            << std::vector{PressInside, ReleaseInside, DoubleClickInside, ReleaseInside} << false
+            << 0;
     }
 
     // Catches a click on the press, a second click from a double click, a
     // click completed away from the tile, and clicks on a matched tile.
     void clicks()
     {
-        QFETCH(std::vector<int>, sequence);
+        QFETCH(std::vector<MouseStep>, sequence);
         QFETCH(bool, enabled);
         QFETCH(int, clicks);
         Tile tile;
@@ -191,24 +243,24 @@ class TileTest : public QObject
         QSignalSpy clicked(tile.image, &TileImage::clicked);
         const QPoint inside(50, 40);
         const QPoint outside(200, 40);
-        for (const int step : sequence) {
+        for (const MouseStep step : sequence) {
             switch (step) {
-            case 1:
+            case PressInside:
                 sendMouse(tile.image, QEvent::MouseButtonPress, Qt::LeftButton, inside);
                 break;
-            case 2:
+            case ReleaseInside:
                 sendMouse(tile.image, QEvent::MouseButtonRelease, Qt::LeftButton, inside);
                 break;
-            case 3:
+            case DoubleClickInside:
                 sendMouse(tile.image, QEvent::MouseButtonDblClick, Qt::LeftButton, inside);
                 break;
-            case 4:
+            case ReleaseOutside:
                 sendMouse(tile.image, QEvent::MouseButtonRelease, Qt::LeftButton, outside);
                 break;
-            case 5:
+            case RightPressInside:
                 sendMouse(tile.image, QEvent::MouseButtonPress, Qt::RightButton, inside);
                 break;
-            case 6:
+            case RightReleaseInside:
                 sendMouse(tile.image, QEvent::MouseButtonRelease, Qt::RightButton, inside);
                 break;
             }

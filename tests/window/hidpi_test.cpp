@@ -4,6 +4,7 @@
 #include "window/main_window.h"
 #include "pictures/picture_set.h"
 #include "pictures/tile_image.h"
+#include "window/widget_tile_control.h"
 #include "window_test_support.h"
 
 #include <QLabel>
@@ -49,7 +50,8 @@ class HiDpiTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TFprincipal> m_window;
-    PictureSet m_pictures = PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+    PictureSet m_pictures = PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+                                                    PictureSet::kOwnCount);
 
     template <typename T> T *child(const QString &name) const
     {
@@ -68,8 +70,10 @@ class HiDpiTest : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->devicePixelRatio(), kScale);
         QTRY_VERIFY_WITH_TIMEOUT(!child<QTimer>(QStringLiteral("newgametim"))->isActive(), 5000);
+        // Through the tile's port, as the game shows pictures: it picks the
+        // rendering for the screen.
         for (int t = 1; t <= 12; ++t)
-            tile(t)->showpicture(m_pictures.picture(pictureOf(t)));
+            velturine::WidgetTileControl(*tile(t), m_pictures).showpicture(pictureOf(t));
     }
     void cleanupTestCase() { m_window.reset(); }
 
@@ -106,32 +110,40 @@ class HiDpiTest : public QObject
     }
 
     // Catches a picture drawn at its 1x size (a black gap around it), off
-    // centre, in the wrong tile, or doubled pixel for pixel instead of smoothed.
-    void thePictureFillsTheTileSmoothlyScaled()
+    // centre or in the wrong tile, and the plain picture enlarged where the
+    // sharp one made for this density exists: every device pixel must be the
+    // 230x162 picture's own, centred as at 1x.
+    void theSharpPictureFillsTheTilePixelForPixel()
     {
         const QImage grabbed = deviceImage(m_window->centralWidget());
         for (int t = 1; t <= 12; ++t) {
             const QRect inner(tile(t)->mapTo(m_window->centralWidget(), QPoint()) * kScale,
                               QSize(218, 158));
             QCOMPARE(tile(t)->size() * kScale, inner.size());
-            // Centred as at 1x, the 230x162 picture loses 6 device columns and 2
-            // rows at each side.
-            const QImage expected = m_pictures.picture(pictureOf(t))
-                                        .scaled(115 * kScale, 81 * kScale, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation)
-                                        .copy(6, 2, 218, 158)
-                                        .convertToFormat(QImage::Format_RGB32);
-            // Smoothing by the painter and by QImage differ by rounding only;
-            // doubled pixels miss these photographs by 50 levels and more.
+            const QImage dense = m_pictures.picture(pictureOf(t), velturine::Density::Double);
+            QCOMPARE(tile(t)->picture().constBits(), dense.constBits());
+            // The (-3,-1) offset of 1x is (-6,-2) device pixels.
+            const QImage expected =
+                dense.copy(6, 2, 218, 158).convertToFormat(QImage::Format_RGB32);
+            const QImage enlarged =
+                m_pictures.picture(pictureOf(t))
+                    .scaled(230, 162, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .copy(6, 2, 218, 158)
+                    .convertToFormat(QImage::Format_RGB32);
             int worst = 0;
+            int enlargedWorst = 0;
             for (int y = 0; y < inner.height(); ++y)
-                for (int x = 0; x < inner.width(); ++x)
-                    worst = std::max(worst,
-                                     colourDistance(grabbed.pixel(inner.topLeft() + QPoint(x, y)),
-                                                    expected.pixel(x, y)));
-            QVERIFY2(
-                worst <= 12,
-                qPrintable(QStringLiteral("tile %1 differs by %2 in a channel").arg(t).arg(worst)));
+                for (int x = 0; x < inner.width(); ++x) {
+                    const QRgb shown = grabbed.pixel(inner.topLeft() + QPoint(x, y));
+                    worst = std::max(worst, colourDistance(shown, expected.pixel(x, y)));
+                    enlargedWorst =
+                        std::max(enlargedWorst, colourDistance(shown, enlarged.pixel(x, y)));
+                }
+            QVERIFY2(worst == 0, qPrintable(QStringLiteral("tile %1 differs by %2 in a channel")
+                                                .arg(t)
+                                                .arg(worst)));
+            // The check can tell: the enlarged plain picture is far off.
+            QVERIFY2(enlargedWorst > 20, qPrintable(QStringLiteral("tile %1").arg(t)));
         }
     }
 

@@ -180,17 +180,19 @@ class MainWindowTest : public QObject
     }
 
     // Catches a menu item with the wrong caption, place or a shortcut key.
+    // (The Pictures menu between File and About has a test of its own.)
     void theMenuHoldsFileAndAbout()
     {
         QMenuBar *bar = m_window->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         const QList<QAction *> top = bar->actions();
-        QCOMPARE(top.size(), 2);
+        QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("File1"));
-        QCOMPARE(top[1]->objectName(), QStringLiteral("About1"));
-        QCOMPARE(top[1]->text(), QStringLiteral("About"));
-        QVERIFY(!top[1]->menu());
+        QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("Pictures1"));
+        QCOMPARE(top[2]->objectName(), QStringLiteral("About1"));
+        QCOMPARE(top[2]->text(), QStringLiteral("About"));
+        QVERIFY(!top[2]->menu());
         QStringList items;
         for (const QAction *action : top[0]->menu()->actions())
             items << action->objectName() + QLatin1Char('=') +
@@ -248,7 +250,8 @@ class MainWindowTest : public QObject
         for (int t = 1; t <= 12; ++t)
             widgets.tiles[static_cast<std::size_t>(t - 1)] = tile(t);
         const auto pictures =
-            velturine::PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+            velturine::PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+                                               velturine::PictureSet::kOwnCount);
         velturine::WindowBoard board(widgets, pictures);
         board.setColor(velturine::kFlashColor);
         QCOMPARE(board.color(), velturine::kFlashColor);
@@ -275,7 +278,8 @@ class MainWindowTest : public QObject
         tile(4)->installEventFilter(&tilePaints);
         label("tiempo")->installEventFilter(&labelPaints);
         const auto pictures =
-            velturine::PictureSet::load(QString::fromLatin1(velturine::kPictureSheet));
+            velturine::PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+                                               velturine::PictureSet::kOwnCount);
         velturine::WidgetTileControl control(*tile(4), pictures);
         control.showpicture(30);
         control.repaint();
@@ -407,7 +411,10 @@ class MainWindowTest : public QObject
         showAndWaitForTheShuffle();
         clickClient(tileCentre(2), true);
         QCOMPARE(m_window->game().state().tilestate[2], TileState::FaceUp);
-        QCOMPARE(tile(2)->accessibleDescription(), QStringLiteral("face up"));
+        // Face up, it says what it shows.
+        QCOMPARE(tile(2)->accessibleDescription(),
+                 QStringLiteral("face up: ") + tile(2)->pictureName());
+        QVERIFY(!tile(2)->pictureName().isEmpty());
 
         const QPoint panel3 = child<QWidget>(QStringLiteral("Panel3"))->pos();
         clickClient(panel3 + QPoint(1, 40));

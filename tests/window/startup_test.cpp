@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pictures/picture_files.h"
 #include "window/main_window.h"
 #include "window/startup.h"
 #include "window_test_support.h"
@@ -26,15 +27,15 @@ class StartupTest : public QObject
 
   private Q_SLOTS:
     // Catches a window shown with a broken picture set, an error text without
-    // its full stop, and a start that reports success.
+    // its full stop, and a start that reports success. Only the pictures'
+    // headers are read at start, and one of sixty is broken.
     void anUnreadablePictureSetShowsTheErrorAndFails()
     {
         QTemporaryDir dir;
-        const QString damaged = dir.filePath(QStringLiteral("sheet.png"));
-        QFile file(damaged);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG\r\n\x1a\n truncated");
-        file.close();
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), 60));
+        const QString damaged = dir.path();
+        QVERIFY(picturefiles::writeBytes(QDir(damaged).filePath(QStringLiteral("41.png")),
+                                         "\x89PNG\r\n\x1a\n truncated"));
 
         bool windowSeen = true;
         int code = 0;
@@ -56,7 +57,7 @@ class StartupTest : public QObject
                 if (auto *window = qobject_cast<velturine::TFprincipal *>(widget))
                     window->findChild<QPushButton *>(QStringLiteral("BitBtn13"))->click();
         });
-        QCOMPARE(velturine::runMainWindow(QString::fromLatin1(velturine::kPictureSheet)), 0);
+        QCOMPARE(velturine::runMainWindow(QString::fromLatin1(velturine::kOwnPictureSet)), 0);
     }
 };
 

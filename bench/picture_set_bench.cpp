@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// From choosing a player's folder of sixty 12-megapixel camera photographs in
+// the Pictures menu to each of the ten deals of the shuffle that follows, on
+// the real window. Every deal should land on its 100 ms tick; the figure to
+// watch is how late each one is. Not a timed test: run it by hand, in a
+// Release tree, on a quiet machine.
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr int kPhotos = 60;
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+constexpr int kDeals = 10;
+constexpr char kFolder[] = "Camera";
+
+// A photograph-like picture: broad gradients, a few shapes and fine grain,
+// so that it compresses (and decodes) as a camera's JPEG does, not as a
+// flat colour or pure noise would.
+QImage photograph(int seed)
+{
+    std::mt19937 random(static_cast<unsigned>(seed));
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, kWidth, kHeight);
+    sky.setColorAt(0, QColor::fromHsv(static_cast<int>(random() % 360), 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(static_cast<int>(random() % 360), 200, 90));
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 40; ++i) {
+        painter.setBrush(
+            QColor::fromHsv(static_cast<int>(random() % 360), 150, 60 + random() % 180));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(
+            QPoint(static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight)),
+            100 + static_cast<int>(random() % 600), 100 + static_cast<int>(random() % 400));
+    }
+    painter.end();
+    for (int y = 0; y < kHeight; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            const int grain = static_cast<int>(random() % 17) - 8;
+            const QRgb p = line[x];
+            line[x] =
+                qRgb(std::clamp(qRed(p) + grain, 0, 255), std::clamp(qGreen(p) + grain, 0, 255),
+                     std::clamp(qBlue(p) + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
+void writePhotographs(const QString &folder)
+{
+    QDir().mkpath(folder);
+    // Two writers: the machine has two cores, and this is only the set-up.
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+        writers.emplace_back([&folder, w] {
+            for (int i = w; i < kPhotos; i += 2)
+                photograph(i).save(
+                    QDir(folder).filePath(QStringLiteral("IMG_%1.jpg").arg(1000 + i)), "JPG", 90);
+        });
+    for (std::thread &writer : writers)
+        writer.join();
+}
+
+QAction *menuAction(QMainWindow &window, const QString &text)
+{
+    // As when the player opens the menu: the player's folders are listed then.
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("Pictures1"));
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", data.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QApplication app(argc, argv);
+
+    const QString folder =
+        data.filePath(QStringLiteral("velturine/pictures/") + QLatin1String(kFolder));
+    QElapsedTimer setup;
+    setup.start();
+    writePhotographs(folder);
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+        bytes += file.size();
+    std::printf("%d photographs of %dx%d written in %.1f s, %.1f MB on average\n", kPhotos, kWidth,
+                kHeight, static_cast<double>(setup.elapsed()) / 1000.0,
+                static_cast<double>(bytes) / kPhotos / 1e6);
+
+    velturine::TFprincipal window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window never showed");
+    auto *shuffle = window.findChild<QTimer *>(QStringLiteral("newgametim"));
+    while (shuffle->isActive())
+        QTest::qWait(50);
+
+    QElapsedTimer clock;
+    std::vector<qint64> dealt;
+    // Connected after the window's own handler, so this runs when the deal is done.
+    QObject::connect(shuffle, &QTimer::timeout, [&] { dealt.push_back(clock.nsecsElapsed()); });
+
+    std::printf("\nround  choose  deal:  1     2     3     4     5     6     7     8     9    10  "
+                "(ms after choosing; lateness in brackets)\n");
+    std::vector<double> worstLateness;
+    for (int round = 1; round <= rounds; ++round) {
+        // Back to the game's own set, so every round opens the folder afresh.
+        menuAction(window, QStringLiteral("Photos"))->trigger();
+        QTest::qWait(1500);
+        dealt.clear();
+        clock.start();
+        menuAction(window, QString::fromLatin1(kFolder))->trigger();
+        const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        QTest::qWait(100 * kDeals + 500);
+        std::printf("%5d  %6.1f  ", round, chosen);
+        double worst = 0;
+        for (std::size_t k = 0; k < dealt.size(); ++k) {
+            const double at = static_cast<double>(dealt[k]) / 1e6;
+            const double late = at - 100.0 * static_cast<double>(k + 1);
+            worst = std::max(worst, late);
+            std::printf("%5.0f(%+.0f) ", at, late);
+        }
+        std::printf("\n");
+        if (dealt.size() != kDeals)
+            std::printf("       %zu deals seen, not %d\n", dealt.size(), kDeals);
+        worstLateness.push_back(worst);
+    }
+    std::printf("\nworst lateness per round:");
+    for (const double late : worstLateness)
+        std::printf(" %.1f ms", late);
+    std::printf("\n");
+    window.close();
+    return 0;
+}

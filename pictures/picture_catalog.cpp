@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_catalog.h"
+
+#include "folder_scan.h"
+#include "name_order.h"
+#include "picture_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <utility>
+
+namespace velturine
+{
+
+namespace
+{
+
+// Bounds the work of listing the player's sets, as FolderScan bounds one set.
+constexpr int kMaxFoldersPerRoot = 200;
+
+// The game's own set keeps its name whatever folder it is read from.
+QString ownName()
+{
+    return QStringLiteral("Photos");
+}
+
+QStringList rootsUnder(const QStringList &dataFolders)
+{
+    QStringList roots;
+    for (const QString &folder : dataFolders)
+        roots << QDir(folder).filePath(QStringLiteral("velturine/pictures"));
+    roots.removeDuplicates();
+    return roots;
+}
+
+} // namespace
+
+bool PictureCatalog::Entry::usable() const
+{
+    return kind != Kind::Player || pictureCount >= PictureSet::kMinimumCount;
+}
+
+PictureCatalog::PictureCatalog(QString ownFolder, QString shippedRoot, QStringList playerRoots)
+    : m_ownFolder(std::move(ownFolder)), m_shippedRoot(std::move(shippedRoot)),
+      m_playerRoots(std::move(playerRoots))
+{
+}
+
+QStringList PictureCatalog::defaultPlayerRoots()
+{
+    // The user's own data folder comes first in this list.
+    return rootsUnder(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+QString PictureCatalog::userRoot()
+{
+    return rootsUnder({QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)})
+        .value(0);
+}
+
+QString PictureCatalog::ownKey() const
+{
+    return QFileInfo(m_ownFolder).fileName();
+}
+
+std::vector<PictureCatalog::Shipped> PictureCatalog::shippedSets() const
+{
+    PictureSet::registerResources();
+    std::vector<Shipped> sets;
+    QFile file(QDir(m_shippedRoot).filePath(QStringLiteral("sets.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return sets;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() != 2 || fields[0].isEmpty())
+            continue;
+        sets.push_back(
+            Shipped{QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]).trimmed()});
+    }
+    return sets;
+}
+
+std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
+{
+    std::vector<Entry> sets;
+    QStringList names;
+    for (const QString &root : m_playerRoots) {
+        const QFileInfoList folders =
+            QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        for (qsizetype i = 0; i < folders.size() && i < kMaxFoldersPerRoot; ++i) {
+            const QFileInfo &folder = folders[i];
+            // The user's folder hides a system one of the same name, so a
+            // player can replace a set a package installed.
+            if (names.contains(folder.fileName()))
+                continue;
+            names << folder.fileName();
+            const QString path = folder.absoluteFilePath();
+            sets.push_back(Entry{Kind::Player, path, folder.fileName(), path,
+                                 static_cast<int>(FolderScan::pictures(path).size())});
+        }
+    }
+    const NameOrder order;
+    std::sort(sets.begin(), sets.end(),
+              [&order](const Entry &a, const Entry &b) { return order(a.name, b.name); });
+    return sets;
+}
+
+PictureCatalog::Entry PictureCatalog::ownEntry() const
+{
+    return Entry{Kind::Own, ownKey(), ownName(), m_ownFolder, -1};
+}
+
+std::vector<PictureCatalog::Entry> PictureCatalog::shippedEntries() const
+{
+    std::vector<Entry> sets{ownEntry()};
+    for (const Shipped &set : shippedSets())
+        if (set.id != ownKey())
+            sets.push_back(
+                Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1});
+    return sets;
+}
+
+std::vector<PictureCatalog::Entry> PictureCatalog::entries() const
+{
+    std::vector<Entry> sets = shippedEntries();
+    for (Entry &set : playerSets())
+        sets.push_back(std::move(set));
+    return sets;
+}
+
+std::optional<PictureCatalog::Entry> PictureCatalog::find(const QString &key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    if (QDir::isAbsolutePath(key) && !key.startsWith(QLatin1Char(':'))) {
+        // Only this folder is scanned, not every set.
+        const QFileInfo folder(key);
+        if (!folder.isDir())
+            return std::nullopt;
+        return Entry{Kind::Player, key, folder.fileName(), key,
+                     static_cast<int>(FolderScan::pictures(key).size())};
+    }
+    for (const Shipped &set : shippedSets())
+        if (set.id == key && key != ownKey())
+            return Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1};
+    if (key == ownKey())
+        return ownEntry();
+    return std::nullopt;
+}
+
+PictureSet PictureCatalog::open(const Entry &entry) const
+{
+    switch (entry.kind) {
+    case Kind::Own:
+        return PictureSet::openShipped(entry.folder, PictureSet::kOwnCount);
+    case Kind::Shipped:
+        return PictureSet::openShipped(entry.folder);
+    case Kind::Player:
+        break;
+    }
+    return PictureSet::openFolder(entry.folder);
+}
+
+} // namespace velturine

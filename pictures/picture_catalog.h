@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace velturine
+{
+
+class PictureSet;
+
+/// The picture sets a player can choose from: the game's own, the others
+/// shipped with it, and the player's own folders.
+class PictureCatalog
+{
+  public:
+    /// Where a set comes from.
+    enum class Kind { Own, Shipped, Player };
+
+    /// One set as the menu lists it.
+    struct Entry {
+        Kind kind = Kind::Own;
+        /// What a remembered choice stores: the id of a shipped set ("photos",
+        /// "animals"), or the absolute path of a player's folder.
+        QString key;
+        /// The name the menu shows.
+        QString name;
+        /// The folder its pictures are in.
+        QString folder;
+        /// For a player's folder, the pictures found in it; -1 for a shipped set.
+        int pictureCount = -1;
+
+        /// Whether the set may be chosen: a player's folder needs kMinimumCount pictures.
+        bool usable() const;
+    };
+
+    /// A catalogue of the game's own set in `ownFolder`, the sets listed in
+    /// `shippedRoot`/sets.txt, and the folders under each of `playerRoots`
+    /// (the first root wins where two hold a folder of the same name).
+    PictureCatalog(QString ownFolder, QString shippedRoot, QStringList playerRoots);
+
+    /// The player's roots on this system: velturine/pictures in the user's
+    /// data folder first ($XDG_DATA_HOME), then in each of $XDG_DATA_DIRS.
+    static QStringList defaultPlayerRoots();
+    /// The player's own root, velturine/pictures in the user's data folder.
+    static QString userRoot();
+
+    /// The game's own set and the shipped ones, in the order of sets.txt; no
+    /// folder of the player's is looked at.
+    std::vector<Entry> shippedEntries() const;
+    /// Every set: the game's own first, the shipped ones in the order of
+    /// sets.txt, then the player's folders by name. Scans the player's folders.
+    std::vector<Entry> entries() const;
+    /// The set stored under `key`, if it still exists.
+    std::optional<Entry> find(const QString &key) const;
+    /// The folder of the game's own set.
+    const QString &ownFolder() const { return m_ownFolder; }
+    /// The key of the game's own set.
+    QString ownKey() const;
+    /// Opens the set of `entry`; throws Error when it cannot be read.
+    PictureSet open(const Entry &entry) const;
+
+  private:
+    struct Shipped {
+        QString id;
+        QString name;
+    };
+    Entry ownEntry() const;
+    std::vector<Shipped> shippedSets() const;
+    std::vector<Entry> playerSets() const;
+
+    QString m_ownFolder;
+    QString m_shippedRoot;
+    QStringList m_playerRoots;
+};
+
+} // namespace velturine

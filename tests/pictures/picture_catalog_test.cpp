@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_files.h"
+#include "pictures/picture_catalog.h"
+#include "pictures/picture_set.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using velturine::PictureCatalog;
+using velturine::PictureSet;
+using Kind = PictureCatalog::Kind;
+
+class PictureCatalogTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString root(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    PictureCatalog catalog() const
+    {
+        return PictureCatalog(QString::fromLatin1(velturine::kOwnPictureSet),
+                              QStringLiteral(":/pictures"), {root("user"), root("system")});
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(picturefiles::writePlayerSet(root("user/Holidays 10"), 8));
+        QVERIFY(picturefiles::writePlayerSet(root("user/holidays 9"), 9));
+        QVERIFY(picturefiles::writePlayerSet(root("user/Cats"), 7));
+        QVERIFY(picturefiles::writePlayerSet(root("system/Cats"), 20));
+        QVERIFY(picturefiles::writePlayerSet(root("system/Birds"), 8));
+        QVERIFY(picturefiles::writeBytes(root("user/loose.png"), "a file, not a set"));
+    }
+
+    // Catches sets listed out of order, a shipped set listed twice or under
+    // its id, a system set shown beside the user's of the same name, and a
+    // small folder offered for play.
+    void setsAreListedOwnShippedThenThePlayersByName()
+    {
+        const std::vector<PictureCatalog::Entry> sets = catalog().entries();
+        QStringList names;
+        for (const auto &set : sets)
+            names << set.name;
+        QCOMPARE(names, (QStringList{"Photos", "Animals", "Food", "Birds", "Cats", "holidays 9",
+                                     "Holidays 10"}));
+        QCOMPARE(sets[0].kind, Kind::Own);
+        QCOMPARE(sets[0].key, QStringLiteral("photos"));
+        QCOMPARE(sets[1].kind, Kind::Shipped);
+        QCOMPARE(sets[1].key, QStringLiteral("animals"));
+        QCOMPARE(sets[4].kind, Kind::Player);
+        QCOMPARE(sets[4].key, root("user/Cats"));
+        QCOMPARE(sets[4].pictureCount, 7);
+        QVERIFY(!sets[4].usable());
+        QVERIFY(sets[3].usable());
+        QVERIFY(sets[1].usable());
+        // What the window lists before the menu first opens: no folder scanned.
+        QCOMPARE(catalog().shippedEntries().size(), std::size_t(3));
+    }
+
+    void findsAStoredKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("own set") << "photos" << true << true;
+        QTest::newRow("shipped set") << "food" << true << true;
+        QTest::newRow("player's folder") << root("system/Birds") << true << true;
+        QTest::newRow("player's folder, too small") << root("user/Cats") << true << false;
+        QTest::newRow("folder gone") << root("user/Gone") << false << false;
+        QTest::newRow("a file, not a folder") << root("user/loose.png") << false << false;
+        QTest::newRow("shipped set gone") << "trains" << false << false;
+        QTest::newRow("relative path") << "user/Cats" << false << false;
+        QTest::newRow("nothing stored") << "" << false << false;
+    }
+
+    // Catches a remembered choice that no longer exists taken for a set,
+    // and one that does exist not found.
+    void findsAStoredKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, found);
+        QFETCH(bool, usable);
+        const std::optional<PictureCatalog::Entry> entry = catalog().find(key);
+        QCOMPARE(entry.has_value(), found);
+        if (entry)
+            QCOMPARE(entry->usable(), usable);
+    }
+
+    // Catches a shipped set that cannot be opened, or opened with the wrong
+    // count: every one the menu lists must be playable.
+    void everyListedUsableSetOpens()
+    {
+        const PictureCatalog sets = catalog();
+        for (const auto &entry : sets.entries()) {
+            if (!entry.usable())
+                continue;
+            const PictureSet set = sets.open(entry);
+            QVERIFY2(set.count() >= PictureSet::kMinimumCount, qPrintable(entry.name));
+            if (entry.kind == Kind::Own)
+                QCOMPARE(set.count(), 60);
+            QCOMPARE(set.picture(set.count() - 1).size(), QSize(115, 81));
+        }
+    }
+
+    // Catches roots that miss the user's data folder or put it after the
+    // system's, so a system set would hide the user's of the same name.
+    void theUsersRootComesFirst()
+    {
+        qputenv("XDG_DATA_HOME", root("home-data").toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (root("a") + QLatin1Char(':') + root("b")).toLocal8Bit());
+        QCOMPARE(PictureCatalog::defaultPlayerRoots(),
+                 (QStringList{root("home-data/velturine/pictures"), root("a/velturine/pictures"),
+                              root("b/velturine/pictures")}));
+        QCOMPARE(PictureCatalog::userRoot(), root("home-data/velturine/pictures"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PictureCatalogTest)
+#include "picture_catalog_test.moc"

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+// Picture files written for the tests: sets laid out as the shipped ones are,
+// and folders as a player fills them.
+namespace picturefiles
+{
+
+/// A colour of its own for picture `index`, never black.
+inline QColor colorOf(int index)
+{
+    return QColor(30 + (index * 37) % 200, 30 + (index * 91) % 200, 30 + (index * 53) % 200);
+}
+
+/// Writes `bytes` to `path`; false when it cannot.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/// Writes a solid picture of `size` in `color` to `path`, in the format its suffix says.
+inline bool writeSolid(const QString &path, QSize size, const QColor &color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path);
+}
+
+/// Two-digit number of a shipped picture.
+inline QString number(int index)
+{
+    return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+/// Writes a set laid out as the shipped ones in `folder`: NN.png at 115x81 and
+/// NN@2x.png at 230x162 in colorOf(NN), and names.txt "Picture NN" a line.
+inline bool writeShippedSet(const QString &folder, int count)
+{
+    const QDir dir(folder);
+    QByteArray names;
+    for (int i = 0; i < count; ++i) {
+        if (!writeSolid(dir.filePath(number(i) + QStringLiteral(".png")), QSize(115, 81),
+                        colorOf(i)) ||
+            !writeSolid(dir.filePath(number(i) + QStringLiteral("@2x.png")), QSize(230, 162),
+                        colorOf(i)))
+            return false;
+        names += "Name " + number(i).toLatin1() + '\n';
+    }
+    return writeBytes(dir.filePath(QStringLiteral("names.txt")), names);
+}
+
+/// Writes `count` solid 64x48 PNGs, p0.png .. , into `folder`.
+inline bool writePlayerSet(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i)
+        if (!writeSolid(QDir(folder).filePath(QStringLiteral("p%1.png").arg(i)), QSize(64, 48),
+                        colorOf(i)))
+            return false;
+    return true;
+}
+
+} // namespace picturefiles

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pictures/picture_files.h"
+#include "window/form_storage.h"
+#include "window/main_window.h"
+#include "window/picture_choice.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+using velturine::TFprincipal;
+
+namespace
+{
+
+constexpr int kColours = 8;
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PictureMenuTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString colours() const { return path(QStringLiteral("user/Colours")); }
+    QString ini() const { return path(QStringLiteral("config/velturine.ini")); }
+
+    // A window as the program builds it, with the test's folders; settings
+    // and the remembered choice only when asked for.
+    std::unique_ptr<TFprincipal> makeWindow(bool settings, bool choice)
+    {
+        auto window = std::make_unique<TFprincipal>();
+        window->setPlayerPictureRoots(
+            {path(QStringLiteral("user")), path(QStringLiteral("system"))});
+        window->setFolderOpener([this](const QUrl &url) {
+            m_opened << url;
+            return true;
+        });
+        if (settings)
+            window->setSettings(std::make_unique<velturine::FormStorage>(
+                *window, path(QStringLiteral("config")).toStdString(),
+                QStringLiteral("velturine.ini"),
+                QStringList{QStringLiteral("toprecordname.Caption"),
+                            QStringLiteral("toprecord.Caption")}));
+        if (choice)
+            window->setPictureChoice(
+                std::make_unique<velturine::PictureChoice>(ini().toStdString()));
+        return window;
+    }
+
+    static void showAndWaitForTheShuffle(TFprincipal &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *shuffle = windowtest::child<QTimer>(&window, QStringLiteral("newgametim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+    }
+
+    static QMenu *picturesMenu(TFprincipal &window)
+    {
+        return windowtest::child<QMenu>(&window, QStringLiteral("Pictures1"));
+    }
+
+    static QAction *entry(TFprincipal &window, const QString &text)
+    {
+        for (QAction *action : picturesMenu(window)->actions())
+            if (action->text() == text)
+                return action;
+        qFatal("no entry %s", qPrintable(text));
+    }
+
+    // The colour index every tile shows, or -1 when they differ or show
+    // anything but the folder's pictures.
+    static int commonColour(TFprincipal &window)
+    {
+        QSet<int> seen;
+        for (int t = 1; t <= 12; ++t) {
+            const QColor shown = windowtest::tile(&window, t)->picture().pixelColor(50, 40);
+            int index = -1;
+            for (int i = 0; i < kColours; ++i)
+                if (shown == picturefiles::colorOf(i))
+                    index = i;
+            seen << index;
+        }
+        return seen.size() == 1 ? *seen.begin() : -1;
+    }
+
+    QList<QUrl> m_opened;
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(picturefiles::writePlayerSet(colours(), kColours));
+        QVERIFY(picturefiles::writePlayerSet(path(QStringLiteral("system/Few")), 7));
+    }
+
+    void init()
+    {
+        // No settings folder yet, as on a first run.
+        QDir(path(QStringLiteral("config"))).removeRecursively();
+        m_opened.clear();
+    }
+
+    // Catches a Pictures menu in the wrong place, or one that changed the
+    // File menu and the About command around it.
+    void thePicturesMenuStandsBetweenFileAndAbout()
+    {
+        auto window = makeWindow(false, false);
+        QStringList bar;
+        for (QAction *action : window->menuBar()->actions())
+            bar << action->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Pictures", "About"}));
+        QStringList file;
+        for (QAction *action :
+             windowtest::child<QMenu>(window.get(), QStringLiteral("File1"))->actions())
+            file << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(file, (QStringList{"&New game", "&Top record", "-", "&Exit"}));
+    }
+
+    // Catches sets missing or out of order, more or fewer than one checked,
+    // and a folder too small to play offered as if it were playable.
+    void theMenuListsTheSetsWithTheOneInPlayChecked()
+    {
+        auto window = makeWindow(false, false);
+        QMenu *menu = picturesMenu(*window);
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        int checked = 0;
+        for (QAction *action : menu->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            checked += action->isChecked();
+        }
+        QCOMPARE(texts,
+                 (QStringList{"Photos", "Animals", "Food", "-", "Colours",
+                              "Few (needs at least 8 pictures)", "-", "Open Pictures Folder"}));
+        QCOMPARE(checked, 1);
+        QVERIFY(entry(*window, QStringLiteral("Photos"))->isChecked());
+        QAction *few = entry(*window, QStringLiteral("Few (needs at least 8 pictures)"));
+        QVERIFY(!few->isEnabled());
+        QVERIFY(few->toolTip().contains(QStringLiteral("at least 8 pictures")));
+        QVERIFY(entry(*window, QStringLiteral("Colours"))->isEnabled());
+    }
+
+    // Catches a choice that waits for the next "New game", keeps the clock's
+    // caption, deals the old pictures, or is not saved; and a face-up tile
+    // that does not say what it shows.
+    void choosingASetDealsItsPicturesAtOnceAndIsSaved()
+    {
+        auto window = makeWindow(false, true);
+        showAndWaitForTheShuffle(*window);
+        QCOMPARE(commonColour(*window), -1);
+        auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
+        entry(*window, QStringLiteral("Colours"))->trigger();
+        QVERIFY(shuffle->isActive());
+        QCOMPARE(window->pictureSetKey(), colours());
+        QVERIFY(entry(*window, QStringLiteral("Colours"))->isChecked());
+        QVERIFY(!entry(*window, QStringLiteral("Photos"))->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+        QVERIFY(commonColour(*window) >= 0);
+        QCOMPARE(velturine::PictureChoice(ini().toStdString()).load(), colours());
+
+        velturine::TileImage *tile = windowtest::tile(window.get(), 3);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QVERIFY2(tile->accessibleDescription().startsWith(QStringLiteral("face up: p")),
+                 qPrintable(tile->accessibleDescription()));
+    }
+
+    void aRememberedSetIsDealtOrFallsBackSilently_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("inPlay");
+        QTest::newRow("player's folder") << colours() << colours();
+        QTest::newRow("shipped set") << "food"
+                                     << "food";
+        QTest::newRow("folder gone") << path(QStringLiteral("user/Gone")) << "photos";
+        QTest::newRow("folder of seven") << path(QStringLiteral("system/Few")) << "photos";
+        QTest::newRow("shipped set gone") << "trains"
+                                          << "photos";
+    }
+
+    // Catches a remembered choice ignored at start, and one that has gone
+    // away reported in a message box or leaving the window without pictures.
+    void aRememberedSetIsDealtOrFallsBackSilently()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, inPlay);
+        velturine::PictureChoice(ini().toStdString()).save(stored);
+        auto window = makeWindow(false, true);
+        const QStringList dialogs =
+            windowtest::answerDialogs([&] { showAndWaitForTheShuffle(*window); });
+        QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
+        QCOMPARE(window->pictureSetKey(), inPlay);
+        Q_EMIT picturesMenu(*window)->aboutToShow();
+        int checked = 0;
+        for (QAction *action : picturesMenu(*window)->actions())
+            if (action->isChecked()) {
+                ++checked;
+                QCOMPARE(action->data().toString(), inPlay);
+            }
+        QCOMPARE(checked, 1);
+        QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
+        QCOMPARE(commonColour(*window) >= 0, inPlay == colours());
+    }
+
+    // Catches a settings file that gains a section, or changes at all, for a
+    // player who never chooses a set, and a window section that a choice alters.
+    void theSettingsFileChangesOnlyWhenAPlayerChooses()
+    {
+        {
+            auto window = makeWindow(true, false);
+            showAndWaitForTheShuffle(*window);
+            window->close();
+        }
+        const QByteArray windowOnly = readAll(ini());
+        QVERIFY(!windowOnly.isEmpty());
+        QVERIFY(QFile::remove(ini()));
+        {
+            auto window = makeWindow(true, true);
+            showAndWaitForTheShuffle(*window);
+            window->close();
+        }
+        QCOMPARE(readAll(ini()), windowOnly);
+        QVERIFY(QFile::remove(ini()));
+        {
+            auto window = makeWindow(true, true);
+            showAndWaitForTheShuffle(*window);
+            entry(*window, QStringLiteral("Colours"))->trigger();
+            window->close();
+        }
+        const QByteArray chosen = readAll(ini());
+        const QByteArray pictures = "[Pictures]\r\nSet=" + colours().toUtf8() + "\r\n";
+        QVERIFY2(chosen.contains(pictures), chosen.constData());
+        QByteArray rest = chosen;
+        rest.replace(pictures, QByteArray());
+        QCOMPARE(rest, windowOnly);
+    }
+
+    // Catches a folder opened before it exists, a URL that is not the
+    // player's folder, and a desktop launched from the tests.
+    void openPicturesFolderCreatesItAndHandsItOn()
+    {
+        auto window = makeWindow(false, false);
+        const QString root = path(QStringLiteral("fresh/velturine/pictures"));
+        window->setPlayerPictureRoots({root});
+        QVERIFY(!QFileInfo::exists(root));
+        windowtest::child<QAction>(window.get(), QStringLiteral("OpenPicturesFolder1"))->trigger();
+        QVERIFY(QFileInfo(root).isDir());
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl::fromLocalFile(root)}));
+    }
+};
+
+QTEST_MAIN(PictureMenuTest)
+#include "picture_menu_test.moc"
