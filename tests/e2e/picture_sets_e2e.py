@@ -12,10 +12,8 @@ is then remembered: a second run deals from the same folder at once. On
 failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
-import faulthandler
 import os
 import shutil
-import signal
 import struct
 import sys
 import tempfile
@@ -23,7 +21,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for  # noqa: E402
+from xsession import Failure, XSession, wait_for, report_failure, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -198,29 +196,12 @@ class Driver:
         return 0
 
     def report_failure(self, failure):
-        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
-        os.makedirs(self.artifacts, exist_ok=True)
-        if self.session and self.session.x:
-            try:
-                path = os.path.join(self.artifacts, "pictures-e2e-failure-screen.png")
-                self.session.x.grab().save_png(path)
-                print(f"saved: {path}", file=sys.stderr)
-            except Exception as e:  # the server itself may be gone
-                print(f"(no screenshot: {e})", file=sys.stderr)
-        for name in ("run1.log", "run2.log"):
-            log = os.path.join(self.workdir, name)
-            if os.path.exists(log) and os.path.getsize(log):
-                with open(log, errors="replace") as f:
-                    print(f"--- {name} ---\n{f.read()[-4000:]}", file=sys.stderr)
+        report_failure(failure, self.session, self.artifacts, "pictures-e2e-failure-screen.png",
+                       [os.path.join(self.workdir, name) for name in ("run1.log", "run2.log")])
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("e2e: terminated"))
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    faulthandler.dump_traceback_later(WATCHDOG, exit=True)
-    return Driver(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])).run()
+    return script_main(__doc__, WATCHDOG, lambda executable, artifacts: Driver(executable, artifacts).run())
 
 
 if __name__ == "__main__":

@@ -14,7 +14,6 @@ Usage: record_file_e2e.py EXECUTABLE ARTIFACT_DIR
 """
 
 import fcntl
-import faulthandler
 import os
 import random
 import shutil
@@ -24,11 +23,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for  # noqa: E402
+from xsession import Failure, XSession, wait_for, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 PROMPT = 15.0
 KILLS = 20
+WATCHDOG = 400  # seconds, within the test's own limit of 420
 RECORD = b"[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n"
 KEYS = [b"Flags", b"ShowCmd", b"PixelsPerInch", b"MinMaxPos(1024x768)", b"MinMaxPos",
         b"NormPos(1024x768)", b"NormPos", b"Visible", b"toprecordname_Caption",
@@ -244,12 +244,8 @@ class Driver:
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("record e2e: terminated"))
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    faulthandler.dump_traceback_later(400, exit=True)
-    return Driver(os.path.abspath(sys.argv[1])).run(os.path.abspath(sys.argv[2]))
+    return script_main(__doc__, WATCHDOG,
+                       lambda executable, artifacts: Driver(executable).run(artifacts))
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ Under Xvfb and openbox, as a desktop session ends a program at logout:
 On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
-import faulthandler
 import os
 import re
 import shutil
@@ -27,7 +26,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for  # noqa: E402
+from xsession import Failure, XSession, wait_for, report_failure, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 ABOUT_TITLE = "About"
@@ -225,29 +224,12 @@ class Driver:
         return 0
 
     def report_failure(self, failure):
-        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
-        os.makedirs(self.artifacts, exist_ok=True)
-        if self.session and self.session.x:
-            try:
-                path = os.path.join(self.artifacts, "session-end-failure-screen.png")
-                self.session.x.grab().save_png(path)
-                print(f"saved: {path}", file=sys.stderr)
-            except Exception as e:  # the server itself may be gone
-                print(f"(no screenshot: {e})", file=sys.stderr)
-        for path in self.logs:
-            if os.path.exists(path) and os.path.getsize(path):
-                with open(path, errors="replace") as f:
-                    print(f"--- {os.path.basename(path)} ---\n{f.read()[-4000:]}",
-                          file=sys.stderr)
+        report_failure(failure, self.session, self.artifacts, "session-end-failure-screen.png",
+                       self.logs)
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("session end e2e: terminated"))
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    faulthandler.dump_traceback_later(WATCHDOG, exit=True)
-    return Driver(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])).run()
+    return script_main(__doc__, WATCHDOG, lambda executable, artifacts: Driver(executable, artifacts).run())
 
 
 if __name__ == "__main__":

@@ -16,17 +16,15 @@ On failure, screenshots and the program's output are left in ARTIFACT_DIR.
 """
 
 import contextlib
-import faulthandler
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for  # noqa: E402
+from xsession import Failure, XSession, wait_for, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -726,17 +724,7 @@ class Driver:
 
 
 def main():
-    # CTest ends a test that runs too long with SIGTERM: clean up as on a failure.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("e2e: terminated"))
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    # A last resort against a wait this driver forgot to bound: print where it hangs and
-    # end; the programs it started die with it.
-    faulthandler.dump_traceback_later(WATCHDOG, exit=True)
-    executable = os.path.abspath(sys.argv[1])
-    artifacts = os.path.abspath(sys.argv[2])
-    return Driver(executable, artifacts).run()
+    return script_main(__doc__, WATCHDOG, lambda executable, artifacts: Driver(executable, artifacts).run())
 
 
 if __name__ == "__main__":

@@ -17,7 +17,6 @@ ended by the signals a session sends at its end. Then the record file:
 On failure, the logs and screenshots are left in ARTIFACT_DIR.
 """
 
-import faulthandler
 import os
 import re
 import shutil
@@ -30,7 +29,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, wait_for, _die_with_parent  # noqa: E402
+from xsession import Failure, wait_for, _die_with_parent, script_main  # noqa: E402
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.example.velturine"
@@ -395,12 +394,7 @@ class Driver:
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("wayland e2e: terminated"))
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    faulthandler.dump_traceback_later(WATCHDOG, exit=True)
-    return Driver(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])).run()
+    return script_main(__doc__, WATCHDOG, lambda executable, artifacts: Driver(executable, artifacts).run())
 
 
 if __name__ == "__main__":

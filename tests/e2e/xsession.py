@@ -10,12 +10,14 @@ killed: each gets PR_SET_PDEATHSIG.
 """
 
 import ctypes
+import faulthandler
 import os
 import re
 import signal
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -32,6 +34,38 @@ def _die_with_parent():
 
 class Failure(Exception):
     """A check failed; the message says what was expected and what was seen."""
+
+
+def script_main(usage, watchdog, drive):
+    """The entry of an end-to-end script run as `script EXECUTABLE ARTIFACT_DIR`:
+    returns what drive(executable, artifacts) returns, the exit code."""
+    # CTest ends a test that runs too long with SIGTERM: clean up as on a failure.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("e2e: terminated"))
+    if len(sys.argv) != 3:
+        print(usage, file=sys.stderr)
+        return 2
+    # A last resort against a wait the driver forgot to bound: print where it
+    # hangs and end; the programs it started die with it.
+    faulthandler.dump_traceback_later(watchdog, exit=True)
+    return drive(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+
+
+def report_failure(failure, session, artifacts, screenshot, logs):
+    """Prints the failure, saves the screen as `screenshot` in the artifact
+    directory (when the X server still answers) and prints the end of each log."""
+    print(f"FAILED: {failure}", file=sys.stderr, flush=True)
+    os.makedirs(artifacts, exist_ok=True)
+    if session and session.x:
+        try:
+            path = os.path.join(artifacts, screenshot)
+            session.x.grab().save_png(path)
+            print(f"saved: {path}", file=sys.stderr)
+        except Exception as e:  # the server itself may be gone
+            print(f"(no screenshot: {e})", file=sys.stderr)
+    for path in logs:
+        if os.path.exists(path) and os.path.getsize(path):
+            with open(path, errors="replace") as f:
+                print(f"--- {os.path.basename(path)} ---\n{f.read()[-4000:]}", file=sys.stderr)
 
 
 def wait_for(what, probe, timeout, interval=0.01):
