@@ -89,6 +89,12 @@ class MainWindowTest : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QTRY_VERIFY_WITH_TIMEOUT(!timer("newgametim")->isActive(), 5000);
     }
+    void showActiveAfterTheShuffle()
+    {
+        showAndWaitForTheShuffle();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
     // Clicks at a point of the client area the way the system does, through the
     // window, so that Qt routes the click to the widget under the point.
     void clickClient(QPoint point, bool twice = false)
@@ -432,9 +438,7 @@ class MainWindowTest : public QObject
     // the panels, and Enter that does not press the focused button.
     void keyboardFocus()
     {
-        showAndWaitForTheShuffle();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        showActiveAfterTheShuffle();
         QPushButton *quit = button("BitBtn13");
         QPushButton *newGame = button("BitBtn14");
         QCOMPARE(QApplication::focusWidget(), quit);
@@ -478,9 +482,7 @@ class MainWindowTest : public QObject
     // in its text colour all round its face, and only the focused one does.
     void theFocusedButtonShowsAClearRing()
     {
-        showAndWaitForTheShuffle();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        showActiveAfterTheShuffle();
         QPushButton *quit = button("BitBtn13");
         QPushButton *newGame = button("BitBtn14");
         QCOMPARE(QApplication::focusWidget(), quit);
