@@ -58,11 +58,11 @@ bool open(const QString &path, const char *format, QImageReader &reader, QSize &
 
 } // namespace
 
-QSize PictureDecoder::headerSize(const QString &path, const char *format)
+QSize PictureDecoder::headerSize(const QString &path)
 {
     QImageReader reader;
     QSize shown;
-    if (!open(path, format, reader, shown))
+    if (!open(path, nullptr, reader, shown))
         return {};
     return shown;
 }

@@ -24,7 +24,7 @@ class PictureDecoder
     /// The picture's size as its header declares it, turned as the file says
     /// it should be shown; an invalid size when the file is not an image Qt can
     /// read or declares more than kMaxPixels. Decodes no pixels.
-    static QSize headerSize(const QString &path, const char *format = nullptr);
+    static QSize headerSize(const QString &path);
 
     /// The size a picture of `size` is scaled to so that it covers `target`
     /// with its shape kept: at least `target` in both directions.
