@@ -155,10 +155,12 @@ class Driver:
         point = tile_centre(origin, 5)
         self.session.xdotool("mousemove", "--sync", *point)
         self.session.xdotool("click", "1")
-        face = wait_for("tile 5 turned face up",
-                        lambda: (lambda c: c if c is not None and c != back else None)(
-                            set_colour(self.session.x.grab().pixel(*point))),
-                        SLACK, 0.02)
+        def turned():
+            # A colour index, 0 included, in a tuple: wait_for waits for a true result.
+            c = set_colour(self.session.x.grab().pixel(*point))
+            return (c,) if c is not None and c != back else None
+
+        (face,) = wait_for("tile 5 turned face up", turned, SLACK, 0.02)
         self.note(f"run1: tile 5 shows picture {face} of the folder over back {back}")
         self.quit(window)
         ini = os.path.join(self.workdir, "config", "velturine.ini")
