@@ -24,11 +24,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare import Bench, tiles_drawn  # noqa: E402
+from compare import GRAB, Bench, tiles_drawn  # noqa: E402
 from xsession import wait_for  # noqa: E402
 
 
 def profile(bench, name, path, out):
+    os.makedirs(out, exist_ok=True)
     target = os.path.join(out, f"{name}.callgrind")
     for old in glob.glob(target + "*"):
         os.remove(old)
@@ -39,8 +40,14 @@ def profile(bench, name, path, out):
         ["valgrind", "--tool=callgrind", f"--callgrind-out-file={target}",
          "--dump-instr=no", "--separate-threads=no", path], env, f"{name}-callgrind.log")
     start = time.monotonic()
-    wait_for(f"{name}: twelve tiles drawn", lambda: tiles_drawn(bench.session.x.grab()), 300,
-             0.05)
+    def drawn():
+        # A program that has ended (valgrind refusing its options, say) will never draw.
+        if process.poll() is not None:
+            raise SystemExit(f"{name} ended with status {process.returncode} before its "
+                             f"first frame; see {name}-callgrind.log in {bench.workdir}")
+        return tiles_drawn(bench.session.x.grab(*GRAB))
+
+    wait_for(f"{name}: twelve tiles drawn", drawn, 300, 0.05)
     seconds = time.monotonic() - start
     subprocess.run(["callgrind_control", "--dump=first-frame", str(process.pid)], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
