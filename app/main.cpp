@@ -30,5 +30,5 @@ int main(int argc, char *argv[])
     // Ties the window to the desktop entry, for its task-bar icon on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velturine"));
     QApplication::setWindowIcon(velturine::applicationIcon());
-    return velturine::runMainWindow(QString::fromLatin1(velturine::kOwnPictureSet), &sessionEnd);
+    return velturine::runMainWindow(velturine::ownPictureSet(), &sessionEnd);
 }

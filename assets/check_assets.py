@@ -452,25 +452,18 @@ def check_qrc(rep, rel, prefix, required):
     )
 
 
-def check_pictures_qrc(rep, sets):
-    """The pictures' .qrc names every file under pictures/ (but itself), each
-    by its own path, and nothing else."""
-    files = qrc_files(rep, "pictures/pictures.qrc", "/pictures")
-    if files is None:
-        return
+def check_pictures_files(rep, sets):
+    """pictures/ holds sets.txt and a folder for each set it lists, and nothing
+    else: the build copies and installs every .png and .txt under it as the
+    game's data (each folder's own files are checked with its set)."""
     base = os.path.join(HERE, "pictures")
-    present = set()
-    for folder, _, names in os.walk(base):
-        present |= {os.path.relpath(os.path.join(folder, n), base).replace(os.sep, "/") for n in names}
-    present.discard("pictures.qrc")
-    listed = set(files.values())
-    aliased = sorted(a for a, f in files.items() if a != f)
+    present = set(os.listdir(base)) if os.path.isdir(base) else set()
+    expected = {"sets.txt"} | {set_id for set_id, _ in sets}
     rep.check(
-        listed == present and len(files) == len(listed) and not aliased and "sets.txt" in listed and all(f"{s}/names.txt" in listed for s, _ in sets),
-        f"pictures.qrc lists exactly the {len(present)} files under pictures/"
-        + (f"; not listed {sorted(present - listed)}" if present - listed else "")
-        + (f"; listed but absent {sorted(listed - present)}" if listed - present else "")
-        + (f"; aliased {aliased}" if aliased else ""),
+        bool(sets) and present == expected,
+        f"pictures/ holds sets.txt and the folders of its {len(sets)} sets"
+        + (f"; unexpected {sorted(present - expected)}" if present - expected else "")
+        + (f"; missing {sorted(expected - present)}" if expected - present else ""),
     )
 
 
@@ -483,7 +476,7 @@ def main():
         check_icons(rep)
     except (OSError, ValueError, zlib.error) as err:
         rep.check(False, f"reading the assets: {err}")
-    check_pictures_qrc(rep, sets)
+    check_pictures_files(rep, sets)
     check_qrc(rep, "portrait/portrait.qrc", "/portrait", ["portrait.png"])
     check_qrc(rep, "icons/icons.qrc", "/icons", ["velturine-32.png", "velturine.svg"])
     print(f"{rep.passed} passed, {rep.failed} failed")

@@ -13,7 +13,6 @@ It writes, next to this script:
     pictures/<set-id>/NN@2x.png the same picture at 230x162 for dense screens,
                                 made from the source, not scaled up from NN.png
     pictures/<set-id>/names.txt one short name per picture, in index order (UTF-8)
-    pictures/pictures.qrc       every file above, under the resource prefix /pictures
     portrait/portrait.png       the About dialog's 129x137 portrait
     icons/velturine-N.png       the application icon, rendered from icons/velturine.svg
 
@@ -547,22 +546,14 @@ def make_set(pictures_dir, set_id, entries, own):
 
 
 def write_index(pictures_dir):
-    """sets.txt (menu order) and pictures.qrc (every file of every set)."""
+    """sets.txt: the sets in menu order."""
     with open(os.path.join(pictures_dir, "sets.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.writelines(f"{set_id}\t{title}\n" for set_id, title, _, _ in SETS)
-    lines = [
-        "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->",
-        "<!-- Written by assets/make_assets.py: do not edit by hand. -->",
-        "<!DOCTYPE RCC>",
-        '<RCC version="1.0">',
-        '  <qresource prefix="/pictures">',
-        "    <file>sets.txt</file>",
-    ]
-    for set_id, _, entries, _ in SETS:
-        lines += [f"    <file>{f}</file>" for f in picture_files(set_id, len(entries))]
-    lines += ["  </qresource>", "</RCC>", ""]
-    with open(os.path.join(pictures_dir, "pictures.qrc"), "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines))
+    # Earlier versions compiled the pictures in through a resource list; the
+    # game now reads them as files.
+    old_qrc = os.path.join(pictures_dir, "pictures.qrc")
+    if os.path.exists(old_qrc):
+        os.remove(old_qrc)
 
 
 def make_pictures(pictures_dir):

@@ -36,7 +36,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_window = std::make_unique<velturine::TFprincipal>();
+    g_window = std::make_unique<velturine::TFprincipal>(
+        QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) + QStringLiteral("/photos"));
     g_window->show();
     if (!QTest::qWaitForWindowExposed(g_window.get()))
         return 1;

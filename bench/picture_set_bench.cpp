@@ -117,7 +117,8 @@ int main(int argc, char *argv[])
                 kHeight, static_cast<double>(setup.elapsed()) / 1000.0,
                 static_cast<double>(bytes) / kPhotos / 1e6);
 
-    velturine::TFprincipal window;
+    velturine::TFprincipal window(QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) +
+                                  QStringLiteral("/photos"));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window never showed");

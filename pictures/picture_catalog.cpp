@@ -69,7 +69,6 @@ QString PictureCatalog::ownKey() const
 
 std::vector<PictureCatalog::Shipped> PictureCatalog::shippedSets() const
 {
-    PictureSet::registerResources();
     std::vector<Shipped> sets;
     QFile file(QDir(m_shippedRoot).filePath(QStringLiteral("sets.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

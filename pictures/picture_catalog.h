@@ -58,6 +58,8 @@ class PictureCatalog
     std::optional<Entry> find(const QString &key) const;
     /// The folder of the game's own set.
     const QString &ownFolder() const { return m_ownFolder; }
+    /// The folder of the shipped sets, with their sets.txt.
+    const QString &shippedRoot() const { return m_shippedRoot; }
     /// The key of the game's own set.
     QString ownKey() const;
     /// Opens the set of `entry`; throws Error when it cannot be read.

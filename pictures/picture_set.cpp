@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,18 +17,15 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <utility>
 
-// The shipped sets live in a static library: referencing their initialiser
-// keeps the linker from dropping them. Q_INIT_RESOURCE must be used outside
-// any namespace.
-static void initPictureResource()
-{
-    Q_INIT_RESOURCE(pictures);
-}
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace velturine
 {
@@ -40,23 +38,33 @@ constexpr QSize kStandardSize(PictureSet::kPictureWidth, PictureSet::kPictureHei
 constexpr QSize kDoubleSize(2 * PictureSet::kPictureWidth, 2 * PictureSet::kPictureHeight);
 
 // The size a PNG file declares in its header, or an empty size when the file
-// does not begin like a PNG. Only the first 24 bytes are read: the check at
-// start-up touches no more of the pictures than that.
+// does not begin like a PNG. Only the first 24 bytes are read, straight from
+// the file: the check at start-up reads no more of the pictures than that, and
+// none of them stays in the program's memory.
 QSize pngHeaderSize(const QString &path)
 {
     static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
-    static constexpr int kHeaderBytes = 24; // signature, IHDR length and type, width, height
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    static constexpr std::size_t kHeaderBytes = 24; // signature, IHDR length and type, width, height
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    const QByteArray header = file.read(kHeaderBytes);
-    if (header.size() != kHeaderBytes ||
-        !header.startsWith(QByteArray::fromRawData(kSignature, sizeof kSignature - 1)))
+    std::array<unsigned char, kHeaderBytes> header{};
+    std::size_t got = 0;
+    while (got < kHeaderBytes) {
+        const ssize_t n = ::read(fd, header.data() + got, kHeaderBytes - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got != kHeaderBytes || std::memcmp(header.data(), kSignature, sizeof kSignature - 1) != 0)
         return {};
-    const auto bigEndian = [&header](int at) {
+    const auto bigEndian = [&header](std::size_t at) {
         quint32 value = 0;
-        for (int i = 0; i < 4; ++i)
-            value = (value << 8) | static_cast<unsigned char>(header[at + i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            value = (value << 8) | header[at + i];
         return value;
     };
     const quint32 width = bigEndian(16);
@@ -91,6 +99,17 @@ QStringList readNames(const QString &folder)
 }
 
 } // namespace
+
+QString shippedPictureSets()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QStringLiteral(VELTURINE_PICTURES_FROM_EXECUTABLE));
+}
+
+QString ownPictureSet()
+{
+    return shippedPictureSets() + QStringLiteral("/photos");
+}
 
 // The decoded pictures, shared with the background threads that fill them.
 class PictureSet::Cache
@@ -207,18 +226,8 @@ PictureSet::~PictureSet() = default;
 PictureSet::PictureSet(PictureSet &&) noexcept = default;
 PictureSet &PictureSet::operator=(PictureSet &&) noexcept = default;
 
-void PictureSet::registerResources()
-{
-    static const bool registered = [] {
-        initPictureResource();
-        return true;
-    }();
-    (void)registered;
-}
-
 PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
 {
-    registerResources();
     const QDir dir(folder);
     std::vector<Source> sources;
     for (int i = 0; requiredCount == 0 || i < requiredCount; ++i) {

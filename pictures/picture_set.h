@@ -10,8 +10,12 @@
 namespace velturine
 {
 
-/// Where the program's own picture set lives: a folder of Qt resources built into it.
-inline constexpr char kOwnPictureSet[] = ":/pictures/photos";
+/// The folder of the picture sets shipped with the program: sets.txt, which
+/// names them, and a folder for each. It is found from where the executable
+/// is, as the program is installed and as it lies in the build tree.
+QString shippedPictureSets();
+/// The folder of the game's own set, "photos" among the shipped ones.
+QString ownPictureSet();
 
 /// Which of a picture's two renderings a tile wants: one image pixel per screen
 /// pixel, or twice as many in each direction for a screen of higher density.
@@ -54,9 +58,6 @@ class PictureSet
     PictureSet &operator=(PictureSet &&) noexcept;
     PictureSet(const PictureSet &) = delete;
     PictureSet &operator=(const PictureSet &) = delete;
-
-    /// Makes the shipped sets readable under ":/pictures"; openShipped does it itself.
-    static void registerResources();
 
     /// A set shipped with the program: `folder`/NN.png at 115x81 and NN@2x.png
     /// at 230x162 from 00 on, one name a line in names.txt. Only the headers

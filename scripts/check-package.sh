@@ -21,6 +21,26 @@ rm -f "$build"/velturine_*.deb
 deb=$(ls "$build"/velturine_*.deb)
 echo "check-package: $deb"
 dpkg-deb --field "$deb"
+
+# The game reads its picture sets from beside its executable, as installed:
+# unpacked anywhere, the package's own tree must start and find them. A set it
+# could not find ends the start with the error box and status 1; found, the
+# game runs until the end of the session (SIGTERM) closes it with status 0.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+pictures=$unpacked/usr/share/games/velturine/pictures
+test -f "$pictures/sets.txt"
+test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 120
+status=0
+env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" XDG_DATA_HOME="$unpacked/data" \
+  timeout --preserve-status -s TERM 3 "$unpacked/usr/games/velturine" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "check-package: the unpacked game did not start with its pictures (status $status)" >&2
+  exit 1
+fi
+echo "check-package: the unpacked game starts and finds its pictures"
+
 # --fail-on warning fails on errors too; info and pedantic notes are shown.
 lintian --fail-on error,warning --display-info "$deb"
 echo "check-package: lintian found no error and no warning"

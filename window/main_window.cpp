@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -49,7 +50,6 @@ constexpr int kPanelWidth = 115;
 constexpr int kPanelHeight = 85;
 constexpr int kLineHeight = 24;
 constexpr char kTitle[] = "Velturine 1.0";
-constexpr char kShippedSets[] = ":/pictures";
 
 QFont windowFont()
 {
@@ -105,7 +105,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
 TFprincipal::TFprincipal(const QString &pictureFolder, QWidget *parent)
     : QMainWindow(parent),
       m_pictures(PictureSet::openShipped(pictureFolder, PictureSet::kOwnCount)),
-      m_catalog(pictureFolder, QString::fromLatin1(kShippedSets), m_playerRoots),
+      // The game's own set is one of the shipped sets, in the folder that lists them.
+      m_catalog(pictureFolder, QFileInfo(pictureFolder).absolutePath(), m_playerRoots),
       m_pictureSetKey(m_catalog.ownKey()),
       m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
@@ -254,7 +255,7 @@ void TFprincipal::setPlayerPictureRoots(const QStringList &roots)
 {
     m_playerRoots = roots;
     m_catalog =
-        PictureCatalog(m_catalog.ownFolder(), QString::fromLatin1(kShippedSets), m_playerRoots);
+        PictureCatalog(m_catalog.ownFolder(), m_catalog.shippedRoot(), m_playerRoots);
     fillPicturesMenu(m_catalog.entries());
 }
 

@@ -44,9 +44,10 @@ class TFprincipal : public QMainWindow
 
     /// Builds the window and runs FormCreate. Throws Error "Failed to read
     /// ImageList data from stream" when the game's own picture set in
-    /// `pictureFolder` is damaged, before any control exists. Only the
+    /// `pictureFolder` (ownPictureSet() as installed) is damaged, before any
+    /// control exists. The other shipped sets are listed beside it. Only the
     /// pictures' headers are read; each is decoded when first shown.
-    explicit TFprincipal(const QString &pictureFolder = kOwnPictureSet, QWidget *parent = nullptr);
+    explicit TFprincipal(const QString &pictureFolder, QWidget *parent = nullptr);
     /// Gives the settings store its last chance to save, then destroys the window.
     ~TFprincipal() override;
 

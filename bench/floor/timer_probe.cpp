@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
         waitInEventLoop(3050);
     }
 
-    velturine::TFprincipal window;
+    velturine::TFprincipal window(QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) +
+                                  QStringLiteral("/photos"));
     const std::map<QString, int> nominal = {{QStringLiteral("newgametim"), 100},
                                             {QStringLiteral("Timer1"), 500},
                                             {QStringLiteral("wow"), 250},

@@ -12,6 +12,18 @@
 namespace picturefiles
 {
 
+/// The shipped picture sets, where the build lays them out beside the game.
+inline QString shippedSets()
+{
+    return QString::fromUtf8(VELTURINE_SHIPPED_PICTURES);
+}
+
+/// The game's own set among them.
+inline QString ownSet()
+{
+    return shippedSets() + QStringLiteral("/photos");
+}
+
 /// A colour of its own for picture `index`, never black.
 inline QColor colorOf(int index)
 {

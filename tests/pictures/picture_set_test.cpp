@@ -40,7 +40,7 @@ class PictureSetTest : public QObject
     void theOwnSetHoldsSixtyDistinctPicturesInBothDensities()
     {
         const PictureSet set = PictureSet::openShipped(
-            QString::fromLatin1(velturine::kOwnPictureSet), PictureSet::kOwnCount);
+            picturefiles::ownSet(), PictureSet::kOwnCount);
         QCOMPARE(set.count(), 60);
         QSet<QString> names;
         for (int i = 0; i < set.count(); ++i) {
@@ -67,7 +67,7 @@ class PictureSetTest : public QObject
     void aPictureIsDecodedWhenFirstAskedForAndThenShared()
     {
         const PictureSet set = PictureSet::openShipped(
-            QString::fromLatin1(velturine::kOwnPictureSet), PictureSet::kOwnCount);
+            picturefiles::ownSet(), PictureSet::kOwnCount);
         for (int i = 0; i < set.count(); ++i) {
             QVERIFY(!set.isDecoded(i, Density::Standard));
             QVERIFY(!set.isDecoded(i, Density::Double));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pictures/picture_files.h"
 #include "window/form_storage.h"
 #include "window/main_window.h"
 #include "window_test_support.h"
@@ -46,7 +47,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 class Run
 {
   public:
-    explicit Run(const QString &dir) : m_window(std::make_unique<TFprincipal>())
+    explicit Run(const QString &dir) : m_window(std::make_unique<TFprincipal>(picturefiles::ownSet()))
     {
         auto storage = std::make_unique<FormStorage>(*m_window, dir.toStdString(),
                                                      QStringLiteral("velturine.ini"), kStoredProps);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
+#include "../pictures/picture_files.h"
 #include "../pictures/tile_frame_expectations.h"
 #include "window/main_window.h"
 #include "pictures/picture_set.h"
@@ -50,7 +51,7 @@ class HiDpiTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TFprincipal> m_window;
-    PictureSet m_pictures = PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+    PictureSet m_pictures = PictureSet::openShipped(picturefiles::ownSet(),
                                                     PictureSet::kOwnCount);
 
     template <typename T> T *child(const QString &name) const
@@ -65,7 +66,7 @@ class HiDpiTest : public QObject
   private Q_SLOTS:
     void initTestCase()
     {
-        m_window = std::make_unique<TFprincipal>();
+        m_window = std::make_unique<TFprincipal>(picturefiles::ownSet());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->devicePixelRatio(), kScale);

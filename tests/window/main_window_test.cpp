@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../pictures/picture_files.h"
 #include "common/errors.h"
 #include "window/focus_mark_button.h"
 #include "window/main_window.h"
@@ -114,7 +115,7 @@ class MainWindowTest : public QObject
     void init()
     {
         m_calls = Calls();
-        m_window = std::make_unique<TFprincipal>();
+        m_window = std::make_unique<TFprincipal>(picturefiles::ownSet());
     }
     void cleanup() { m_window.reset(); }
 
@@ -256,7 +257,7 @@ class MainWindowTest : public QObject
         for (int t = 1; t <= 12; ++t)
             widgets.tiles[static_cast<std::size_t>(t - 1)] = tile(t);
         const auto pictures =
-            velturine::PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+            velturine::PictureSet::openShipped(picturefiles::ownSet(),
                                                velturine::PictureSet::kOwnCount);
         velturine::WindowBoard board(widgets, pictures);
         board.setColor(velturine::kFlashColor);
@@ -284,7 +285,7 @@ class MainWindowTest : public QObject
         tile(4)->installEventFilter(&tilePaints);
         label("tiempo")->installEventFilter(&labelPaints);
         const auto pictures =
-            velturine::PictureSet::openShipped(QString::fromLatin1(velturine::kOwnPictureSet),
+            velturine::PictureSet::openShipped(picturefiles::ownSet(),
                                                velturine::PictureSet::kOwnCount);
         velturine::WidgetTileControl control(*tile(4), pictures);
         control.showpicture(30);

@@ -45,7 +45,7 @@ class PictureMenuTest : public QObject
     // and the remembered choice only when asked for.
     std::unique_ptr<TFprincipal> makeWindow(bool settings, bool choice)
     {
-        auto window = std::make_unique<TFprincipal>();
+        auto window = std::make_unique<TFprincipal>(picturefiles::ownSet());
         window->setPlayerPictureRoots(
             {path(QStringLiteral("user")), path(QStringLiteral("system"))});
         window->setFolderOpener([this](const QUrl &url) {

@@ -57,7 +57,7 @@ class StartupTest : public QObject
                 if (auto *window = qobject_cast<velturine::TFprincipal *>(widget))
                     window->findChild<QPushButton *>(QStringLiteral("BitBtn13"))->click();
         });
-        QCOMPARE(velturine::runMainWindow(QString::fromLatin1(velturine::kOwnPictureSet)), 0);
+        QCOMPARE(velturine::runMainWindow(picturefiles::ownSet()), 0);
     }
 };
 

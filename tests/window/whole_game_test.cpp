@@ -2,6 +2,7 @@
 // A whole game on the real window with real timers: the hints tell where the
 // pairs are, the clicks go through the window system, and the record dialogs
 // are answered as a player would.
+#include "../pictures/picture_files.h"
 #include "dialogs/dialogs.h"
 #include "window/main_window.h"
 #include "window_test_support.h"
@@ -70,7 +71,7 @@ class WholeGameTest : public QObject
     // come or do not set the record, a blink that does not end on blue.
     void aWholeGameSetsANewRecord()
     {
-        TFprincipal window;
+        TFprincipal window(picturefiles::ownSet());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *shuffle = windowtest::child<QTimer>(&window, QStringLiteral("newgametim"));
