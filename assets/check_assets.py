@@ -46,11 +46,12 @@ class Png:
         data = open(path, "rb").read()
         if data[:8] != b"\x89PNG\r\n\x1a\n":
             raise ValueError(f"{path} is not a PNG file")
-        pos, idat, self.palette, self.trns = 8, [], None, None
+        pos, idat, self.palette, self.trns, self.chunks = 8, [], None, None, []
         while pos < len(data):
             (length,) = struct.unpack(">I", data[pos : pos + 4])
             kind, body = data[pos + 4 : pos + 8], data[pos + 8 : pos + 8 + length]
             pos += 12 + length
+            self.chunks.append(kind.decode("latin-1"))
             if kind == b"IHDR":
                 self.width, self.height, self.depth, self.colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
                 if interlace:
@@ -299,8 +300,14 @@ def check_set(rep, set_id):
             png = Png(os.path.join(folder, f"{i:02d}{suffix}.png"))
             if (png.width, png.height) != (PIC_W * scale, PIC_H * scale) or png.colour_type != 2 or png.depth != 8 or png.trns is not None:
                 wrong.append(f"{i:02d}{suffix} ({png.width}x{png.height}, colour type {png.colour_type}, depth {png.depth})")
+            # Pixels only: a colour profile or other extra chunk is never used
+            # by the tiles, and libpng warns on stderr about some profiles at
+            # every decode.
+            extra = sorted(set(png.chunks) - {"IHDR", "IDAT", "IEND"})
+            if extra:
+                wrong.append(f"{i:02d}{suffix} (carries {', '.join(extra)})")
             pics[scale].append(png.rows)
-    rep.check(not wrong, f"{set_id}: every picture is opaque 8-bit RGB of 115x81 or 230x162" + (": not " + ", ".join(wrong) if wrong else ""))
+    rep.check(not wrong, f"{set_id}: every picture is opaque 8-bit RGB of 115x81 or 230x162, pixels only" + (": not " + ", ".join(wrong) if wrong else ""))
     if wrong:
         return
     small, large = pics[1], pics[2]

@@ -496,9 +496,11 @@ def make_picture(entry, scale):
 
 
 def save_png(img, path):
-    """A plain 8-bit RGB PNG: no text, time or gamma chunks, so the bytes depend
-    only on the pixels; zlib at its strongest (optimize=True)."""
-    img.convert("RGB").save(path, format="PNG", optimize=True)
+    """A plain 8-bit RGB PNG: no text, time, gamma or colour-profile chunks, so
+    the bytes depend only on the pixels (a source photograph's profile would
+    otherwise be copied, and libpng warns about some); zlib at its strongest
+    (optimize=True)."""
+    img.convert("RGB").save(path, format="PNG", optimize=True, icc_profile=None)
 
 
 def picture_files(set_id, count):
