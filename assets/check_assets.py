@@ -11,8 +11,8 @@ It checks every picture set named in pictures/sets.txt: the files (NN.png at
 @2x picture showing what its small one shows; for the game's own set
 ("photos") also sixty pictures, the one black-and-white picture at index 2 and
 the nineteen squares between solid bands. Then the About portrait, the icons
-(sizes, transparent ground, the 16-colour 32x32 one) and the .qrc files, the
-pictures' one listing exactly the files present.
+(sizes, transparent ground, the 16-colour 32x32 one), the portrait's .qrc, and
+that pictures/ holds nothing but its sets, which the build installs as files.
 Each check prints a line; the last line reads "N passed, N failed" and the
 exit status is non-zero if any failed.
 """
@@ -485,7 +485,6 @@ def main():
         rep.check(False, f"reading the assets: {err}")
     check_pictures_files(rep, sets)
     check_qrc(rep, "portrait/portrait.qrc", "/portrait", ["portrait.png"])
-    check_qrc(rep, "icons/icons.qrc", "/icons", ["velturine-32.png", "velturine.svg"])
     print(f"{rep.passed} passed, {rep.failed} failed")
     return 1 if rep.failed else 0
 

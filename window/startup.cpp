@@ -4,32 +4,33 @@
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
 #include "form_storage.h"
+#include "icon_pixels.h"
 #include "main_window.h"
 #include "picture_choice.h"
 #include "session_end.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 
 #include <cstdio>
 #include <exception>
-
-// The icons live in a static library: referencing their initialiser keeps the
-// linker from dropping them. Q_INIT_RESOURCE must be used outside any namespace.
-static void initIconResource()
-{
-    Q_INIT_RESOURCE(icons);
-}
 
 namespace velturine
 {
 
 QIcon applicationIcon()
 {
-    initIconResource();
+    // The pixels are compiled in, so start-up reads no file and decodes no image
+    // for the icon. A window icon on X11 is a list of pixel images, so these
+    // sizes are what it gets; the SVG serves the desktop entry.
     QIcon icon;
-    for (const char *file : {"velturine-16.png", "velturine-32.png", "velturine-48.png",
-                             "velturine-64.png", "velturine.svg"})
-        icon.addFile(QStringLiteral(":/icons/") + QString::fromLatin1(file));
+    for (const IconPixels &size : iconPixels()) {
+        // Wraps the static array without copying it; the image only reads it.
+        const QImage image(reinterpret_cast<const uchar *>(size.pixels), size.width, size.height,
+                           size.bytesPerLine, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

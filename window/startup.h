@@ -9,7 +9,7 @@ namespace velturine
 
 class SessionEnd;
 
-/// The application's icon: the 32x32 picture, with the other sizes and the SVG.
+/// The application's icon at 16, 32, 48 and 64 pixels, built without decoding an image.
 QIcon applicationIcon();
 
 /// Creates the main window, shows it and runs the event loop until it closes;
