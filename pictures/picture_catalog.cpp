@@ -87,7 +87,13 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
 {
     std::vector<Entry> sets;
     QStringList names;
+    // The shipped sets live under a velturine/pictures folder too: where a
+    // data folder of the desktop holds them (XDG_DATA_DIRS naming
+    // /usr/share/games, say), they are not the player's.
+    const QString shipped = QFileInfo(m_shippedRoot).canonicalFilePath();
     for (const QString &root : m_playerRoots) {
+        if (!shipped.isEmpty() && QFileInfo(root).canonicalFilePath() == shipped)
+            continue;
         const QFileInfoList folders =
             QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (qsizetype i = 0; i < folders.size() && i < kMaxFoldersPerRoot; ++i) {

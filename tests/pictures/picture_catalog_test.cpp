@@ -59,6 +59,18 @@ class PictureCatalogTest : public QObject
         QCOMPARE(catalog().shippedEntries().size(), std::size_t(3));
     }
 
+    // Catches the shipped sets listed a second time as the player's, where a
+    // data folder of the desktop is the one they are installed in.
+    void theShippedFolderIsNoPlayersRoot()
+    {
+        const PictureCatalog withShippedRoot(picturefiles::ownSet(), picturefiles::shippedSets(),
+                                             {picturefiles::shippedSets(), root("system")});
+        QStringList names;
+        for (const auto &set : withShippedRoot.entries())
+            names << set.name;
+        QCOMPARE(names, (QStringList{"Photos", "Animals", "Food", "Birds", "Cats"}));
+    }
+
     void findsAStoredKey_data()
     {
         QTest::addColumn<QString>("key");
