@@ -13,7 +13,6 @@ failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
 import os
-import shutil
 import struct
 import sys
 import tempfile
@@ -21,7 +20,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for, report_failure, script_main  # noqa: E402
+from xsession import Failure, wait_for, report_failure, run_in_session, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -177,25 +176,15 @@ class Driver:
         self.note("run2: the remembered folder deals from the start")
         self.quit(window)
 
+    def write_folder(self):
+        folder = os.path.join(self.workdir, "data", "velturine", "pictures", FOLDER)
+        os.makedirs(folder)
+        for i, colour in enumerate(COLOURS):
+            write_png(os.path.join(folder, f"colour {i}.png"), 160, 120, colour)
+
     def run(self):
-        started = time.monotonic()
-        try:
-            folder = os.path.join(self.workdir, "data", "velturine", "pictures", FOLDER)
-            os.makedirs(folder)
-            for i, colour in enumerate(COLOURS):
-                write_png(os.path.join(folder, f"colour {i}.png"), 160, 120, colour)
-            self.session = XSession(self.workdir)
-            self.first_run()
-            self.second_run()
-        except Failure as failure:
-            self.report_failure(failure)
-            return 1
-        finally:
-            if self.session:
-                self.session.close()
-            shutil.rmtree(self.workdir, ignore_errors=True)
-        self.note(f"e2e pictures: passed in {time.monotonic() - started:.1f} s")
-        return 0
+        return run_in_session(self, "e2e pictures",
+                              [self.write_folder, self.first_run, self.second_run])
 
     def report_failure(self, failure):
         report_failure(failure, self.session, self.artifacts, "pictures-e2e-failure-screen.png",

@@ -18,7 +18,6 @@ On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
@@ -26,7 +25,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, XSession, wait_for, report_failure, script_main  # noqa: E402
+from xsession import Failure, wait_for, report_failure, run_in_session, script_main  # noqa: E402
 
 TITLE = "Velturine 1.0"
 ABOUT_TITLE = "About"
@@ -207,21 +206,9 @@ class Driver:
         self.note("run3: SIGINT: exit status 0, file written")
 
     def run(self):
-        started = time.monotonic()
-        try:
-            self.session = XSession(self.workdir)
-            self.about_then_sigterm()
-            self.top_record_then_sighup()
-            self.nothing_open_then_sigint()
-        except Failure as failure:
-            self.report_failure(failure)
-            return 1
-        finally:
-            if self.session:
-                self.session.close()
-            shutil.rmtree(self.workdir, ignore_errors=True)
-        self.note(f"session end e2e: passed in {time.monotonic() - started:.1f} s")
-        return 0
+        return run_in_session(self, "session end e2e",
+                              [self.about_then_sigterm, self.top_record_then_sighup,
+                               self.nothing_open_then_sigint])
 
     def report_failure(self, failure):
         report_failure(failure, self.session, self.artifacts, "session-end-failure-screen.png",

@@ -13,6 +13,7 @@ import ctypes
 import faulthandler
 import os
 import re
+import shutil
 import signal
 import socket
 import struct
@@ -66,6 +67,28 @@ def report_failure(failure, session, artifacts, screenshot, logs):
         if os.path.exists(path) and os.path.getsize(path):
             with open(path, errors="replace") as f:
                 print(f"--- {os.path.basename(path)} ---\n{f.read()[-4000:]}", file=sys.stderr)
+
+
+def run_in_session(driver, label, steps):
+    """Runs each of `steps` in a new XSession kept in driver.session: a Failure
+    goes to driver.report_failure and gives 1; the session is closed and
+    driver.workdir removed whatever happens. On success notes the time taken
+    and gives 0."""
+    started = time.monotonic()
+    try:
+        driver.session = XSession(driver.workdir)
+        for step in steps:
+            step()
+    except Failure as failure:
+        driver.report_failure(failure)
+        return 1
+    finally:
+        if driver.session:
+            driver.session.close()
+        # What a failure needs has been copied to the artifact directory by now.
+        shutil.rmtree(driver.workdir, ignore_errors=True)
+    driver.note(f"{label}: passed in {time.monotonic() - started:.1f} s")
+    return 0
 
 
 def wait_for(what, probe, timeout, interval=0.01):
