@@ -553,15 +553,21 @@ class Driver:
                           f"record).\nbefore:\n{self.record!r}\nafter:\n{content!r}")
         self.note("run2: the record and the window's place came back; the file is unchanged")
 
+    def file_menu_open(self, run):
+        """Whether the File menu's drop-down covers the top-left of the client area."""
+        board = run.board
+        return self.session.x.grab(board.x + 30, board.y + 5, 1, 1).pixel(
+            board.x + 30, board.y + 5) != BLUE
+
+    def open_file_menu(self, run):
+        """Alt+F, then waits for the File menu to open."""
+        self.session.xdotool("key", "alt+f")
+        wait_for("run2: the File menu to open", lambda: self.file_menu_open(run), PROMPT, 0.01)
+
     def open_top_record(self, run):
         """File > Top record from the keyboard opens the information box."""
         x = self.session.x
-        board = run.board
-        self.session.xdotool("key", "alt+f")
-        # The drop-down covers the top-left of the client area.
-        wait_for("run2: the File menu to open",
-                 lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
-                 != BLUE, PROMPT, 0.01)
+        self.open_file_menu(run)
         self.session.xdotool("key", "t")
         info = run.wait_dialog("Information")
         self.check_centred(info, "the top record box (machine loaded)")
@@ -575,18 +581,12 @@ class Driver:
     def open_about(self, run):
         """About from the keyboard (the File menu, then Right twice to About, Enter): the box
         is centred; Enter closes it."""
-        x = self.session.x
-        board = run.board
-        self.session.xdotool("key", "alt+f")
-        wait_for("run2: the File menu to open",
-                 lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
-                 != BLUE, PROMPT, 0.01)
+        self.open_file_menu(run)
         # Right goes on to the Pictures menu, then to About, which has no menu.
         self.session.xdotool("key", "Right")
         self.session.xdotool("key", "Right")
-        wait_for("run2: the File menu to close",
-                 lambda: x.grab(board.x + 30, board.y + 5, 1, 1).pixel(board.x + 30, board.y + 5)
-                 == BLUE, PROMPT, 0.01)
+        wait_for("run2: the File menu to close", lambda: not self.file_menu_open(run), PROMPT,
+                 0.01)
         self.session.xdotool("key", "Return")
         about = run.wait_dialog("About")
         self.check_centred(about, "the About box (machine loaded)")
