@@ -102,22 +102,18 @@ class PictureSetTest : public QObject
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("required");
         const QByteArray notPng("IL\x03\x01 this is no picture");
-        QImage jpeg(115, 81, QImage::Format_RGB32);
-        jpeg.fill(Qt::red);
-        QByteArray jpegBytes;
-        {
-            QBuffer buffer(&jpegBytes);
+        // A solid red picture of `size`, encoded as `format`.
+        const auto encodedRed = [](QSize size, const char *format) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            jpeg.save(&buffer, "JPG");
-        }
-        QImage small(114, 81, QImage::Format_RGB32);
-        small.fill(Qt::red);
-        QByteArray smallBytes;
-        {
-            QBuffer buffer(&smallBytes);
-            buffer.open(QIODevice::WriteOnly);
-            small.save(&buffer, "PNG");
-        }
+            image.save(&buffer, format);
+            return bytes;
+        };
+        const QByteArray jpegBytes = encodedRed(QSize(115, 81), "JPG");
+        const QByteArray smallBytes = encodedRed(QSize(114, 81), "PNG");
         // An empty byte array deletes the file.
         QTest::newRow("a picture missing") << "37.png" << QByteArray() << 60;
         QTest::newRow("a dense picture missing") << "59@2x.png" << QByteArray() << 60;
