@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One click on a tile through the real window, on Qt's offscreen platform:
 // from the mouse release to the tile drawn with its new picture.
+#include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
 #include "pictures/tile_image.h"
 
@@ -36,8 +37,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_window = std::make_unique<velturine::TFprincipal>(
-        QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) + QStringLiteral("/photos"));
+    g_window = std::make_unique<velturine::TFprincipal>(picturefiles::ownSet());
     g_window->show();
     if (!QTest::qWaitForWindowExposed(g_window.get()))
         return 1;

@@ -4,6 +4,7 @@
 // the real window. Every deal should land on its 100 ms tick; the figure to
 // watch is how late each one is. Not a timed test: run it by hand, in a
 // Release tree, on a quiet machine.
+#include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
 
 #include <QAction>
@@ -117,8 +118,7 @@ int main(int argc, char *argv[])
                 kHeight, static_cast<double>(setup.elapsed()) / 1000.0,
                 static_cast<double>(bytes) / kPhotos / 1e6);
 
-    velturine::TFprincipal window(QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) +
-                                  QStringLiteral("/photos"));
+    velturine::TFprincipal window(picturefiles::ownSet());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window never showed");

@@ -6,6 +6,7 @@
 // are judged (500 ms after the second tile), blinks (250 ms steps) and the
 // clock (1000 ms). It prints, per timer, the deviations of the intervals from
 // the nominal one: median, spread and extremes, in milliseconds.
+#include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
 #include "pictures/tile_image.h"
 
@@ -102,8 +103,7 @@ int main(int argc, char *argv[])
         waitInEventLoop(3050);
     }
 
-    velturine::TFprincipal window(QString::fromUtf8(VELTURINE_SHIPPED_PICTURES) +
-                                  QStringLiteral("/photos"));
+    velturine::TFprincipal window(picturefiles::ownSet());
     const std::map<QString, int> nominal = {{QStringLiteral("newgametim"), 100},
                                             {QStringLiteral("Timer1"), 500},
                                             {QStringLiteral("wow"), 250},
