@@ -3,7 +3,7 @@
 // from the mouse release to the tile drawn with its new picture.
 #include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
-#include "pictures/tile_image.h"
+#include "window/tile_image.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modal_dialog.h"
 
-#include "frame_placement.h"
+#include "placement/frame_placement.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

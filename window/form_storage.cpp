@@ -3,7 +3,7 @@
 
 #include "common/errors.h"
 #include "common/integer_text.h"
-#include "dialogs/frame_placement.h"
+#include "placement/frame_placement.h"
 #include "profile/profile.h"
 
 #include <QDir>

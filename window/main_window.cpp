@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
-#include "about/tfabout.h"
+#include "about/about_dialog.h"
 #include "common/errors.h"
-#include "dialogs/frame_placement.h"
+#include "placement/frame_placement.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "picture_choice.h"
-#include "pictures/tile_image.h"
-#include "pictures/tile_panel.h"
+#include "window/tile_image.h"
+#include "window/tile_panel.h"
 #include "startup.h"
 #include "window_board.h"
 #include "window_settings.h"

@@ -2,7 +2,7 @@
 #include "widget_tile_control.h"
 
 #include "pictures/picture_set.h"
-#include "pictures/tile_image.h"
+#include "window/tile_image.h"
 
 namespace velturine
 {

@@ -8,7 +8,7 @@
 // the nominal one: median, spread and extremes, in milliseconds.
 #include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
-#include "pictures/tile_image.h"
+#include "window/tile_image.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

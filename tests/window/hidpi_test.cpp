@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
 #include "../pictures/picture_files.h"
-#include "../pictures/tile_frame_expectations.h"
+#include "tile_frame_expectations.h"
 #include "window/main_window.h"
 #include "pictures/picture_set.h"
-#include "pictures/tile_image.h"
+#include "window/tile_image.h"
 #include "window/widget_tile_control.h"
 #include "window_test_support.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/dialogs.h"
-#include "pictures/tile_image.h"
+#include "window/tile_image.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "test_sheet.h"
 #include "tile_frame_expectations.h"
-#include "pictures/tile_image.h"
-#include "pictures/tile_panel.h"
+#include "window/tile_image.h"
+#include "window/tile_panel.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

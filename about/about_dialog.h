@@ -13,7 +13,7 @@ namespace velturine
 /// photograph behind the icon. Built fresh for every showing. Its controls
 /// carry their design names as object names (Image1, Label1 .. Label8, Image2,
 /// Button1).
-class TFAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ class TFAbout : public QDialog
     static constexpr int kWideWidth = 418;
 
     /// Builds the box with the photograph hidden; `parent` is the main window.
-    explicit TFAbout(QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
 
     /// Hands the web address to the desktop's browser.
     void Label5Click();

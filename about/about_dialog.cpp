@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tfabout.h"
+#include "about_dialog.h"
 
 #include "about_addresses.h"
 #include "desktop_handoff.h"
 
-#include "dialogs/frame_placement.h"
+#include "placement/frame_placement.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -66,7 +66,7 @@ QLabel *addPicture(QWidget *parent, const char *name, int left, int top, const Q
 
 } // namespace
 
-TFAbout::TFAbout(QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -121,7 +121,7 @@ TFAbout::TFAbout(QWidget *parent)
         clickable->installEventFilter(this);
 }
 
-QLabel *TFAbout::addLabel(const char *name, int left, int top, const QString &text)
+QLabel *AboutDialog::addLabel(const char *name, int left, int top, const QString &text)
 {
     auto *label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
@@ -133,18 +133,18 @@ QLabel *TFAbout::addLabel(const char *name, int left, int top, const QString &te
     return label;
 }
 
-void TFAbout::Label5Click()
+void AboutDialog::Label5Click()
 {
     openAddress(QString::fromUtf8(kWebAddress));
 }
 
-void TFAbout::Label6Click()
+void AboutDialog::Label6Click()
 {
     openAddress(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress) +
                 QStringLiteral("?subject=") + QString::fromUtf8(kMailSubject));
 }
 
-void TFAbout::Image1DblClick()
+void AboutDialog::Image1DblClick()
 {
     if (!m_portrait->isHidden()) {
         m_portrait->hide();
@@ -155,7 +155,7 @@ void TFAbout::Image1DblClick()
     }
 }
 
-void TFAbout::keyPressEvent(QKeyEvent *event)
+void AboutDialog::keyPressEvent(QKeyEvent *event)
 {
     // There is no cancel button: Escape must not close the box.
     if (event->key() == Qt::Key_Escape) {
@@ -165,14 +165,14 @@ void TFAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TFAbout::showEvent(QShowEvent *event)
+void AboutDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FramePlacement::of(*this).centreOnScreen();
 }
 
-bool TFAbout::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
     const bool isLink = watched == m_webLink || watched == m_mailLink;
     switch (event->type()) {
@@ -214,7 +214,7 @@ void showAbout(QWidget *mainWindow)
 {
     // The main window may be torn down while the nested loop runs (quitting
     // from a timer), and the dialog with it: the guard then reads null.
-    QPointer<TFAbout> dialog = new TFAbout(mainWindow);
+    QPointer<AboutDialog> dialog = new AboutDialog(mainWindow);
     dialog->exec();
     delete dialog.data();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: its controls, the photograph behind the icon, the keys that
 // close it or not, the two links, and its opening from the main window.
-#include "about/tfabout.h"
+#include "about/about_dialog.h"
 #include "about_addresses.h"
 #include "recording_opener.h"
 
@@ -16,8 +16,8 @@
 #include <functional>
 #include <memory>
 
+using velturine::AboutDialog;
 using velturine::showAbout;
-using velturine::TFAbout;
 
 namespace
 {
@@ -34,10 +34,10 @@ const QString mailLink = QStringLiteral("mailto:") + QString::fromUtf8(velturine
 
 // Runs `script` on the About box once showAbout has it open, then presses OK,
 // so a failed check can never leave the test hanging in the modal loop.
-void whileAboutIsOpen(std::function<void(TFAbout *)> script)
+void whileAboutIsOpen(std::function<void(AboutDialog *)> script)
 {
     QTimer::singleShot(0, [script = std::move(script)] {
-        auto *dialog = qobject_cast<TFAbout *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<AboutDialog *>(QApplication::activeModalWidget());
         script(dialog);
         if (dialog)
             control<QPushButton>(dialog, "Button1")->click();
@@ -46,7 +46,7 @@ void whileAboutIsOpen(std::function<void(TFAbout *)> script)
 
 } // namespace
 
-class TFAboutTest : public QObject
+class AboutDialogTest : public QObject
 {
     Q_OBJECT
 
@@ -80,25 +80,25 @@ class TFAboutTest : public QObject
 
   private:
     std::unique_ptr<RecordingOpener> m_desktop;
-    std::unique_ptr<TFAbout> m_dialog;
+    std::unique_ptr<AboutDialog> m_dialog;
 };
 
-void TFAboutTest::init()
+void AboutDialogTest::init()
 {
     m_desktop = std::make_unique<RecordingOpener>();
-    m_dialog = std::make_unique<TFAbout>();
+    m_dialog = std::make_unique<AboutDialog>();
     m_dialog->move(50, 40);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
 }
 
-void TFAboutTest::cleanup()
+void AboutDialogTest::cleanup()
 {
     m_dialog.reset();
     m_desktop.reset();
 }
 
-void TFAboutTest::controlsStandWhereDesignedWithTheirTexts_data()
+void AboutDialogTest::controlsStandWhereDesignedWithTheirTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("position");
@@ -117,7 +117,7 @@ void TFAboutTest::controlsStandWhereDesignedWithTheirTexts_data()
 }
 
 // Would catch a moved control, a renamed one, or a "corrected" text.
-void TFAboutTest::controlsStandWhereDesignedWithTheirTexts()
+void AboutDialogTest::controlsStandWhereDesignedWithTheirTexts()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, position);
@@ -133,7 +133,7 @@ void TFAboutTest::controlsStandWhereDesignedWithTheirTexts()
 }
 
 // Would catch a link that does not look clickable, or the note losing its colour.
-void TFAboutTest::linksAreNavyUnderlinedWithAPointingHand()
+void AboutDialogTest::linksAreNavyUnderlinedWithAPointingHand()
 {
     for (QLabel *link :
          {control<QLabel>(m_dialog.get(), "Label5"), control<QLabel>(m_dialog.get(), "Label6")}) {
@@ -148,7 +148,7 @@ void TFAboutTest::linksAreNavyUnderlinedWithAPointingHand()
 }
 
 // Would catch a resizable box, or one with minimise and maximise buttons.
-void TFAboutTest::frameIsFixedWithACloseBoxOnly()
+void AboutDialogTest::frameIsFixedWithACloseBoxOnly()
 {
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("About"));
     QCOMPARE(m_dialog->size(), QSize(277, 195));
@@ -161,7 +161,7 @@ void TFAboutTest::frameIsFixedWithACloseBoxOnly()
 }
 
 // Would catch a tooltip left on another control, or the caption lost.
-void TFAboutTest::onlyThePhotographHasATooltip()
+void AboutDialogTest::onlyThePhotographHasATooltip()
 {
     QVERIFY(!control<QLabel>(m_dialog.get(), "Image2")->toolTip().isEmpty());
     QVERIFY(m_dialog->toolTip().isEmpty());
@@ -173,7 +173,7 @@ void TFAboutTest::onlyThePhotographHasATooltip()
 }
 
 // Would catch a focusable label, which would swallow Space and Enter.
-void TFAboutTest::onlyOkTakesTheFocusAndItIsTheDefault()
+void AboutDialogTest::onlyOkTakesTheFocusAndItIsTheDefault()
 {
     QVERIFY(control<QPushButton>(m_dialog.get(), "Button1")->isDefault());
     QCOMPARE(m_dialog->focusWidget(), control<QPushButton>(m_dialog.get(), "Button1"));
@@ -186,7 +186,7 @@ void TFAboutTest::onlyOkTakesTheFocusAndItIsTheDefault()
 
 // Would catch a wrong width, a box that does not come back to the size it
 // opened with, or the box moving instead of growing to the right.
-void TFAboutTest::iconDoubleClicksToggleThePhotographAndTheWidth()
+void AboutDialogTest::iconDoubleClicksToggleThePhotographAndTheWidth()
 {
     const QRect before = m_dialog->frameGeometry();
     QVERIFY(control<QLabel>(m_dialog.get(), "Image2")->isHidden());
@@ -209,7 +209,7 @@ void TFAboutTest::iconDoubleClicksToggleThePhotographAndTheWidth()
     QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
 }
 
-void TFAboutTest::clicksOffTheLinksChangeNothing_data()
+void AboutDialogTest::clicksOffTheLinksChangeNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("photographShown");
@@ -223,7 +223,7 @@ void TFAboutTest::clicksOffTheLinksChangeNothing_data()
 }
 
 // Would catch a click taken for a double-click, or a link reacting off its text.
-void TFAboutTest::clicksOffTheLinksChangeNothing()
+void AboutDialogTest::clicksOffTheLinksChangeNothing()
 {
     QFETCH(QString, name);
     QFETCH(bool, photographShown);
@@ -240,7 +240,7 @@ void TFAboutTest::clicksOffTheLinksChangeNothing()
     QVERIFY(m_desktop->addresses().isEmpty());
 }
 
-void TFAboutTest::keysCloseWithOkButEscapeDoesNot_data()
+void AboutDialogTest::keysCloseWithOkButEscapeDoesNot_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
@@ -252,7 +252,7 @@ void TFAboutTest::keysCloseWithOkButEscapeDoesNot_data()
 }
 
 // Would catch Escape closing a box that has no cancel button, or OK deaf to keys.
-void TFAboutTest::keysCloseWithOkButEscapeDoesNot()
+void AboutDialogTest::keysCloseWithOkButEscapeDoesNot()
 {
     QFETCH(int, key);
     QFETCH(bool, closes);
@@ -265,13 +265,13 @@ void TFAboutTest::keysCloseWithOkButEscapeDoesNot()
 }
 
 // Would catch the Escape guard also blocking the close box.
-void TFAboutTest::closeBoxStillCloses()
+void AboutDialogTest::closeBoxStillCloses()
 {
     QVERIFY(m_dialog->close());
     QVERIFY(!m_dialog->isVisible());
 }
 
-void TFAboutTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen_data()
+void AboutDialogTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
@@ -282,7 +282,7 @@ void TFAboutTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen_data()
 
 // Would catch a wrong or malformed address, a link that works only once, or a
 // link that closes the box.
-void TFAboutTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen()
+void AboutDialogTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen()
 {
     QFETCH(QString, name);
     QFETCH(QString, address);
@@ -295,7 +295,7 @@ void TFAboutTest::linkClicksHandTheAddressOverEachTimeAndLeaveTheBoxOpen()
     QVERIFY(m_dialog->isVisible());
 }
 
-void TFAboutTest::linkGesturesHandOverOnlyRealClicks_data()
+void AboutDialogTest::linkGesturesHandOverOnlyRealClicks_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<int>("handedOver");
@@ -307,7 +307,7 @@ void TFAboutTest::linkGesturesHandOverOnlyRealClicks_data()
 
 // Would catch a double-click opening two browser windows, or a click that the
 // player tried to take back still going through.
-void TFAboutTest::linkGesturesHandOverOnlyRealClicks()
+void AboutDialogTest::linkGesturesHandOverOnlyRealClicks()
 {
     QFETCH(QString, gesture);
     QFETCH(int, handedOver);
@@ -329,7 +329,7 @@ void TFAboutTest::linkGesturesHandOverOnlyRealClicks()
 
 // Would catch the box placed by the client size or over the owner, or a box
 // left alive after it closed.
-void TFAboutTest::showAboutCentresTheBoxAndDestroysItAfterwards()
+void AboutDialogTest::showAboutCentresTheBoxAndDestroysItAfterwards()
 {
     // The main window is on screen and fixed in size, as in the game: under a
     // window manager its frame stands in for the box's own before the box is mapped.
@@ -337,9 +337,9 @@ void TFAboutTest::showAboutCentresTheBoxAndDestroysItAfterwards()
     mainWindow.setFixedSize(542, 377);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    QPointer<TFAbout> opened;
+    QPointer<AboutDialog> opened;
     QRect frame;
-    whileAboutIsOpen([&](TFAbout *dialog) {
+    whileAboutIsOpen([&](AboutDialog *dialog) {
         opened = dialog;
         if (dialog && QTest::qWaitForWindowExposed(dialog))
             frame = dialog->frameGeometry();
@@ -355,10 +355,10 @@ void TFAboutTest::showAboutCentresTheBoxAndDestroysItAfterwards()
 }
 
 // Would catch a box kept and reused between openings, wide from the last time.
-void TFAboutTest::eachOpeningIsFreshAndNarrow()
+void AboutDialogTest::eachOpeningIsFreshAndNarrow()
 {
     QWidget mainWindow;
-    whileAboutIsOpen([](TFAbout *dialog) {
+    whileAboutIsOpen([](AboutDialog *dialog) {
         if (dialog)
             dialog->Image1DblClick();
     });
@@ -366,7 +366,7 @@ void TFAboutTest::eachOpeningIsFreshAndNarrow()
 
     bool photographHidden = false;
     int clientWidth = 0;
-    whileAboutIsOpen([&](TFAbout *dialog) {
+    whileAboutIsOpen([&](AboutDialog *dialog) {
         if (!dialog)
             return;
         photographHidden = control<QLabel>(dialog, "Image2")->isHidden();
@@ -379,7 +379,7 @@ void TFAboutTest::eachOpeningIsFreshAndNarrow()
 }
 
 // Would catch a modal wait that starves the game clock.
-void TFAboutTest::mainWindowTimersKeepTickingWhileTheBoxIsOpen()
+void AboutDialogTest::mainWindowTimersKeepTickingWhileTheBoxIsOpen()
 {
     QWidget mainWindow;
     int ticks = 0;
@@ -391,7 +391,7 @@ void TFAboutTest::mainWindowTimersKeepTickingWhileTheBoxIsOpen()
     int ticksWhenClosing = -1;
     QTimer::singleShot(400, [&ticksWhenClosing, &ticks] {
         ticksWhenClosing = ticks;
-        if (auto *dialog = qobject_cast<TFAbout *>(QApplication::activeModalWidget()))
+        if (auto *dialog = qobject_cast<AboutDialog *>(QApplication::activeModalWidget()))
             control<QPushButton>(dialog, "Button1")->click();
     });
     showAbout(&mainWindow);
@@ -399,5 +399,5 @@ void TFAboutTest::mainWindowTimersKeepTickingWhileTheBoxIsOpen()
     QVERIFY2(ticksWhenClosing >= 5, qPrintable(QString::number(ticksWhenClosing)));
 }
 
-QTEST_MAIN(TFAboutTest)
-#include "tfabout_test.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "about_dialog_test.moc"
