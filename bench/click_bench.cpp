@@ -16,7 +16,7 @@
 namespace
 {
 
-std::unique_ptr<velturine::TFprincipal> g_window;
+std::unique_ptr<velturine::MainWindow> g_window;
 
 void BM_ClickToRepaint(benchmark::State &state)
 {
@@ -37,7 +37,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    g_window = std::make_unique<velturine::TFprincipal>(picturefiles::ownSet());
+    g_window = std::make_unique<velturine::MainWindow>(picturefiles::ownSet());
     g_window->show();
     if (!QTest::qWaitForWindowExposed(g_window.get()))
         return 1;

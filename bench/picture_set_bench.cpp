@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
                 kHeight, static_cast<double>(setup.elapsed()) / 1000.0,
                 static_cast<double>(bytes) / kPhotos / 1e6);
 
-    velturine::TFprincipal window(picturefiles::ownSet());
+    velturine::MainWindow window(picturefiles::ownSet());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         qFatal("the window never showed");

@@ -20,13 +20,13 @@ template <typename Handler> void dispatch(Dialogs &dialogs, Handler &&handler) n
     } catch (const SilentAbort &) {
     } catch (const std::exception &e) {
         try {
-            dialogs.showerror(withFullStop(e.what()));
+            dialogs.showError(withFullStop(e.what()));
         } catch (...) {
             // The error box itself failed; there is nobody left to tell.
         }
     } catch (...) {
         try {
-            dialogs.showerror("Unexpected error.");
+            dialogs.showError("Unexpected error.");
         } catch (...) {
         }
     }

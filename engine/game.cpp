@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace velturine
 {
@@ -14,7 +15,6 @@ namespace
 {
 
 constexpr int kDealsPerShuffle = 10;
-constexpr int kDrawnPictures = 7;
 constexpr int kPairBlinks = 4;
 constexpr int kWinBlinks = 10;
 // Pictures of the game's own set that belong to it but are never dealt.
@@ -28,291 +28,329 @@ std::string twoDigits(int value)
     return text;
 }
 
-bool isTileNumber(int t)
-{
-    return t >= 1 && t <= kTileCount;
-}
-
 } // namespace
 
-Game::Game(Board &board, Timers timers, Dialogs &dialogs, Random &random)
-    : m_board(board), m_timers(timers), m_dialogs(dialogs), m_random(random)
+std::string clockText(int minutes, int seconds)
 {
+    if (minutes > 0)
+        return twoDigits(minutes) + ":" + twoDigits(seconds);
+    return twoDigits(seconds) + " seconds";
 }
 
-void Game::resetgame()
+Game::Game(Board &board, Timers timers, Dialogs &dialogs, Random &random, BoardSize size)
+    : m_board(board), m_timers(timers), m_dialogs(dialogs), m_random(random), m_size(size)
+{
+    if (!m_size.valid())
+        throw Error("A board of " + std::to_string(size.columns) + " by " +
+                    std::to_string(size.rows) + " tiles cannot be played");
+    m_tiles.resize(static_cast<std::size_t>(m_size.tiles()));
+    m_order.resize(static_cast<std::size_t>(m_size.tiles()));
+    // One picture per pair and the back. Before the first deal every position
+    // holds 0, which the first deal's repeat rule compares against.
+    m_drawn.resize(static_cast<std::size_t>(m_size.pairs() + 1));
+}
+
+int Game::smallestSet(BoardSize size, DrawRule rule)
+{
+    // A deal draws pairs + 1 distinct pictures, and the last of them must also
+    // differ from what that position showed in the previous deal: one more
+    // picture than it draws must be there to choose from. The own set also
+    // loses its last picture and pictures 0 and 10.
+    const int draws = size.pairs() + 1;
+    return rule == DrawRule::OwnSet ? draws + 4 : draws + 1;
+}
+
+const Tile &Game::tile(int tile) const
+{
+    if (tile < 1 || tile > m_size.tiles())
+        throw Error("Tile " + std::to_string(tile) + " does not exist");
+    return m_tiles[static_cast<std::size_t>(tile - 1)];
+}
+
+Tile &Game::tileAt(int tile)
+{
+    return const_cast<Tile &>(std::as_const(*this).tile(tile));
+}
+
+int Game::back() const
+{
+    return m_drawn[static_cast<std::size_t>(m_size.pairs() - 1)];
+}
+
+int Game::face(int pair) const
+{
+    // Pair 1 shows the last picture drawn; pair p from 2 on the (p - 1)th, so
+    // the back sits between them.
+    if (pair == 1)
+        return m_drawn.back();
+    return m_drawn[static_cast<std::size_t>(pair - 2)];
+}
+
+void Game::setPictures(PictureSource pictures)
+{
+    if (pictures.count < smallestSet(m_size, pictures.rule))
+        throw Error("A picture set of " + std::to_string(pictures.count) +
+                    " pictures is too small for this board");
+    m_pictures = pictures;
+}
+
+void Game::setRecord(TopRecord record)
+{
+    m_record = std::move(record);
+}
+
+void Game::reset()
 {
     m_random.reseed();
-    for (int i = 1; i <= kTileCount; ++i)
-        m_state.pairvalues[i] = (i + 1) / 2;
-    m_board.setCaption(Label::tiempo, "00 seconds");
-    m_state.matched = 0;
-    m_state.minutes = 0;
-    m_state.seconds = 0;
+    m_board.showTime(0, 0);
+    m_matched = 0;
+    m_minutes = 0;
+    m_seconds = 0;
 }
 
-void Game::newgame()
+void Game::deal()
 {
-    m_state.tilestate.fill(TileState::FaceDown);
+    for (Tile &t : m_tiles)
+        t.state = TileState::FaceDown;
 
     // In the game's own set the last picture is never drawn, nor 0 and 10; any
     // other set deals every picture. From the second position on, a position
     // never gets the picture it had in the previous deal: the range checked
-    // includes m_state.images[i] itself, still holding it.
-    //
-    // The loop always ends. Position i refuses only images[1..i], at most
-    // seven pictures; the own set keeps 57 acceptable, and any other set of
-    // N >= 8 (the fewest a set may have) keeps at least one, which each try
-    // draws with a chance of at least 1/N.
-    const int pictures = m_board.pictureCount();
-    const bool ownSet = m_board.drawRule() == DrawRule::OwnSet;
-    for (int i = 1; i <= kDrawnPictures; ++i) {
+    // includes the position itself, still holding it. The loop always ends,
+    // since setPictures() keeps one picture more than a position may refuse.
+    const int count = m_pictures.count;
+    const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
+    for (auto position = m_drawn.begin(); position != m_drawn.end(); ++position) {
         for (;;) {
-            const int c = m_random.random(ownSet ? pictures - 1 : pictures);
+            const int c = m_random.random(ownSet ? count - 1 : count);
             if (ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
                 continue;
-            if (i >= 2 && std::find(m_state.images.begin() + 1, m_state.images.begin() + i + 1,
-                                    c) != m_state.images.begin() + i + 1)
+            if (position != m_drawn.begin() &&
+                std::find(m_drawn.begin(), position + 1, c) != position + 1)
                 continue;
-            m_state.images[i] = c;
+            *position = c;
             break;
         }
     }
 
-    for (int j = 1; j <= kTileCount; ++j) {
+    // A random order of the places in the table of pair values 1, 1, 2, 2, ...
+    const int tiles = m_size.tiles();
+    for (auto place = m_order.begin(); place != m_order.end(); ++place) {
         for (;;) {
             int c = 0;
             while (c == 0)
-                c = m_random.random(13);
-            if (std::find(m_state.order.begin() + 1, m_state.order.begin() + j, c) !=
-                m_state.order.begin() + j)
+                c = m_random.random(tiles + 1);
+            if (std::find(m_order.begin(), place, c) != place)
                 continue;
-            m_state.order[j] = c;
+            *place = c;
             break;
         }
     }
+    m_dealt = true;
 
-    for (int t = 1; t <= kTileCount; ++t) {
-        TileControl &tile = m_board.tile(t);
-        tile.setHint(std::to_string(m_state.pairvalues[m_state.order[t]]));
-        tile.clearpicture();
-        tile.showpicture(back());
+    for (int t = 1; t <= tiles; ++t) {
+        tileAt(t).pair = (m_order[static_cast<std::size_t>(t - 1)] + 1) / 2;
+        m_board.clearTile(t);
+        m_board.showBack(t, back());
     }
 
-    m_state.matched = 0;
-    m_state.tilestate.fill(TileState::FaceDown);
-    for (int t = 1; t <= kTileCount; ++t)
-        m_board.tile(t).setEnabled(true);
-    m_state.pick1pair = 0;
-    m_state.pick2pair = 0;
-    m_state.pick1tile = 0;
-    m_state.pick2tile = 0;
+    m_matched = 0;
+    for (int t = 1; t <= tiles; ++t) {
+        tileAt(t).state = TileState::FaceDown;
+        m_board.setInPlay(t, true);
+    }
+    m_firstPick.reset();
+    m_secondPick.reset();
 }
 
 void Game::startShuffle()
 {
-    m_state.shuffles = kDealsPerShuffle;
-    m_timers.newgametim.setEnabled(true);
+    m_dealsLeft = kDealsPerShuffle;
+    m_timers.shuffle.setEnabled(true);
 }
 
-void Game::FormCreate()
+void Game::showTopRecord()
 {
-    resetgame();
+    m_dialogs.inform("Velturine 1.0 top record is for \n" + m_record.holder + " with " +
+                     m_record.seconds + " seconds.");
 }
 
-void Game::FormShow()
+void Game::windowCreated()
 {
-    if (m_board.caption(Label::toprecord) == "0")
-        m_board.setCaption(Label::toprecord, "59");
+    reset();
+}
+
+void Game::windowShown()
+{
+    // A record of 0 seconds could never be beaten: it counts as none.
+    if (m_record.seconds == "0") {
+        m_record.seconds = "59";
+        m_board.recordChanged(m_record);
+    }
     startShuffle();
 }
 
-void Game::FormClose()
+void Game::windowClosing()
 {
-    if (m_timers.clocky.enabled())
-        m_timers.clocky.setEnabled(false);
+    if (m_timers.clock.enabled())
+        m_timers.clock.setEnabled(false);
 }
 
-void Game::newGameCommand()
+void Game::newGameChosen()
 {
-    resetgame();
+    // The clock is not stopped: a running one counts on from 0.
+    reset();
     startShuffle();
 }
 
 int Game::faceUpCount() const
 {
-    return static_cast<int>(
-        std::count(m_state.tilestate.begin() + 1, m_state.tilestate.end(), TileState::FaceUp));
+    return static_cast<int>(std::ranges::count(m_tiles, TileState::FaceUp, &Tile::state));
 }
 
-void Game::bitbtn01Click(TileControl &sender)
+void Game::tileClicked(int t)
 {
-    if (!m_timers.clocky.enabled())
-        m_timers.clocky.setEnabled(true);
+    // A matched tile is out of play: it takes no click at all.
+    if (tile(t).state == TileState::Matched)
+        return;
 
+    // The first click of a game starts the clock, also one that turns nothing.
+    if (!m_timers.clock.enabled())
+        m_timers.clock.setEnabled(true);
+
+    // Two tiles are up: the turn waits for its judge, which must not be lost.
     if (faceUpCount() >= 2) {
-        m_timers.Timer1.setEnabled(true);
-        throw SilentAbort{};
+        m_timers.judge.setEnabled(true);
+        return;
     }
-    if (m_timers.Timer1.enabled())
-        throw SilentAbort{};
+    if (m_timers.judge.enabled())
+        return;
+    // Before the first deal the tiles hide no pairs yet.
+    if (!m_dealt)
+        return;
 
-    // Before the first deal the tiles carry no pair value yet: such a click
-    // only starts the clock.
-    const std::string hint = sender.hint();
-    if (hint.empty())
-        throw SilentAbort{};
-    const int p = strToInt(hint);
-    const std::string name = sender.name();
-    const int t = strToInt(name.size() >= 2 ? name.substr(name.size() - 2) : name);
-    if (!isTileNumber(t) || p < 1 || p > kTileCount / 2)
-        throw SilentAbort{};
-
-    bool turnedUp = false;
-    if (m_state.tilestate[t] == TileState::FaceDown) {
-        sender.showpicture(face(p));
-        m_state.tilestate[t] = TileState::FaceUp;
-        turnedUp = true;
-    } else if (m_state.tilestate[t] == TileState::FaceUp) {
-        sender.showpicture(back());
-        m_state.tilestate[t] = TileState::FaceDown;
-        // A tile turned back down is no longer a pick, so that the next
-        // evaluation judges exactly the two tiles that are face up.
-        if (m_state.pick1tile == t) {
-            m_state.pick1pair = 0;
-            m_state.pick1tile = 0;
-        }
-        if (m_state.pick2tile == t) {
-            m_state.pick2pair = 0;
-            m_state.pick2tile = 0;
-        }
+    Tile &clicked = tileAt(t);
+    if (clicked.state == TileState::FaceDown) {
+        m_board.showFace(t, face(clicked.pair));
+        clicked.state = TileState::FaceUp;
+        if (!m_firstPick)
+            m_firstPick = t;
+        else
+            m_secondPick = t;
+    } else {
+        m_board.showBack(t, back());
+        clicked.state = TileState::FaceDown;
+        // A tile turned back down is no longer a pick, so that the judge
+        // judges exactly the two tiles that are face up.
+        if (m_firstPick == t)
+            m_firstPick.reset();
+        if (m_secondPick == t)
+            m_secondPick.reset();
     }
 
-    sender.repaint();
-    m_board.repaintWindow();
-
-    if (turnedUp) {
-        if (m_state.pick1pair == 0) {
-            m_state.pick1pair = p;
-            m_state.pick1tile = t;
-        } else {
-            m_state.pick2pair = p;
-            m_state.pick2tile = t;
-        }
-    }
-
-    if (faceUpCount() >= 2 && !m_timers.Timer1.enabled())
-        m_timers.Timer1.setEnabled(true);
+    if (faceUpCount() >= 2 && !m_timers.judge.enabled())
+        m_timers.judge.setEnabled(true);
 }
 
-void Game::newgametimTimer()
+void Game::shuffleTick()
 {
-    newgame();
-    --m_state.shuffles;
-    if (m_state.shuffles == 0) {
-        m_timers.newgametim.setEnabled(false);
-        m_state.shuffles = kDealsPerShuffle;
+    deal();
+    --m_dealsLeft;
+    if (m_dealsLeft == 0) {
+        m_timers.shuffle.setEnabled(false);
+        m_dealsLeft = kDealsPerShuffle;
     }
 }
 
-void Game::Timer1Timer()
+void Game::judgeTick()
 {
-    int first = 0;
-    int second = 0;
-    for (int t = 1; t <= kTileCount && second == 0; ++t) {
-        if (m_state.tilestate[t] == TileState::FaceUp) {
-            if (first == 0)
-                first = t;
-            else
-                second = t;
-        }
-    }
-
-    if (second != 0 && isTileNumber(m_state.pick1tile) && isTileNumber(m_state.pick2tile)) {
-        if (m_state.pick1pair == m_state.pick2pair) {
-            m_state.blinks = kPairBlinks;
-            wowTimer();
-            m_timers.wow.setEnabled(true);
-            m_state.tilestate[m_state.pick1tile] = TileState::Matched;
-            m_state.tilestate[m_state.pick2tile] = TileState::Matched;
-            m_board.tile(m_state.pick1tile).setEnabled(false);
-            m_board.tile(m_state.pick2tile).setEnabled(false);
-            m_state.matched += 2;
-            if (m_state.matched >= kTileCount) {
-                m_state.finaltime = m_state.minutes * 60 + m_state.seconds;
-                m_timers.clocky.setEnabled(false);
-                // The record dialogs are modal: this timer's handler runs again
-                // inside them, so nothing here may be held across the call.
-                if (strToInt(m_board.caption(Label::toprecord)) > m_state.finaltime)
-                    newrecord();
-                m_state.blinks = kWinBlinks;
-                wowTimer();
-                m_timers.wow.setEnabled(true);
+    if (faceUpCount() >= 2 && m_firstPick && m_secondPick) {
+        const int first = *m_firstPick;
+        const int second = *m_secondPick;
+        if (tile(first).pair == tile(second).pair) {
+            startBlink(kPairBlinks);
+            for (const int t : {first, second}) {
+                tileAt(t).state = TileState::Matched;
+                m_board.setInPlay(t, false);
             }
-            m_timers.Timer1.setEnabled(false);
+            m_matched += 2;
+            if (won()) {
+                m_finishTime = m_minutes * 60 + m_seconds;
+                m_timers.clock.setEnabled(false);
+                // The record dialogs are modal: this handler runs again inside
+                // them, so nothing here may be held across the call.
+                if (strToInt(m_record.seconds) > m_finishTime)
+                    newRecord();
+                startBlink(kWinBlinks);
+            }
+            m_timers.judge.setEnabled(false);
         } else {
-            m_state.tilestate[m_state.pick1tile] = TileState::FaceDown;
-            m_state.tilestate[m_state.pick2tile] = TileState::FaceDown;
-            for (const int t : {m_state.pick1tile, m_state.pick2tile}) {
-                TileControl &tile = m_board.tile(t);
-                tile.clearpicture();
-                tile.showpicture(back());
+            for (const int t : {first, second}) {
+                tileAt(t).state = TileState::FaceDown;
+                m_board.clearTile(t);
+                m_board.showBack(t, back());
             }
         }
     }
 
-    if (m_state.pick2pair != 0) {
-        m_state.pick1pair = 0;
-        m_state.pick1tile = 0;
-        m_state.pick2pair = 0;
-        m_state.pick2tile = 0;
+    if (m_secondPick) {
+        m_firstPick.reset();
+        m_secondPick.reset();
     }
-    m_timers.Timer1.setEnabled(false);
+    m_timers.judge.setEnabled(false);
 }
 
-void Game::clockyTimer()
+void Game::clockTick()
 {
-    ++m_state.seconds;
-    if (m_state.seconds > 59) {
-        ++m_state.minutes;
-        m_state.seconds = 0;
+    ++m_seconds;
+    if (m_seconds > 59) {
+        ++m_minutes;
+        m_seconds = 0;
     }
-    if (m_state.minutes > 59) {
-        m_state.minutes = 0;
-        m_state.seconds = 0;
-        m_dialogs.showplainmessage("Try it again !");
+    if (m_minutes > 59) {
+        m_minutes = 0;
+        m_seconds = 0;
+        // The clock ticks on behind the message, and the game goes on.
+        m_dialogs.tell("Try it again !");
     }
-    const std::string text = m_state.minutes > 0
-                                 ? twoDigits(m_state.minutes) + ":" + twoDigits(m_state.seconds)
-                                 : twoDigits(m_state.seconds) + " seconds";
-    m_board.setCaption(Label::tiempo, text);
-    m_board.repaintLabel(Label::tiempo);
+    m_board.showTime(m_minutes, m_seconds);
 }
 
-void Game::wowTimer()
+void Game::setFlash(bool on)
 {
-    m_board.setColor(m_board.color() == kBackgroundColor ? kFlashColor : kBackgroundColor);
-    --m_state.blinks;
-    if (m_state.blinks <= 0) {
-        m_board.setColor(kBackgroundColor);
-        m_timers.wow.setEnabled(false);
+    if (m_flash == on)
+        return;
+    m_flash = on;
+    m_board.setFlash(on);
+}
+
+void Game::startBlink(int steps)
+{
+    // The first step comes at once; a blink already running keeps its rhythm.
+    m_blinks = steps;
+    blinkTick();
+    m_timers.blink.setEnabled(true);
+}
+
+void Game::blinkTick()
+{
+    setFlash(!m_flash);
+    --m_blinks;
+    if (m_blinks <= 0) {
+        setFlash(false);
+        m_timers.blink.setEnabled(false);
     }
 }
 
-void Game::newrecord()
+void Game::newRecord()
 {
-    m_dialogs.showinformation("New record " + std::to_string(m_state.finaltime) + " seconds.");
-    m_board.setCaption(Label::toprecordname, m_dialogs.inputtext("Top score", "Player name", ""));
-    if (m_board.caption(Label::toprecordname).empty())
-        m_board.setCaption(Label::toprecordname, "Velturine");
-    m_board.setCaption(Label::toprecord, std::to_string(m_state.finaltime));
-}
-
-void Game::showrecord()
-{
-    m_dialogs.showinformation("Velturine 1.0 top record is for \n" +
-                              m_board.caption(Label::toprecordname) + " with " +
-                              m_board.caption(Label::toprecord) + " seconds.");
+    m_dialogs.inform("New record " + std::to_string(m_finishTime) + " seconds.");
+    std::string holder = m_dialogs.askName("Top score", "Player name");
+    if (holder.empty())
+        holder = "Velturine";
+    m_record.holder = std::move(holder);
+    m_record.seconds = std::to_string(m_finishTime);
+    m_board.recordChanged(m_record);
 }
 
 } // namespace velturine

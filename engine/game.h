@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board_size.h"
 #include "ports.h"
+#include "top_record.h"
 
-#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velturine
 {
@@ -15,80 +19,136 @@ enum class TileState {
     Matched,  ///< part of a found pair: stays open, out of play
 };
 
-/// The state block of one game. Arrays are indexed from 1; element 0 is unused.
-struct GameState {
-    int shuffles = 0;
-    std::array<int, 13> order{};
-    std::array<int, 13> pairvalues{};
-    std::array<TileState, 13> tilestate{};
-    std::array<int, 8> images{};
-    int finaltime = 0;
-    int pick1pair = 0;
-    int pick2pair = 0;
-    int pick1tile = 0;
-    int pick2tile = 0;
-    int matched = 0;
-    int minutes = 0;
-    int seconds = 0;
-    int blinks = 0;
+/// Which pictures of the set a deal may draw.
+enum class DrawRule {
+    /// The game's own set of sixty: Random(N - 1), then 0 and 10 refused, so
+    /// the first, the eleventh and the last picture never reach a tile.
+    OwnSet,
+    /// Any other set, shipped or the player's: Random(N), every picture may
+    /// come up, so a set of eight loses none on the classic board.
+    EveryPicture,
 };
 
-/// The game: its state block and the handlers of the main window's tiles and
-/// timers. It owns no widget and no timer; it reaches them through the ports.
-/// Handlers may throw SilentAbort or Error; run them through dispatch().
+/// The picture set a deal draws from, as the game needs to know it.
+struct PictureSource {
+    int count = 60;
+    DrawRule rule = DrawRule::OwnSet;
+};
+
+/// One tile of the board.
+struct Tile {
+    /// Its pair value, 1 to pairs(); 0 until the first deal.
+    int pair = 0;
+    TileState state = TileState::FaceDown;
+};
+
+/// The game: the board, the deal, the turns, the clock, the blink and the top
+/// record, as data. It owns no widget and no timer; it reaches them through
+/// the ports and tells the board of every change the player sees. Handlers may
+/// throw Error; run them through dispatch().
 class Game
 {
   public:
-    Game(Board &board, Timers timers, Dialogs &dialogs, Random &random);
+    /// A game on a board of `size` (which must be valid()).
+    Game(Board &board, Timers timers, Dialogs &dialogs, Random &random,
+         BoardSize size = kClassicBoard);
 
-    /// The state block, for reading; only the game's own handlers change it.
-    const GameState &state() const { return m_state; }
+    /// The smallest picture set a deal on `size` can draw from under `rule`.
+    static int smallestSet(BoardSize size, DrawRule rule);
 
+    // Reading the game.
+    BoardSize size() const { return m_size; }
+    /// Tile `tile`, 1 to size().tiles().
+    const Tile &tile(int tile) const;
+    /// Whether a deal has landed since the game was created.
+    bool dealt() const { return m_dealt; }
+    /// The pictures drawn by the latest deal: one per pair and the back.
+    const std::vector<int> &drawnPictures() const { return m_drawn; }
     /// Picture index of the back shown on every face-down tile.
-    int back() const { return m_state.images[6]; }
-    /// Picture index of the face of pair value p (1 to 6).
-    int face(int p) const { return p == 1 ? m_state.images[7] : m_state.images[p - 1]; }
+    int back() const;
+    /// Picture index of the face of pair value `pair` (1 to pairs()).
+    int face(int pair) const;
+    /// The tiles picked in the current turn, in the order they were turned up.
+    std::optional<int> firstPick() const { return m_firstPick; }
+    std::optional<int> secondPick() const { return m_secondPick; }
+    /// Number of tiles matched in the current game.
+    int matchedTiles() const { return m_matched; }
+    /// Whether every tile of the board is matched.
+    bool won() const { return m_matched >= m_size.tiles(); }
+    int minutes() const { return m_minutes; }
+    int seconds() const { return m_seconds; }
+    /// The finishing time of the game last won, in whole seconds.
+    int finishTime() const { return m_finishTime; }
+    /// Whether the background is flashing yellow right now.
+    bool flashOn() const { return m_flash; }
+    /// Blink steps still to run.
+    int blinksLeft() const { return m_blinks; }
+    /// Deals still to run in the current shuffle.
+    int dealsLeft() const { return m_dealsLeft; }
+    const TopRecord &record() const { return m_record; }
+    const PictureSource &pictures() const { return m_pictures; }
 
-    /// Reseeds, writes the pair table, shows "00 seconds" and zeroes the counters.
-    void resetgame();
-    /// One deal: seven pictures, a new tile order, the back on every tile.
-    void newgame();
+    // Setting the game up.
+    /// The set the next deal draws from; throws Error when it is too small for the board.
+    void setPictures(PictureSource pictures);
+    /// The record restored from the record file, before the window is shown.
+    void setRecord(TopRecord record);
+
+    // Commands.
+    /// Reseeds, shows "00 seconds" and sets the clock and the matches back to 0.
+    void reset();
+    /// One deal: new pictures, a new order of the pairs, the back on every tile.
+    void deal();
     /// Starts a shuffle of ten deals, or makes a running one last ten more.
     void startShuffle();
+    /// Shows who holds the top record.
+    void showTopRecord();
 
-    /// Window created.
-    void FormCreate();
-    /// Window shown for the first time, after the record has been restored.
-    void FormShow();
-    /// Window closing.
-    void FormClose();
+    // Events.
+    void windowCreated();
+    /// The window is shown for the first time, with the record restored.
+    void windowShown();
+    void windowClosing();
     /// "New game", from the button or the menu.
-    void newGameCommand();
-
-    /// The click handler shared by all twelve tiles.
-    void bitbtn01Click(TileControl &sender);
-    /// Tick of newgametim: one deal of the shuffle.
-    void newgametimTimer();
-    /// Tick of Timer1: judges the turn.
-    void Timer1Timer();
-    /// Tick of clocky: the game clock.
-    void clockyTimer();
-    /// Tick of wow: one blink step.
-    void wowTimer();
-
-    /// Announces a new record and asks for the holder's name.
-    void newrecord();
-    /// Shows the top record.
-    void showrecord();
+    void newGameChosen();
+    /// The player clicked tile `tile`.
+    void tileClicked(int tile);
+    void shuffleTick();
+    void judgeTick();
+    void clockTick();
+    void blinkTick();
 
   private:
+    Tile &tileAt(int tile);
     int faceUpCount() const;
+    void setFlash(bool on);
+    void startBlink(int steps);
+    void newRecord();
 
-    GameState m_state;
     Board &m_board;
     Timers m_timers;
     Dialogs &m_dialogs;
     Random &m_random;
+    BoardSize m_size;
+    PictureSource m_pictures;
+
+    std::vector<Tile> m_tiles;
+    std::vector<int> m_order; // per tile, its place in the table of pair values
+    std::vector<int> m_drawn;
+    bool m_dealt = false;
+    int m_dealsLeft = 0;
+    std::optional<int> m_firstPick;
+    std::optional<int> m_secondPick;
+    int m_matched = 0;
+    int m_minutes = 0;
+    int m_seconds = 0;
+    int m_finishTime = 0;
+    int m_blinks = 0;
+    bool m_flash = false;
+    TopRecord m_record;
 };
+
+/// The clock's text: "07 seconds" under a minute, "01:05" from then on.
+std::string clockText(int minutes, int seconds);
 
 } // namespace velturine

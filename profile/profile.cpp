@@ -53,16 +53,4 @@ void writeString(const std::filesystem::path &file, std::string_view section, st
     update(file, [&](Document &document) { document.set(section, key, value); });
 }
 
-void writeInteger(const std::filesystem::path &file, std::string_view section, std::string_view key,
-                  std::int32_t value)
-{
-    writeString(file, section, key, std::to_string(value));
-}
-
-void writeBool(const std::filesystem::path &file, std::string_view section, std::string_view key,
-               bool value)
-{
-    writeString(file, section, key, value ? "1" : "0");
-}
-
 } // namespace velturine::profile

@@ -35,12 +35,6 @@ std::int32_t readInteger(const std::filesystem::path &file, std::string_view sec
 /// Stores a text under the key (see Document::encodeValue); throws WriteError.
 void writeString(const std::filesystem::path &file, std::string_view section, std::string_view key,
                  std::string_view value);
-/// Stores a whole number as decimal text; throws WriteError.
-void writeInteger(const std::filesystem::path &file, std::string_view section, std::string_view key,
-                  std::int32_t value);
-/// Stores a yes/no value as "1" or "0"; throws WriteError.
-void writeBool(const std::filesystem::path &file, std::string_view section, std::string_view key,
-               bool value);
 /// Stores several keys of one section in one atomic replacement of the file:
 /// either all of them reach the file or none does. Throws WriteError.
 void writeStrings(const std::filesystem::path &file, std::string_view section,

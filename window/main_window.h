@@ -10,31 +10,28 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUrl;
 
 namespace velturine
 {
 
-class PictureChoice;
-class TileImage;
-class TilePanel;
-class WindowBoard;
-class WindowSettings;
+class BoardView;
+class PictureMenu;
+class Settings;
 
-/// The main window Fprincipal: twelve tiles, the elapsed time, two buttons, the
-/// menu and the four timers, wired to the game's handlers. Every control carries
-/// its name as objectName.
-class TFprincipal : public QMainWindow
+/// The main window: the board, the elapsed time, two buttons, the menus and
+/// the game's four timers, wired to the game. Its controls carry the object
+/// names the tests and the accessibility tree know them by ("Fprincipal",
+/// "bitbtn01", "tiempo", "BitBtn13", ...).
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -42,105 +39,83 @@ class TFprincipal : public QMainWindow
     /// Hands a folder to the desktop's file manager; false when it could not.
     using FolderOpener = std::function<bool(const QUrl &)>;
 
-    /// Builds the window and runs FormCreate. Throws Error "Failed to read
-    /// ImageList data from stream" when the game's own picture set in
-    /// `pictureFolder` (ownPictureSet() as installed) is damaged, before any
-    /// control exists. The other shipped sets are listed beside it. Only the
-    /// pictures' headers are read; each is decoded when first shown.
-    explicit TFprincipal(const QString &pictureFolder, QWidget *parent = nullptr);
-    /// Gives the settings store its last chance to save, then destroys the window.
-    ~TFprincipal() override;
+    /// Builds the window and tells the game it was created. Throws Error
+    /// "Failed to read ImageList data from stream" when the game's own picture
+    /// set in `pictureFolder` (ownPictureSet() as installed) is damaged, before
+    /// any control exists. The other shipped sets are listed beside it. Only
+    /// the pictures' headers are read; each is decoded when first shown.
+    explicit MainWindow(const QString &pictureFolder, QWidget *parent = nullptr);
+    /// Gives the settings their last chance to be saved, then destroys the window.
+    ~MainWindow() override;
 
-    /// Hands the window the store that restores and saves its settings; the
-    /// window owns it and calls it on first show, on close and on destruction.
-    void setSettings(std::unique_ptr<WindowSettings> settings);
+    /// Hands the window the settings it restores on first show and saves on
+    /// close (and on destruction, when the close could not save them). Without
+    /// any, nothing is read or written.
+    void setSettings(std::unique_ptr<Settings> settings);
+    /// Saves the settings now, as a close does; throws Error when the file
+    /// cannot be written. Nothing happens before the first show restored them.
+    void saveSettings();
 
-    /// Hands the window the store of the player's choice of pictures: the
-    /// first show deals from the set it names, and every choice is saved to
-    /// it. Without one a choice lasts for the run.
-    void setPictureChoice(std::unique_ptr<PictureChoice> choice);
     /// Where the player's own sets are looked for, the user's folder first
     /// ("Open Pictures Folder" opens it); by default PictureCatalog::defaultPlayerRoots().
     void setPlayerPictureRoots(const QStringList &roots);
     /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
     void setFolderOpener(FolderOpener opener);
     /// The key of the picture set in play (PictureCatalog::Entry::key).
-    const QString &pictureSetKey() const { return m_pictureSetKey; }
+    const QString &pictureSetKey() const;
 
-    /// The game, for reading its state.
+    /// The window system's name as QGuiApplication::platformName() gives it;
+    /// set by tests to act as another platform.
+    void setPlatformName(QString name) { m_platformName = std::move(name); }
+
+    /// The game, for reading.
     const Game &game() const { return *m_game; }
 
   protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void createControls();
-    void createMenu();
+    void createMenus(const QString &pictureFolder);
     void wireEvents();
-    void centreOnScreen();
-    void moveFocusInTabOrder(int step);
-    void describeTiles();
-    void fillPicturesMenu(const std::vector<PictureCatalog::Entry> &sets);
-    void markPictureSetInPlay();
+    void restoreSettings();
+    void saveSettings(bool destroying);
     void usePictureSet(const PictureCatalog::Entry &entry);
     void restorePictureChoice();
     Density screenDensity() const;
     void run(const std::function<void()> &handler);
 
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void bitbtn01Click(int tileIndex);
-    void BitBtn13Click();
-    void BitBtn14Click();
-    void Newgame1Click();
-    void Toprecord1Click();
-    void Exit1Click();
-    void About1Click();
-    void PictureSetClick(const PictureCatalog::Entry &entry);
-    void OpenPicturesFolderClick();
+    void onPictureSetChosen(const PictureCatalog::Entry &entry);
 
     PictureSet m_pictures;
     WidgetDialogs m_dialogs;
     SystemRandom m_random;
-    WindowTimer m_evaluationTimer{QStringLiteral("Timer1"), std::chrono::milliseconds(500),
-                                  [this] { run([this] { m_game->Timer1Timer(); }); }, this};
+    // The timers keep the object names they have always had.
+    WindowTimer m_judgeTimer{QStringLiteral("Timer1"), std::chrono::milliseconds(500),
+                             [this] { run([this] { m_game->judgeTick(); }); }, this};
     WindowTimer m_clockTimer{QStringLiteral("clocky"), std::chrono::milliseconds(1000),
-                             [this] { run([this] { m_game->clockyTimer(); }); }, this};
+                             [this] { run([this] { m_game->clockTick(); }); }, this};
     WindowTimer m_blinkTimer{QStringLiteral("wow"), std::chrono::milliseconds(250),
-                             [this] { run([this] { m_game->wowTimer(); }); }, this};
+                             [this] { run([this] { m_game->blinkTick(); }); }, this};
     WindowTimer m_shuffleTimer{QStringLiteral("newgametim"), std::chrono::milliseconds(100),
-                               [this] { run([this] { m_game->newgametimTimer(); }); }, this};
+                               [this] { run([this] { m_game->shuffleTick(); }); }, this};
 
     // Controls; the window owns them through Qt's parent links.
-    std::array<TilePanel *, kTileCount> m_tilePanels{};
-    std::array<TileImage *, kTileCount> m_tileImages{};
     QLabel *m_elapsedCaption = nullptr;
     QLabel *m_elapsedTime = nullptr;
-    QLabel *m_recordTime = nullptr;
-    QLabel *m_recordHolder = nullptr;
     QPushButton *m_quitButton = nullptr;
     QPushButton *m_newGameButton = nullptr;
-    QMenu *m_fileMenu = nullptr;
     QAction *m_newGameAction = nullptr;
     QAction *m_topRecordAction = nullptr;
-    QAction *m_fileSeparator = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
-    QMenu *m_picturesMenu = nullptr;
-    QActionGroup *m_pictureSetGroup = nullptr;
+    BoardView *m_board = nullptr;
+    PictureMenu *m_pictureMenu = nullptr;
 
-    QStringList m_playerRoots = PictureCatalog::defaultPlayerRoots();
-    PictureCatalog m_catalog;
-    QString m_pictureSetKey;
-    std::unique_ptr<PictureChoice> m_pictureChoice;
-    FolderOpener m_openFolder;
-
-    std::unique_ptr<WindowBoard> m_board;
     std::unique_ptr<Game> m_game;
-    std::unique_ptr<WindowSettings> m_settings;
+    std::unique_ptr<Settings> m_settings;
+    QString m_platformName;
     bool m_shown = false;
 };
 

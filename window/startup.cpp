@@ -3,11 +3,10 @@
 
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
-#include "form_storage.h"
 #include "icon_pixels.h"
 #include "main_window.h"
-#include "picture_choice.h"
 #include "session_end.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -36,32 +35,26 @@ QIcon applicationIcon()
 
 int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
 {
-    std::unique_ptr<TFprincipal> window;
+    std::unique_ptr<MainWindow> window;
     try {
-        window = std::make_unique<TFprincipal>(pictureFolder);
+        window = std::make_unique<MainWindow>(pictureFolder);
     } catch (const std::exception &e) {
         showerror(QString::fromStdString(withFullStop(e.what())));
         return 1;
     }
-    auto storage = std::make_unique<FormStorage>(
-        *window, FormStorage::defaultDirectory(), QStringLiteral("velturine.ini"),
-        QStringList{QStringLiteral("toprecordname.Caption"), QStringLiteral("toprecord.Caption")});
+    window->setSettings(std::make_unique<Settings>(Settings::defaultFile()));
     if (sessionEnd) {
         sessionEnd->setMainWindow(window.get());
-        // The window owns the store and outlives this hook's use: the hook is
-        // dropped before the window goes.
-        sessionEnd->setSaveSettings([store = storage.get()] {
+        // The hook is dropped before the window goes.
+        sessionEnd->setSaveSettings([w = window.get()] {
             try {
-                store->save();
+                w->saveSettings();
             } catch (const std::exception &e) {
                 // The session manager's save allows no dialog: the log must do.
                 std::fprintf(stderr, "velturine: %s\n", withFullStop(e.what()).c_str());
             }
         });
     }
-    window->setSettings(std::move(storage));
-    window->setPictureChoice(
-        std::make_unique<PictureChoice>(FormStorage::defaultDirectory() / "velturine.ini"));
     window->show();
     const int code = QApplication::exec();
     if (sessionEnd)

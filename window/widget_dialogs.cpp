@@ -8,25 +8,24 @@
 namespace velturine
 {
 
-void WidgetDialogs::showinformation(const std::string &text)
+void WidgetDialogs::inform(const std::string &text)
 {
     velturine::showinformation(QString::fromStdString(text));
 }
 
-void WidgetDialogs::showplainmessage(const std::string &text)
+void WidgetDialogs::tell(const std::string &text)
 {
     velturine::showplainmessage(QString::fromStdString(text));
 }
 
-std::string WidgetDialogs::inputtext(const std::string &caption, const std::string &prompt,
-                                     const std::string &initial)
+std::string WidgetDialogs::askName(const std::string &title, const std::string &prompt)
 {
-    return velturine::inputtext(QString::fromStdString(caption), QString::fromStdString(prompt),
-                                QString::fromStdString(initial))
+    return velturine::inputtext(QString::fromStdString(title), QString::fromStdString(prompt),
+                                QString())
         .toStdString();
 }
 
-void WidgetDialogs::showerror(const std::string &message)
+void WidgetDialogs::showError(const std::string &message)
 {
     velturine::showerror(QString::fromStdString(message));
 }

@@ -10,11 +10,10 @@ namespace velturine
 class WidgetDialogs : public Dialogs
 {
   public:
-    void showinformation(const std::string &text) override;
-    void showplainmessage(const std::string &text) override;
-    std::string inputtext(const std::string &caption, const std::string &prompt,
-                          const std::string &initial) override;
-    void showerror(const std::string &message) override;
+    void inform(const std::string &text) override;
+    void tell(const std::string &text) override;
+    std::string askName(const std::string &title, const std::string &prompt) override;
+    void showError(const std::string &message) override;
 };
 
 } // namespace velturine

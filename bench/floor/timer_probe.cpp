@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures how punctually the game's four timers tick in the real window.
-// It builds TFprincipal as the program does (without a settings file), stamps
+// It builds the main window as the program does (without a settings file), stamps
 // every timeout of its QTimers with a monotonic clock, and plays through the
 // window's own tiles and "New game" button: shuffles (100 ms deals), turns that
 // are judged (500 ms after the second tile), blinks (250 ms steps) and the
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
         waitInEventLoop(3050);
     }
 
-    velturine::TFprincipal window(picturefiles::ownSet());
+    velturine::MainWindow window(picturefiles::ownSet());
     const std::map<QString, int> nominal = {{QStringLiteral("newgametim"), 100},
                                             {QStringLiteral("Timer1"), 500},
                                             {QStringLiteral("wow"), 250},
@@ -141,9 +141,10 @@ int main(int argc, char *argv[])
             shuffle(true);
         // Each pair value stands on two tiles: turn one non-pair, then five pairs.
         // The sixth would win the game and open the record dialogs.
-        std::map<QString, std::vector<velturine::TileImage *>> byValue;
-        for (auto *tile : tiles)
-            byValue[tile->hint()].push_back(tile);
+        std::map<int, std::vector<velturine::TileImage *>> byValue;
+        for (int t = 1; t <= 12; ++t)
+            byValue[window.game().tile(t).pair].push_back(window.findChild<velturine::TileImage *>(
+                QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0'))));
         bool first = true;
         for (auto it = byValue.begin(); std::next(it) != byValue.end(); ++it) {
             if (first) {

@@ -23,10 +23,12 @@ class ClockAfter : public ::testing::TestWithParam<ClockCase>
 TEST_P(ClockAfter, ShowsSecondsAloneUntilTheFirstMinuteThenMinutesAndSeconds)
 {
     GameHarness h;
-    h.clocky.setEnabled(true);
+    const int shownBefore = h.board.timeShows();
+    h.clockTimer.setEnabled(true);
     h.clock.advance(GetParam().ticks * 1000);
-    EXPECT_EQ(h.board.caption(Label::tiempo), GetParam().shown);
-    EXPECT_EQ(h.board.labelRepaints(Label::tiempo), GetParam().ticks);
+    EXPECT_EQ(h.board.timeText(), GetParam().shown);
+    EXPECT_EQ(h.board.timeShows() - shownBefore, GetParam().ticks)
+        << "each tick shows its time at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, ClockAfter,
@@ -38,41 +40,41 @@ INSTANTIATE_TEST_SUITE_P(Ticks, ClockAfter,
 TEST(Clock, AfterFiftyNineFiftyNineSaysTryItAgainAndStartsOverWithoutStopping)
 {
     GameHarness h;
-    h.clocky.setEnabled(true);
+    h.clockTimer.setEnabled(true);
     h.clock.advance(3599 * 1000);
-    ASSERT_EQ(h.board.caption(Label::tiempo), "59:59");
+    ASSERT_EQ(h.board.timeText(), "59:59");
 
     h.clock.advance(1000);
     ASSERT_EQ(h.dialogs.calls().size(), 1u);
     EXPECT_EQ(h.dialogs.calls()[0].kind, DialogKind::plainmessage);
     EXPECT_EQ(h.dialogs.calls()[0].caption, "Velturine 1.0");
     EXPECT_EQ(h.dialogs.calls()[0].text, "Try it again !");
-    EXPECT_EQ(h.board.caption(Label::tiempo), "00 seconds");
-    EXPECT_TRUE(h.clocky.enabled());
+    EXPECT_EQ(h.board.timeText(), "00 seconds");
+    EXPECT_TRUE(h.clockTimer.enabled());
 
     h.clock.advance(1000);
-    EXPECT_EQ(h.board.caption(Label::tiempo), "01 seconds");
+    EXPECT_EQ(h.board.timeText(), "01 seconds");
 }
 
 TEST(Clock, TicksOnInsideItsOwnTryItAgainMessage)
 {
     GameHarness h;
-    h.clocky.setEnabled(true);
+    h.clockTimer.setEnabled(true);
     h.clock.advance(3599 * 1000);
     std::vector<std::string> shownWhileOpen;
     h.dialogs.onNext(DialogKind::plainmessage,
                      {[&] {
                           for (int s = 0; s < 3; ++s) {
                               h.clock.advance(1000);
-                              shownWhileOpen.push_back(h.board.caption(Label::tiempo));
+                              shownWhileOpen.push_back(h.board.timeText());
                           }
                       },
                       {}});
     h.clock.advance(1000);
     EXPECT_EQ(shownWhileOpen, (std::vector<std::string>{"01 seconds", "02 seconds", "03 seconds"}));
-    EXPECT_EQ(h.board.caption(Label::tiempo), "03 seconds");
-    EXPECT_EQ(h.game.state().minutes, 0);
-    EXPECT_EQ(h.game.state().seconds, 3);
+    EXPECT_EQ(h.board.timeText(), "03 seconds");
+    EXPECT_EQ(h.game.minutes(), 0);
+    EXPECT_EQ(h.game.seconds(), 3);
     EXPECT_EQ(h.dialogs.calls().size(), 1u);
 }
 
@@ -83,7 +85,7 @@ TEST(Clock, StopsWhenTheWindowCloses)
     h.click(1);
     h.clock.advance(2500);
     h.close();
-    EXPECT_FALSE(h.clocky.enabled());
+    EXPECT_FALSE(h.clockTimer.enabled());
     h.clock.advance(5000);
-    EXPECT_EQ(h.board.caption(Label::tiempo), "02 seconds");
+    EXPECT_EQ(h.board.timeText(), "02 seconds");
 }

@@ -27,16 +27,14 @@ void expectFreshDeal(GameHarness &h)
 {
     for (int p = 1; p <= 6; ++p)
         EXPECT_NO_THROW(h.tilesOfPair(p)) << "pair " << p;
-    for (int t = 1; t <= kTileCount; ++t) {
+    for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
         EXPECT_EQ(h.board.tile(t).picture(), h.game.back()) << "tile " << t;
-        EXPECT_TRUE(h.board.tile(t).isEnabled()) << "tile " << t;
-        EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceDown) << "tile " << t;
+        EXPECT_TRUE(h.board.tile(t).inPlay()) << "tile " << t;
+        EXPECT_EQ(h.state(t), TileState::FaceDown) << "tile " << t;
     }
-    EXPECT_EQ(h.game.state().matched, 0);
-    EXPECT_EQ(h.game.state().pick1pair, 0);
-    EXPECT_EQ(h.game.state().pick2pair, 0);
-    EXPECT_EQ(h.game.state().pick1tile, 0);
-    EXPECT_EQ(h.game.state().pick2tile, 0);
+    EXPECT_EQ(h.game.matchedTiles(), 0);
+    EXPECT_EQ(h.game.firstPick().value_or(0), 0);
+    EXPECT_EQ(h.game.secondPick().value_or(0), 0);
 }
 
 } // namespace
@@ -45,7 +43,7 @@ TEST(Deal, LaysEveryPairValueOnExactlyTwoTilesUnderOneCommonBack)
 {
     GameHarness h;
     for (int deal = 0; deal < 200; ++deal) {
-        h.game.newgame();
+        h.game.deal();
         expectFreshDeal(h);
     }
 }
@@ -55,8 +53,8 @@ TEST(Deal, DrawsSevenDistinctPicturesButNeverPicture0Or10OrTheLastOfTheSet)
     GameHarness h;
     std::set<int> seen;
     for (int deal = 0; deal < 2000; ++deal) {
-        h.game.newgame();
-        const std::set<int> drawn(h.game.state().images.begin() + 1, h.game.state().images.end());
+        h.game.deal();
+        const std::set<int> drawn(h.game.drawnPictures().begin(), h.game.drawnPictures().end());
         ASSERT_EQ(drawn.size(), 7u);
         seen.insert(drawn.begin(), drawn.end());
     }
@@ -70,7 +68,7 @@ TEST(Deal, DrawsSevenDistinctPicturesButNeverPicture0Or10OrTheLastOfTheSet)
 TEST(Deal, AsksForPicturesWithRandom59AndForTheOrderWithRandom13)
 {
     GameHarness h;
-    h.game.newgame();
+    h.game.deal();
     const std::vector<int> &asked = h.random.requests();
     const auto firstOrderDraw = std::find(asked.begin(), asked.end(), 13);
     ASSERT_GE(firstOrderDraw - asked.begin(), 7);
@@ -82,8 +80,8 @@ TEST(Deal, NeverGivesAPositionFromTheSecondOnTheSamePictureTwiceInARow)
 {
     GameHarness h;
     h.random.script({21, 22, 23, 24, 25, 26, 27});
-    h.game.newgame();
-    ASSERT_EQ(h.game.state().images, (std::array<int, 8>{0, 21, 22, 23, 24, 25, 26, 27}));
+    h.game.deal();
+    ASSERT_EQ(h.game.drawnPictures(), (std::vector<int>{21, 22, 23, 24, 25, 26, 27}));
 
     h.random.script({
         21,         // position 1 is compared with nothing: it may keep its picture
@@ -94,9 +92,9 @@ TEST(Deal, NeverGivesAPositionFromTheSecondOnTheSamePictureTwiceInARow)
         26, 32,     // 6: the back changes
         27, 33,     // 7
     });
-    h.game.newgame();
+    h.game.deal();
     EXPECT_EQ(h.random.remaining(), 0u);
-    EXPECT_EQ(h.game.state().images, (std::array<int, 8>{0, 21, 23, 24, 30, 31, 32, 33}));
+    EXPECT_EQ(h.game.drawnPictures(), (std::vector<int>{21, 23, 24, 30, 31, 32, 33}));
     EXPECT_EQ(h.board.tile(1).picture(), 32);
 }
 
@@ -107,7 +105,7 @@ TEST(Deal, ReenablesMatchedTilesAndClearsTheOldGame)
     solvePair(h, 1);
     solvePair(h, 2);
     h.click(h.tilesOfPair(3)[0]);
-    ASSERT_EQ(h.game.state().matched, 4);
+    ASSERT_EQ(h.game.matchedTiles(), 4);
 
     h.newGame();
     h.clock.advance(100);
@@ -119,10 +117,10 @@ TEST(Shuffle, RunsTenDealsAHundredMillisecondsApart)
     GameHarness h;
     h.show();
     h.clock.advance(3000);
-    EXPECT_EQ(tickTimes(h.clock, "newgametim"),
+    EXPECT_EQ(tickTimes(h.clock, "shuffle"),
               (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
-    EXPECT_FALSE(h.newgametim.enabled());
-    EXPECT_EQ(h.game.state().shuffles, 10);
+    EXPECT_FALSE(h.shuffleTimer.enabled());
+    EXPECT_EQ(h.game.dealsLeft(), 10);
 }
 
 TEST(Shuffle, StartedAgainWhileRunningLastsTenMoreDealsInTheSameRhythm)
@@ -132,7 +130,7 @@ TEST(Shuffle, StartedAgainWhileRunningLastsTenMoreDealsInTheSameRhythm)
     h.clock.advance(450);
     h.newGame();
     h.clock.advance(3000);
-    EXPECT_EQ(tickTimes(h.clock, "newgametim"),
+    EXPECT_EQ(tickTimes(h.clock, "shuffle"),
               (std::vector<std::int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100,
                                          1200, 1300, 1400}));
 }
@@ -143,18 +141,18 @@ TEST(Shuffle, AClickDuringItStartsTheClockAndTheLastDealDoesNotResetIt)
     h.show();
     h.clock.advance(250);
     h.click(1);
-    EXPECT_TRUE(h.clocky.enabled());
-    EXPECT_EQ(h.game.state().tilestate[1], TileState::FaceUp);
+    EXPECT_TRUE(h.clockTimer.enabled());
+    EXPECT_EQ(h.state(1), TileState::FaceUp);
 
     h.clock.advance(50); // the next deal turns it back
-    EXPECT_EQ(h.game.state().tilestate[1], TileState::FaceDown);
+    EXPECT_EQ(h.state(1), TileState::FaceDown);
     EXPECT_EQ(h.board.tile(1).picture(), h.game.back());
-    EXPECT_EQ(h.game.state().pick1tile, 0);
+    EXPECT_EQ(h.game.firstPick().value_or(0), 0);
 
     h.clock.advance(950); // shuffle over at 1000, clock tick at 1250
-    EXPECT_FALSE(h.newgametim.enabled());
-    EXPECT_TRUE(h.clocky.enabled());
-    EXPECT_EQ(h.board.caption(Label::tiempo), "01 seconds");
+    EXPECT_FALSE(h.shuffleTimer.enabled());
+    EXPECT_TRUE(h.clockTimer.enabled());
+    EXPECT_EQ(h.board.timeText(), "01 seconds");
 }
 
 TEST(NewGame, ShowsZeroSecondsAtOnceAndTheRunningClockCountsOnFromZero)
@@ -165,17 +163,17 @@ TEST(NewGame, ShowsZeroSecondsAtOnceAndTheRunningClockCountsOnFromZero)
     h.click(a); // clock ticks from here, every full second
     const int face = *h.board.tile(a).picture();
     h.clock.advance(7300);
-    ASSERT_EQ(h.board.caption(Label::tiempo), "07 seconds");
+    ASSERT_EQ(h.board.timeText(), "07 seconds");
     const int reseeds = h.random.reseeds();
 
     h.newGame();
-    EXPECT_EQ(h.board.caption(Label::tiempo), "00 seconds");
+    EXPECT_EQ(h.board.timeText(), "00 seconds");
     EXPECT_EQ(h.board.tile(a).picture(), face) << "the old tiles stay until the first deal";
     EXPECT_EQ(h.random.reseeds(), reseeds + 1);
-    EXPECT_TRUE(h.clocky.enabled());
+    EXPECT_TRUE(h.clockTimer.enabled());
 
     h.clock.advance(700);
-    EXPECT_EQ(h.board.caption(Label::tiempo), "01 seconds");
+    EXPECT_EQ(h.board.timeText(), "01 seconds");
     EXPECT_EQ(h.board.tile(a).picture(), h.game.back());
 }
 
@@ -200,13 +198,12 @@ TEST_P(DealOnOtherSets, DrawsEveryPictureOfTheSetSevenDistinctPerDeal)
     // single acceptable picture, and that must come up under every seed.
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         GameHarness h(seed);
-        h.board.setPictureCount(n);
-        h.board.setDrawRule(DrawRule::EveryPicture);
+        h.game.setPictures({n, DrawRule::EveryPicture});
         for (int deal = 0; deal < 10; ++deal) {
             h.random.clearRequests();
-            h.game.newgame();
-            const auto &images = h.game.state().images;
-            const std::set<int> drawn(images.begin() + 1, images.end());
+            h.game.deal();
+            const std::vector<int> &images = h.game.drawnPictures();
+            const std::set<int> drawn(images.begin(), images.end());
             ASSERT_EQ(drawn.size(), 7u) << "seed " << seed;
             ASSERT_GE(*drawn.begin(), 0);
             ASSERT_LT(*drawn.rbegin(), n);
@@ -230,10 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DealOnOtherSets,
 TEST(Deal, OnTheSmallestSetTheLastPositionTakesTheOnePictureLeft)
 {
     GameHarness h;
-    h.board.setPictureCount(8);
-    h.board.setDrawRule(DrawRule::EveryPicture);
+    h.game.setPictures({8, DrawRule::EveryPicture});
     h.random.script({0, 1, 2, 3, 4, 5, 6});
-    h.game.newgame();
+    h.game.deal();
     h.random.script({
         7,             // position 1 takes the picture no position had
         0,             // 2 gets 0, position 1's old one
@@ -244,6 +240,6 @@ TEST(Deal, OnTheSmallestSetTheLastPositionTakesTheOnePictureLeft)
         0, 1, 2, 3, 4, // 7 refuses this deal's six and, next, its own last picture
         6, 7, 5,       // and takes the one left
     });
-    h.game.newgame();
-    EXPECT_EQ(h.game.state().images, (std::array<int, 8>{0, 7, 0, 1, 2, 3, 4, 5}));
+    h.game.deal();
+    EXPECT_EQ(h.game.drawnPictures(), (std::vector<int>{7, 0, 1, 2, 3, 4, 5}));
 }

@@ -22,9 +22,9 @@ class Evaluation : public ::testing::Test
     GameHarness h;
 };
 
-bool picksCleared(const GameState &game)
+bool picksCleared(const Game &game)
 {
-    return game.pick1pair == 0 && game.pick2pair == 0 && game.pick1tile == 0 && game.pick2tile == 0;
+    return !game.firstPick() && !game.secondPick();
 }
 
 } // namespace
@@ -35,19 +35,19 @@ TEST_F(Evaluation, APairStaysOpenLeavesPlayAndFlashesYellowTwice)
     h.board.clearColorLog();
     solvePair(h, 4);
     for (const int t : {a, b}) {
-        EXPECT_EQ(h.game.state().tilestate[t], TileState::Matched) << "tile " << t;
-        EXPECT_FALSE(h.board.tile(t).isEnabled()) << "tile " << t;
+        EXPECT_EQ(h.state(t), TileState::Matched) << "tile " << t;
+        EXPECT_FALSE(h.board.tile(t).inPlay()) << "tile " << t;
         EXPECT_EQ(h.board.tile(t).picture(), h.game.face(4)) << "tile " << t;
     }
-    EXPECT_EQ(h.game.state().matched, 2);
-    EXPECT_TRUE(picksCleared(h.game.state()));
-    EXPECT_FALSE(h.Timer1.enabled());
+    EXPECT_EQ(h.game.matchedTiles(), 2);
+    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_FALSE(h.judgeTimer.enabled());
     EXPECT_EQ(h.board.colorLog(), Colors{kYellow});
 
     h.clock.advance(750);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue}));
-    EXPECT_FALSE(h.wow.enabled());
-    EXPECT_EQ(h.game.state().blinks, 0);
+    EXPECT_FALSE(h.blinkTimer.enabled());
+    EXPECT_EQ(h.game.blinksLeft(), 0);
 }
 
 TEST_F(Evaluation, ANonPairTurnsBackHalfASecondAfterTheSecondClick)
@@ -62,13 +62,13 @@ TEST_F(Evaluation, ANonPairTurnsBackHalfASecondAfterTheSecondClick)
 
     h.clock.advance(1);
     for (const int t : {a, b}) {
-        EXPECT_EQ(h.game.state().tilestate[t], TileState::FaceDown) << "tile " << t;
+        EXPECT_EQ(h.state(t), TileState::FaceDown) << "tile " << t;
         EXPECT_EQ(h.board.tile(t).picture(), h.game.back()) << "tile " << t;
-        EXPECT_TRUE(h.board.tile(t).isEnabled()) << "tile " << t;
+        EXPECT_TRUE(h.board.tile(t).inPlay()) << "tile " << t;
     }
-    EXPECT_EQ(h.game.state().matched, 0);
-    EXPECT_TRUE(picksCleared(h.game.state()));
-    EXPECT_FALSE(h.Timer1.enabled());
+    EXPECT_EQ(h.game.matchedTiles(), 0);
+    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_FALSE(h.judgeTimer.enabled());
     EXPECT_TRUE(h.board.colorLog().empty());
 }
 
@@ -76,12 +76,11 @@ TEST_F(Evaluation, ATickWithOneTileUpKeepsAnIncompletePickRecord)
 {
     const int a = h.tilesOfPair(6)[0];
     h.click(a);
-    h.Timer1.setEnabled(true);
+    h.judgeTimer.setEnabled(true);
     h.clock.advance(500);
-    EXPECT_EQ(h.game.state().pick1tile, a);
-    EXPECT_EQ(h.game.state().pick1pair, 6);
-    EXPECT_EQ(h.game.state().tilestate[a], TileState::FaceUp);
-    EXPECT_FALSE(h.Timer1.enabled());
+    EXPECT_EQ(h.game.firstPick().value_or(0), a);
+    EXPECT_EQ(h.state(a), TileState::FaceUp);
+    EXPECT_FALSE(h.judgeTimer.enabled());
 }
 
 struct WinTime {
@@ -100,13 +99,13 @@ class WinAt : public Evaluation, public ::testing::WithParamInterface<WinTime>
 
 TEST_P(WinAt, StopsTheClockKeepsTheTimeShownAndCountsItInSeconds)
 {
-    h.board.setCaption(Label::toprecord, "0"); // no record to beat
+    h.game.setRecord({"Velturine", "0"}); // no record to beat
     winAt(h, GetParam().seconds);
-    EXPECT_EQ(h.game.state().matched, 12);
-    EXPECT_EQ(h.game.state().finaltime, GetParam().seconds);
-    EXPECT_FALSE(h.clocky.enabled());
+    EXPECT_EQ(h.game.matchedTiles(), 12);
+    EXPECT_EQ(h.game.finishTime(), GetParam().seconds);
+    EXPECT_FALSE(h.clockTimer.enabled());
     h.clock.advance(5000);
-    EXPECT_EQ(h.board.caption(Label::tiempo), GetParam().shown);
+    EXPECT_EQ(h.board.timeText(), GetParam().shown);
     EXPECT_TRUE(h.dialogs.calls().empty());
 }
 
@@ -131,17 +130,17 @@ class RecordCheck : public Evaluation, public ::testing::WithParamInterface<Reco
 
 TEST_P(RecordCheck, OnlyAStrictlyShorterTimeIsANewRecord)
 {
-    h.board.setCaption(Label::toprecord, GetParam().record);
+    h.game.setRecord({"Velturine", GetParam().record});
     winAt(h, GetParam().seconds);
     const auto seconds = std::to_string(GetParam().seconds);
     if (GetParam().isRecord) {
         ASSERT_EQ(h.dialogs.calls().size(), 2u);
         EXPECT_EQ(h.dialogs.calls()[0].text, "New record " + seconds + " seconds.");
         EXPECT_EQ(h.dialogs.calls()[0].caption, "Information");
-        EXPECT_EQ(h.board.caption(Label::toprecord), seconds);
+        EXPECT_EQ(h.game.record().seconds, seconds);
     } else {
         EXPECT_TRUE(h.dialogs.calls().empty());
-        EXPECT_EQ(h.board.caption(Label::toprecord), GetParam().record);
+        EXPECT_EQ(h.game.record().seconds, GetParam().record);
     }
 }
 
@@ -166,16 +165,15 @@ class RecordHolder : public Evaluation, public ::testing::WithParamInterface<Nam
 
 TEST_P(RecordHolder, IsTheNameAsTypedOrVelturineWhenThereIsNone)
 {
-    h.board.setCaption(Label::toprecordname, "Old");
+    h.game.setRecord({"Old", "59"});
     h.dialogs.onNext(DialogKind::inputtext, {{}, GetParam().typed});
     winAt(h, 20);
     const auto prompts = h.dialogs.callsOf(DialogKind::inputtext);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].caption, "Top score");
     EXPECT_EQ(prompts[0].text, "Player name");
-    EXPECT_EQ(prompts[0].initial, "");
-    EXPECT_EQ(h.board.caption(Label::toprecordname), GetParam().holder);
-    EXPECT_EQ(h.board.caption(Label::toprecord), "20");
+    EXPECT_EQ(h.game.record().holder, GetParam().holder);
+    EXPECT_EQ(h.game.record().seconds, "20");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RecordHolder,
@@ -191,7 +189,7 @@ TEST_F(Evaluation, AWinWithoutARecordTurnsYellowBackToBlueThenFlashesNineMoreTim
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue, kYellow, kBlue, kYellow,
                                           kBlue, kYellow, kBlue, kYellow, kBlue}));
     EXPECT_EQ(h.board.color(), kBlue);
-    EXPECT_FALSE(h.wow.enabled());
+    EXPECT_FALSE(h.blinkTimer.enabled());
 }
 
 // The record dialogs open inside Timer1's own tick while Timer1 is still
@@ -203,15 +201,15 @@ TEST_F(Evaluation, TheRecordDialogsRunWhileTheTimersTickOnAndTheWinBlinkFollowsT
                      {[&] {
                           shownAt = h.clock.now();
                           EXPECT_EQ(h.board.colorLog(), Colors{kYellow});
-                          EXPECT_TRUE(h.Timer1.enabled());
+                          EXPECT_TRUE(h.judgeTimer.enabled());
                           EXPECT_FALSE(h.click(h.tilesOfPair(1)[0]))
                               << "the window takes no clicks";
                           h.clock.advance(1000);
-                          EXPECT_EQ(h.Timer1.ticks(), 7) << "one tick per pair and one nested";
-                          EXPECT_FALSE(h.Timer1.enabled());
-                          EXPECT_TRUE(picksCleared(h.game.state()));
+                          EXPECT_EQ(h.judgeTimer.ticks(), 7) << "one tick per pair and one nested";
+                          EXPECT_FALSE(h.judgeTimer.enabled());
+                          EXPECT_TRUE(picksCleared(h.game));
                           EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue}));
-                          EXPECT_FALSE(h.wow.enabled());
+                          EXPECT_FALSE(h.blinkTimer.enabled());
                       },
                       {}});
     h.dialogs.onNext(DialogKind::inputtext, {[&] { h.clock.advance(300); }, "Ana"});
@@ -219,33 +217,33 @@ TEST_F(Evaluation, TheRecordDialogsRunWhileTheTimersTickOnAndTheWinBlinkFollowsT
     ASSERT_GT(shownAt, 0);
     EXPECT_EQ(h.clock.now(), shownAt + 1300);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue, kYellow}));
-    EXPECT_FALSE(h.Timer1.enabled());
-    EXPECT_TRUE(picksCleared(h.game.state()));
+    EXPECT_FALSE(h.judgeTimer.enabled());
+    EXPECT_TRUE(picksCleared(h.game));
 
     h.clock.advance(2250);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue, kYellow, kBlue, kYellow,
                                           kBlue, kYellow, kBlue, kYellow, kBlue, kYellow, kBlue}));
-    EXPECT_FALSE(h.wow.enabled());
-    EXPECT_EQ(h.board.caption(Label::toprecordname), "Ana");
+    EXPECT_FALSE(h.blinkTimer.enabled());
+    EXPECT_EQ(h.game.record().holder, "Ana");
 }
 
 TEST_F(Evaluation, ADamagedRecordShowsTheErrorAndSkipsTheRecordAndTheWinBlink)
 {
-    h.board.setCaption(Label::toprecord, "abc");
+    h.game.setRecord({"Velturine", "abc"});
     winAt(h, 20);
     EXPECT_EQ(h.dialogs.errors(), std::vector<std::string>{"'abc' is not a valid integer value."});
     EXPECT_EQ(h.dialogs.callsOf(DialogKind::error)[0].caption, "Velturine 1.0");
     EXPECT_TRUE(h.dialogs.callsOf(DialogKind::information).empty());
-    EXPECT_FALSE(h.clocky.enabled());
-    EXPECT_EQ(h.game.state().matched, 12);
-    EXPECT_TRUE(h.Timer1.enabled());
-    EXPECT_NE(h.game.state().pick2pair, 0);
+    EXPECT_FALSE(h.clockTimer.enabled());
+    EXPECT_EQ(h.game.matchedTiles(), 12);
+    EXPECT_TRUE(h.judgeTimer.enabled());
+    EXPECT_TRUE(h.game.secondPick().has_value());
 
     h.clock.advance(500);
-    EXPECT_TRUE(picksCleared(h.game.state()));
-    EXPECT_FALSE(h.Timer1.enabled());
+    EXPECT_TRUE(picksCleared(h.game));
+    EXPECT_FALSE(h.judgeTimer.enabled());
     h.clock.advance(3000);
     EXPECT_EQ(h.board.colorLog(), (Colors{kYellow, kBlue, kYellow, kBlue})) << "the pair's only";
-    EXPECT_EQ(h.board.caption(Label::toprecord), "abc");
+    EXPECT_EQ(h.game.record().seconds, "abc");
     EXPECT_EQ(h.dialogs.calls().size(), 1u);
 }

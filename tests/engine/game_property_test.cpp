@@ -17,7 +17,7 @@ using namespace velturine::fakes;
 namespace
 {
 
-std::string clockText(int minutes, int seconds)
+std::string expectedClockText(int minutes, int seconds)
 {
     const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
     return minutes > 0 ? two(minutes) + ":" + two(seconds) : two(seconds) + " seconds";
@@ -28,7 +28,7 @@ class Session
   public:
     Session(std::uint32_t seed, const std::string &restoredRecord) : h(seed), m_rng(seed)
     {
-        h.board.setCaption(Label::toprecord, restoredRecord);
+        h.game.setRecord({"Velturine", restoredRecord});
         h.afterEachEvent = [this] { check(); };
         h.dialogs.setFallback([this](const DialogCall &call) { return dialogReply(call); });
         h.show();
@@ -39,7 +39,7 @@ class Session
         ++m_events;
         const int kind = pick(0, 99);
         if (kind < 30) {
-            h.click(pick(1, kTileCount));
+            h.click(pick(1, kClassicBoard.tiles()));
         } else if (kind < 55) {
             h.click(partnerOrAny());
         } else if (kind < 90) {
@@ -48,7 +48,7 @@ class Session
             h.clock.stall(pick(1, 1500));
             h.clock.advance(0);
         } else if (kind < 97) {
-            m_dealsAtNewGame = h.newgametim.ticks();
+            m_dealsAtNewGame = h.shuffleTimer.ticks();
             h.newGame();
         } else if (kind < 99) {
             h.topRecord();
@@ -58,8 +58,7 @@ class Session
             h.clock.advance(pick(1'000, 60'000));
         }
         if (h.dialogs.openCount() == 0) {
-            ASSERT_EQ(h.board.caption(Label::tiempo),
-                      clockText(h.game.state().minutes, h.game.state().seconds))
+            ASSERT_EQ(h.board.timeText(), expectedClockText(h.game.minutes(), h.game.seconds()))
                 << where();
         }
         // Keep the logs of a long run small.
@@ -79,15 +78,14 @@ class Session
     // The partner of a tile that lies face up alone, so that pairs get found.
     int partnerOrAny()
     {
-        for (int t = 1; t <= kTileCount; ++t) {
-            if (h.game.state().tilestate[t] != TileState::FaceUp || h.pairOf(t) == 0)
+        for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
+            if (h.state(t) != TileState::FaceUp || h.pairOf(t) == 0)
                 continue;
-            for (int u = 1; u <= kTileCount; ++u)
-                if (u != t && h.pairOf(u) == h.pairOf(t) &&
-                    h.game.state().tilestate[u] == TileState::FaceDown)
+            for (int u = 1; u <= kClassicBoard.tiles(); ++u)
+                if (u != t && h.pairOf(u) == h.pairOf(t) && h.state(u) == TileState::FaceDown)
                     return u;
         }
-        return pick(1, kTileCount);
+        return pick(1, kClassicBoard.tiles());
     }
 
     DialogReply dialogReply(const DialogCall &call)
@@ -100,7 +98,7 @@ class Session
         if (pick(0, 1) == 1)
             reply.whileOpen = [this] {
                 h.clock.advance(pick(1, 1200));
-                h.click(pick(1, kTileCount)); // refused: the dialog is modal
+                h.click(pick(1, kClassicBoard.tiles())); // refused: the dialog is modal
             };
         if (pick(0, 2) > 0)
             reply.answer = pick(0, 1) ? "Ana" : "";
@@ -117,58 +115,56 @@ class Session
     void check()
     {
         const Game &game = h.game;
-        const GameState &g = game.state();
-        const bool dealt = game.back() != 0;
-        if (g.matched == 12 && !m_wonCounted) {
+        const bool dealt = game.dealt();
+        if (game.matchedTiles() == 12 && !m_wonCounted) {
             ++wins;
             m_wonCounted = true;
         }
-        if (g.matched < 12)
+        if (game.matchedTiles() < 12)
             m_wonCounted = false;
 
         ASSERT_TRUE(h.dialogs.errors().empty()) << h.dialogs.errors().front() << ", " << where();
         int faceUp = 0;
         int out = 0;
-        for (int t = 1; t <= kTileCount; ++t) {
-            faceUp += g.tilestate[t] == TileState::FaceUp;
-            out += g.tilestate[t] == TileState::Matched;
+        for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
+            faceUp += h.state(t) == TileState::FaceUp;
+            out += h.state(t) == TileState::Matched;
         }
         ASSERT_LE(faceUp, 2) << where();
-        if (h.newgametim.ticks() > m_dealsAtNewGame) { // "New game" zeroes it before the deal
-            ASSERT_EQ(g.matched, out) << where();
+        if (h.shuffleTimer.ticks() > m_dealsAtNewGame) { // "New game" zeroes it before the deal
+            ASSERT_EQ(game.matchedTiles(), out) << where();
         }
-        if (!h.wow.enabled()) {
-            ASSERT_EQ(h.board.color(), kBackgroundColor) << where();
+        if (!h.blinkTimer.enabled()) {
+            ASSERT_EQ(h.board.color(), kBlue) << where();
         }
         if (!dealt) {
             ASSERT_EQ(faceUp + out, 0) << where();
             return;
         }
-        std::array<int, kTileCount + 1> pairOf{};
+        std::array<int, kClassicBoard.tiles() + 1> pairOf{};
         std::array<int, 7> onTiles{};
-        for (int t = 1; t <= kTileCount; ++t) {
+        for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
             pairOf[t] = h.pairOf(t);
             ASSERT_TRUE(pairOf[t] >= 1 && pairOf[t] <= 6) << "tile " << t << ", " << where();
             ++onTiles[pairOf[t]];
         }
         for (int p = 1; p <= 6; ++p)
             ASSERT_EQ(onTiles[p], 2) << "pair " << p << ", " << where();
-        for (int t = 1; t <= kTileCount; ++t) {
+        for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
             const int p = pairOf[t];
             const auto shown = h.board.tile(t).picture();
-            switch (g.tilestate[t]) {
+            switch (h.state(t)) {
             case TileState::FaceDown:
                 ASSERT_EQ(shown, game.back()) << "tile " << t << ", " << where();
                 break;
             case TileState::FaceUp:
                 ASSERT_EQ(shown, game.face(p)) << "tile " << t << ", " << where();
-                ASSERT_TRUE((g.pick1tile == t && g.pick1pair == p) ||
-                            (g.pick2tile == t && g.pick2pair == p))
+                ASSERT_TRUE(game.firstPick() == t || game.secondPick() == t)
                     << "face-up tile " << t << " is not a pick, " << where();
                 break;
             case TileState::Matched:
                 ASSERT_EQ(shown, game.face(p)) << "tile " << t << ", " << where();
-                ASSERT_FALSE(h.board.tile(t).isEnabled()) << "tile " << t << ", " << where();
+                ASSERT_FALSE(h.board.tile(t).inPlay()) << "tile " << t << ", " << where();
             }
         }
     }

@@ -10,9 +10,6 @@
 namespace velturine::fakes
 {
 
-inline constexpr std::uint32_t kBlue = kBackgroundColor;
-inline constexpr std::uint32_t kYellow = kFlashColor;
-
 /// Turns both tiles of pair p and lets the evaluation run.
 inline void solvePair(GameHarness &h, int p)
 {

@@ -15,7 +15,7 @@ struct ShownRecord {
     const char *text;
 };
 
-class TopRecord : public ::testing::TestWithParam<ShownRecord>
+class ShownTopRecord : public ::testing::TestWithParam<ShownRecord>
 {
 };
 
@@ -30,11 +30,10 @@ class RecordAtStart : public ::testing::TestWithParam<StartRecord>
 
 } // namespace
 
-TEST_P(TopRecord, ShowsTheHolderOnASecondLine)
+TEST_P(ShownTopRecord, ShowsTheHolderOnASecondLine)
 {
     GameHarness h;
-    h.board.setCaption(Label::toprecordname, GetParam().name);
-    h.board.setCaption(Label::toprecord, GetParam().time);
+    h.game.setRecord({GetParam().name, GetParam().time});
     h.topRecord();
     ASSERT_EQ(h.dialogs.calls().size(), 1u);
     EXPECT_EQ(h.dialogs.calls()[0].kind, DialogKind::information);
@@ -42,7 +41,7 @@ TEST_P(TopRecord, ShowsTheHolderOnASecondLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, TopRecord,
+    Records, ShownTopRecord,
     ::testing::Values(
         ShownRecord{"Velturine", "59",
                     "Velturine 1.0 top record is for \nVelturine with 59 seconds."},
@@ -52,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(RecordAtStart, OnlyATimeOfExactlyZeroBecomesFiftyNine)
 {
     GameHarness h;
-    h.board.setCaption(Label::toprecord, GetParam().restored);
+    h.game.setRecord({"Velturine", GetParam().restored});
     h.show();
-    EXPECT_EQ(h.board.caption(Label::toprecord), GetParam().kept);
-    EXPECT_TRUE(h.newgametim.enabled());
+    EXPECT_EQ(h.game.record().seconds, GetParam().kept);
+    EXPECT_TRUE(h.shuffleTimer.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, RecordAtStart,

@@ -1,45 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_board.h"
 
+#include "engine/game.h"
+
 #include <stdexcept>
 
 namespace velturine::fakes
 {
 
-FakeBoard::FakeBoard()
+void FakeTile::show(int picture)
 {
-    for (int t = 1; t <= kTileCount; ++t)
-        m_tiles[t - 1].setName((t < 10 ? "bitbtn0" : "bitbtn") + std::to_string(t));
+    m_picture = picture;
+    m_history.push_back(picture);
+    ++m_changes;
 }
+
+void FakeTile::clear()
+{
+    m_picture.reset();
+    ++m_clears;
+    ++m_changes;
+}
+
+FakeBoard::FakeBoard(BoardSize size) : m_tiles(static_cast<std::size_t>(size.tiles())) {}
 
 FakeTile &FakeBoard::tile(int t)
 {
-    if (t < 1 || t > kTileCount)
+    if (t < 1 || t > static_cast<int>(m_tiles.size()))
         throw std::out_of_range("no tile " + std::to_string(t));
-    return m_tiles[t - 1];
+    return m_tiles[static_cast<std::size_t>(t - 1)];
 }
 
-void FakeBoard::setColor(std::uint32_t color)
+void FakeBoard::showFace(int t, int picture)
 {
+    tile(t).show(picture);
+}
+
+void FakeBoard::showBack(int t, int picture)
+{
+    tile(t).show(picture);
+}
+
+void FakeBoard::clearTile(int t)
+{
+    tile(t).clear();
+}
+
+void FakeBoard::setInPlay(int t, bool inPlay)
+{
+    tile(t).m_inPlay = inPlay;
+}
+
+void FakeBoard::setFlash(bool on)
+{
+    const std::uint32_t color = on ? kYellow : kBlue;
     if (color != m_color)
         m_colorLog.push_back(color);
     m_color = color;
 }
 
-std::string FakeBoard::caption(Label label) const
+void FakeBoard::showTime(int minutes, int seconds)
 {
-    return m_captions.at(label);
+    m_timeText = clockText(minutes, seconds);
+    ++m_timeShows;
 }
 
-void FakeBoard::setCaption(Label label, const std::string &text)
+void FakeBoard::recordChanged(const TopRecord &record)
 {
-    m_captions[label] = text;
-}
-
-int FakeBoard::labelRepaints(Label label) const
-{
-    const auto it = m_labelRepaints.find(label);
-    return it == m_labelRepaints.end() ? 0 : it->second;
+    m_records.push_back(record);
 }
 
 } // namespace velturine::fakes

@@ -1,61 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/board_size.h"
 #include "engine/ports.h"
-#include "fake_tile.h"
 
-#include <array>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velturine::fakes
 {
 
-/// The main window as the game sees it: twelve FakeTiles named bitbtn01 ..
-/// bitbtn12, the background colour with a log of its changes, and the captions
-/// of the three labels with their design values.
+/// The background colours as the tests name them.
+inline constexpr std::uint32_t kBlue = 0x00A00000;
+inline constexpr std::uint32_t kYellow = 0x0000FFFF;
+
+/// What one tile of the board shows.
+class FakeTile
+{
+  public:
+    /// The picture index shown, or nothing while the tile is empty.
+    std::optional<int> picture() const { return m_picture; }
+    /// Whether the tile takes clicks.
+    bool inPlay() const { return m_inPlay; }
+    /// Every index the tile showed, oldest first.
+    const std::vector<int> &pictureHistory() const { return m_history; }
+    /// Forgets the picture history.
+    void clearPictureHistory() { m_history.clear(); }
+    /// How often the tile was cleared.
+    int clears() const { return m_clears; }
+    /// How often the tile changed what it shows (cleared or given a picture).
+    int changes() const { return m_changes; }
+
+  private:
+    friend class FakeBoard;
+    void show(int picture);
+    void clear();
+
+    bool m_inPlay = true;
+    std::optional<int> m_picture;
+    std::vector<int> m_history;
+    int m_clears = 0;
+    int m_changes = 0;
+};
+
+/// The board as the game shows itself on it: the tiles, the background colour
+/// with a log of its changes, the clock's text and the record.
 class FakeBoard : public Board
 {
   public:
-    FakeBoard();
+    explicit FakeBoard(BoardSize size = kClassicBoard);
 
-    FakeTile &tile(int t) override;
-    int pictureCount() const override { return m_pictureCount; }
-    DrawRule drawRule() const override { return m_drawRule; }
-    std::uint32_t color() const override { return m_color; }
-    void setColor(std::uint32_t color) override;
-    std::string caption(Label label) const override;
-    void setCaption(Label label, const std::string &text) override;
-    void repaintLabel(Label label) override { ++m_labelRepaints[label]; }
-    void repaintWindow() override { ++m_windowRepaints; }
+    void showFace(int tile, int picture) override;
+    void showBack(int tile, int picture) override;
+    void clearTile(int tile) override;
+    void setInPlay(int tile, bool inPlay) override;
+    void setFlash(bool on) override;
+    void showTime(int minutes, int seconds) override;
+    void recordChanged(const TopRecord &record) override;
 
-    /// Sets the size of the picture set (60 unless a test changes it).
-    void setPictureCount(int count) { m_pictureCount = count; }
-    /// Sets the draw rule (the game's own set's unless a test changes it).
-    void setDrawRule(DrawRule rule) { m_drawRule = rule; }
-    /// Every colour the background changed to, oldest first; setting the colour
-    /// it already has is not a change.
+    /// Tile t, 1 to the number of tiles.
+    FakeTile &tile(int t);
+    /// The background colour now.
+    std::uint32_t color() const { return m_color; }
+    /// Every colour the background changed to, oldest first.
     const std::vector<std::uint32_t> &colorLog() const { return m_colorLog; }
     /// Forgets the colour changes so far.
     void clearColorLog() { m_colorLog.clear(); }
-    /// How often a label was repainted.
-    int labelRepaints(Label label) const;
-    /// How often the whole window was repainted.
-    int windowRepaints() const { return m_windowRepaints; }
+    /// What the clock reads ("00 seconds" until the game shows a time).
+    const std::string &timeText() const { return m_timeText; }
+    /// How often the game showed a time.
+    int timeShows() const { return m_timeShows; }
+    /// Every record the game reported, oldest first.
+    const std::vector<TopRecord> &records() const { return m_records; }
 
   private:
-    std::array<FakeTile, kTileCount> m_tiles;
-    int m_pictureCount = 60;
-    DrawRule m_drawRule = DrawRule::OwnSet;
-    std::uint32_t m_color = kBackgroundColor;
+    std::vector<FakeTile> m_tiles;
+    std::uint32_t m_color = kBlue;
     std::vector<std::uint32_t> m_colorLog;
-    std::map<Label, std::string> m_captions{{Label::tiempo, "00 seconds"},
-                                            {Label::toprecord, "59"},
-                                            {Label::toprecordname, "Velturine"}};
-    std::map<Label, int> m_labelRepaints;
-    int m_windowRepaints = 0;
+    std::string m_timeText = "00 seconds";
+    int m_timeShows = 0;
+    std::vector<TopRecord> m_records;
 };
 
 } // namespace velturine::fakes

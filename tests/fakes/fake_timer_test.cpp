@@ -75,7 +75,7 @@ TEST_F(FakeTimers, AHandlerInADialogRunsAgainNestedOnItsOwnTicks)
         ++depth;
         deepest = std::max(deepest, depth);
         if (depth == 1)
-            dialogs.showinformation("open");
+            dialogs.inform("open");
         --depth;
     });
     slow.setEnabled(true);

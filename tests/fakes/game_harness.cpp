@@ -9,13 +9,15 @@
 namespace velturine::fakes
 {
 
-GameHarness::GameHarness(std::uint32_t seed) : random(seed)
+GameHarness::GameHarness(std::uint32_t seed, BoardSize size)
+    : board(size), random(seed),
+      game(board, Timers{judgeTimer, clockTimer, blinkTimer, shuffleTimer}, dialogs, random, size)
 {
-    Timer1.setHandler([this] { run([this] { game.Timer1Timer(); }); });
-    clocky.setHandler([this] { run([this] { game.clockyTimer(); }); });
-    wow.setHandler([this] { run([this] { game.wowTimer(); }); });
-    newgametim.setHandler([this] { run([this] { game.newgametimTimer(); }); });
-    dispatch(dialogs, [this] { game.FormCreate(); });
+    judgeTimer.setHandler([this] { run([this] { game.judgeTick(); }); });
+    clockTimer.setHandler([this] { run([this] { game.clockTick(); }); });
+    blinkTimer.setHandler([this] { run([this] { game.blinkTick(); }); });
+    shuffleTimer.setHandler([this] { run([this] { game.shuffleTick(); }); });
+    dispatch(dialogs, [this] { game.windowCreated(); });
 }
 
 template <typename Handler> void GameHarness::run(Handler &&handler)
@@ -27,7 +29,7 @@ template <typename Handler> void GameHarness::run(Handler &&handler)
 
 void GameHarness::show()
 {
-    run([this] { game.FormShow(); });
+    run([this] { game.windowShown(); });
 }
 
 void GameHarness::showAndDeal()
@@ -38,48 +40,49 @@ void GameHarness::showAndDeal()
 
 bool GameHarness::click(int t)
 {
-    FakeTile &tile = board.tile(t);
-    if (!tile.isEnabled() || dialogs.openCount() > 0)
+    if (!board.tile(t).inPlay() || dialogs.openCount() > 0)
         return false;
-    run([this, &tile] { game.bitbtn01Click(tile); });
+    run([this, t] { game.tileClicked(t); });
     return true;
 }
 
 void GameHarness::newGame()
 {
-    run([this] { game.newGameCommand(); });
+    run([this] { game.newGameChosen(); });
 }
 
 void GameHarness::topRecord()
 {
-    run([this] { game.showrecord(); });
+    run([this] { game.showTopRecord(); });
 }
 
 void GameHarness::close()
 {
-    run([this] { game.FormClose(); });
+    run([this] { game.windowClosing(); });
 }
 
-int GameHarness::pairOf(int t)
-{
-    const std::string hint = board.tile(t).hint();
-    return hint.empty() ? 0 : std::stoi(hint);
-}
-
-std::array<int, 2> GameHarness::tilesOfPair(int p)
+std::array<int, 2> GameHarness::tilesOfPair(int p) const
 {
     std::array<int, 2> tiles{};
     int found = 0;
-    for (int t = 1; t <= kTileCount; ++t) {
+    for (int t = 1; t <= game.size().tiles(); ++t) {
         if (pairOf(t) != p)
             continue;
         if (found == 2)
             throw std::logic_error("pair " + std::to_string(p) + " on more than two tiles");
-        tiles[found++] = t;
+        tiles[static_cast<std::size_t>(found++)] = t;
     }
     if (found != 2)
         throw std::logic_error("pair " + std::to_string(p) + " not on two tiles");
     return tiles;
+}
+
+std::vector<TileState> GameHarness::states() const
+{
+    std::vector<TileState> result;
+    for (int t = 1; t <= game.size().tiles(); ++t)
+        result.push_back(state(t));
+    return result;
 }
 
 } // namespace velturine::fakes

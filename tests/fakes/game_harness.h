@@ -16,13 +16,13 @@ namespace velturine::fakes
 {
 
 /// A Game wired to fakes the way the window wires it to widgets: each timer's
-/// tick runs its handler, clicks reach only enabled tiles, and every handler
+/// tick runs its handler, clicks reach only tiles in play, and every handler
 /// runs through dispatch.
 class GameHarness
 {
   public:
-    /// Builds the window and runs FormCreate.
-    explicit GameHarness(std::uint32_t seed = 1);
+    /// Builds the window on a board of `size` and runs its creation handler.
+    explicit GameHarness(std::uint32_t seed = 1, BoardSize size = kClassicBoard);
     GameHarness(const GameHarness &) = delete;
     GameHarness &operator=(const GameHarness &) = delete;
 
@@ -30,19 +30,19 @@ class GameHarness
     ScriptedDialogs dialogs;
     FakeBoard board;
     ScriptedRandom random;
-    FakeTimer Timer1{clock, "Timer1", 500, dialogs};
-    FakeTimer clocky{clock, "clocky", 1000, dialogs};
-    FakeTimer wow{clock, "wow", 250, dialogs};
-    FakeTimer newgametim{clock, "newgametim", 100, dialogs};
-    Game game{board, Timers{Timer1, clocky, wow, newgametim}, dialogs, random};
+    FakeTimer judgeTimer{clock, "judge", 500, dialogs};
+    FakeTimer clockTimer{clock, "clock", 1000, dialogs};
+    FakeTimer blinkTimer{clock, "blink", 250, dialogs};
+    FakeTimer shuffleTimer{clock, "shuffle", 100, dialogs};
+    Game game;
 
-    /// Shows the window: FormShow starts the first shuffle.
+    /// Shows the window: the first shuffle starts.
     void show();
     /// Shows the window and lets the whole first shuffle run.
     void showAndDeal();
-    /// Clicks tile t (1 to 12) with the mouse. A disabled tile takes no click,
-    /// nor does any tile while a modal dialog is open; returns whether the
-    /// click reached the handler.
+    /// Clicks tile t with the mouse. A tile out of play takes no click, nor
+    /// does any tile while a modal dialog is open; returns whether the click
+    /// reached the game.
     bool click(int t);
     /// The "New game" button or menu item.
     void newGame();
@@ -51,10 +51,14 @@ class GameHarness
     /// Closing the window.
     void close();
 
-    /// The pair value in tile t's hint (0 while the hint is empty).
-    int pairOf(int t);
+    /// What tile t is doing.
+    TileState state(int t) const { return game.tile(t).state; }
+    /// Tile t's pair value (0 before the first deal).
+    int pairOf(int t) const { return game.tile(t).pair; }
     /// The two tiles holding pair value p, lower number first.
-    std::array<int, 2> tilesOfPair(int p);
+    std::array<int, 2> tilesOfPair(int p) const;
+    /// Every tile's state, tile 1 first.
+    std::vector<TileState> states() const;
 
     /// Runs after every handler the harness dispatches, nested ones included.
     std::function<void()> afterEachEvent;

@@ -11,25 +11,24 @@ const std::string kApplicationTitle = "Velturine 1.0";
 
 } // namespace
 
-void ScriptedDialogs::showinformation(const std::string &text)
+void ScriptedDialogs::inform(const std::string &text)
 {
-    run({DialogKind::information, "Information", text, {}});
+    run({DialogKind::information, "Information", text});
 }
 
-void ScriptedDialogs::showplainmessage(const std::string &text)
+void ScriptedDialogs::tell(const std::string &text)
 {
-    run({DialogKind::plainmessage, kApplicationTitle, text, {}});
+    run({DialogKind::plainmessage, kApplicationTitle, text});
 }
 
-std::string ScriptedDialogs::inputtext(const std::string &caption, const std::string &prompt,
-                                       const std::string &initial)
+std::string ScriptedDialogs::askName(const std::string &title, const std::string &prompt)
 {
-    return run({DialogKind::inputtext, caption, prompt, initial});
+    return run({DialogKind::inputtext, title, prompt});
 }
 
-void ScriptedDialogs::showerror(const std::string &message)
+void ScriptedDialogs::showError(const std::string &message)
 {
-    run({DialogKind::error, kApplicationTitle, message, {}});
+    run({DialogKind::error, kApplicationTitle, message});
 }
 
 void ScriptedDialogs::onNext(DialogKind kind, DialogReply reply)
@@ -81,7 +80,7 @@ std::string ScriptedDialogs::run(DialogCall call)
         throw;
     }
     --m_open;
-    return reply.answer.value_or(call.initial);
+    return reply.answer.value_or(std::string());
 }
 
 } // namespace velturine::fakes

@@ -20,8 +20,7 @@ enum class DialogKind { information, plainmessage, inputtext, error };
 struct DialogCall {
     DialogKind kind = DialogKind::information;
     std::string caption;
-    std::string text;    ///< The message, or the prompt of an input box.
-    std::string initial; ///< The initial text of an input box.
+    std::string text; ///< The message, or the prompt of an input box.
 };
 
 /// What happens while one dialog is open, and how it closes.
@@ -29,7 +28,7 @@ struct DialogReply {
     /// Runs while the dialog is open, standing for the dialog's own event loop:
     /// advancing the clock here delivers timer ticks nested inside the caller.
     std::function<void()> whileOpen;
-    /// The input box's result; nothing means cancelled (the initial text).
+    /// The input box's result; nothing means cancelled (no text).
     std::optional<std::string> answer;
 };
 
@@ -39,11 +38,10 @@ struct DialogReply {
 class ScriptedDialogs : public Dialogs
 {
   public:
-    void showinformation(const std::string &text) override;
-    void showplainmessage(const std::string &text) override;
-    std::string inputtext(const std::string &caption, const std::string &prompt,
-                          const std::string &initial) override;
-    void showerror(const std::string &message) override;
+    void inform(const std::string &text) override;
+    void tell(const std::string &text) override;
+    std::string askName(const std::string &title, const std::string &prompt) override;
+    void showError(const std::string &message) override;
 
     /// Queues the reply for the next dialog of this kind.
     void onNext(DialogKind kind, DialogReply reply);

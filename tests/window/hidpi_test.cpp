@@ -5,7 +5,7 @@
 #include "window/main_window.h"
 #include "pictures/picture_set.h"
 #include "window/tile_image.h"
-#include "window/widget_tile_control.h"
+#include "window/board_view.h"
 #include "window_test_support.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@
 #include <memory>
 
 using velturine::PictureSet;
-using velturine::TFprincipal;
+using velturine::MainWindow;
 using velturine::TileImage;
 
 namespace
@@ -50,7 +50,7 @@ class HiDpiTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TFprincipal> m_window;
+    std::unique_ptr<MainWindow> m_window;
     PictureSet m_pictures = PictureSet::openShipped(picturefiles::ownSet(),
                                                     PictureSet::kOwnCount);
 
@@ -66,7 +66,7 @@ class HiDpiTest : public QObject
   private Q_SLOTS:
     void initTestCase()
     {
-        m_window = std::make_unique<TFprincipal>(picturefiles::ownSet());
+        m_window = std::make_unique<MainWindow>(picturefiles::ownSet());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->devicePixelRatio(), kScale);
@@ -74,7 +74,7 @@ class HiDpiTest : public QObject
         // Through the tile's port, as the game shows pictures: it picks the
         // rendering for the screen.
         for (int t = 1; t <= 12; ++t)
-            velturine::WidgetTileControl(*tile(t), m_pictures).showpicture(pictureOf(t));
+            m_window->findChild<velturine::BoardView *>()->showFace(t, pictureOf(t));
     }
     void cleanupTestCase() { m_window.reset(); }
 
@@ -122,7 +122,7 @@ class HiDpiTest : public QObject
                               QSize(218, 158));
             QCOMPARE(tile(t)->size() * kScale, inner.size());
             const QImage dense = m_pictures.picture(pictureOf(t), velturine::Density::Double);
-            QCOMPARE(tile(t)->picture().constBits(), dense.constBits());
+            QCOMPARE(tile(t)->picture(), dense);
             // The (-3,-1) offset of 1x is (-6,-2) device pixels.
             const QImage expected =
                 dense.copy(6, 2, 218, 158).convertToFormat(QImage::Format_RGB32);

@@ -2,27 +2,27 @@
 #include "../pictures/picture_files.h"
 #include "common/errors.h"
 #include "window/focus_mark_button.h"
+#include "window/board_view.h"
 #include "window/main_window.h"
-#include "pictures/picture_set.h"
+#include "window/settings.h"
 #include "window/tile_image.h"
 #include "window/tile_panel.h"
-#include "window/widget_tile_control.h"
-#include "window/window_board.h"
-#include "window/window_settings.h"
 #include "window_test_support.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
 #include <memory>
 
 using velturine::FocusMarkButton;
-using velturine::TFprincipal;
+using velturine::MainWindow;
 using velturine::TileState;
 using velturine::TileImage;
 using velturine::TilePanel;
@@ -32,36 +32,11 @@ namespace
 
 const QColor kBlue(0, 0, 160);
 
-// Records the calls the window makes on its settings store, and what the
-// window looked like at each, so the tests can check the order.
-struct Calls {
-    QStringList log;
-    std::function<void()> onRestore;
-};
-
-class RecordingSettings : public velturine::WindowSettings
+QByteArray readAll(const QString &path)
 {
-  public:
-    RecordingSettings(Calls &calls, TFprincipal &window) : m_calls(calls), m_window(window) {}
-    void restore() override
-    {
-        m_calls.log << QStringLiteral("restore, shuffle %1").arg(running("newgametim"));
-        if (m_calls.onRestore)
-            m_calls.onRestore();
-    }
-    void save() override { m_calls.log << QStringLiteral("save, clock %1").arg(running("clocky")); }
-    void saveOnDestroy() override { m_calls.log << QStringLiteral("saveOnDestroy"); }
-
-  private:
-    QString running(const char *timer) const
-    {
-        return m_window.findChild<QTimer *>(QString::fromLatin1(timer))->isActive()
-                   ? QStringLiteral("on")
-                   : QStringLiteral("off");
-    }
-    Calls &m_calls;
-    TFprincipal &m_window;
-};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -69,9 +44,8 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
-    // The calls outlive the window, which reports its destruction to them.
-    Calls m_calls;
-    std::unique_ptr<TFprincipal> m_window;
+    std::unique_ptr<MainWindow> m_window;
+    QTemporaryDir m_dir;
 
     template <typename T> T *child(const QString &name) const
     {
@@ -106,6 +80,9 @@ class MainWindowTest : public QObject
         else
             QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow);
     }
+    velturine::BoardView &board() const { return *child<velturine::BoardView>(QStringLiteral("boardView")); }
+    QString ini() const { return m_dir.filePath(QStringLiteral("velturine.ini")); }
+    void useSettingsFile() { m_window->setSettings(std::make_unique<velturine::Settings>(ini().toStdString())); }
     QPoint tileCentre(int t) const
     {
         return tile(t)->mapTo(m_window->centralWidget(), tile(t)->rect().center());
@@ -114,10 +91,13 @@ class MainWindowTest : public QObject
   private Q_SLOTS:
     void init()
     {
-        m_calls = Calls();
-        m_window = std::make_unique<TFprincipal>(picturefiles::ownSet());
+        m_window = std::make_unique<MainWindow>(picturefiles::ownSet());
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        QFile::remove(ini());
+    }
 
     void controlsSitWhereTheyBelong_data()
     {
@@ -131,9 +111,6 @@ class MainWindowTest : public QObject
                 << QStringLiteral("Panel%1").arg(t) << panel << QString() << false;
         }
         QTest::newRow("tiempo") << "tiempo" << QRect(136, 346, 129, 24) << "00 seconds" << false;
-        QTest::newRow("toprecord") << "toprecord" << QRect(416, 104, 20, 24) << "59" << true;
-        QTest::newRow("toprecordname")
-            << "toprecordname" << QRect(432, 104, 80, 24) << "Velturine" << true;
         QTest::newRow("BitBtn13") << "BitBtn13" << QRect(280, 329, 110, 41) << "Quit" << false;
         QTest::newRow("BitBtn14") << "BitBtn14" << QRect(416, 329, 110, 41) << "New game" << false;
     }
@@ -156,7 +133,7 @@ class MainWindowTest : public QObject
     }
 
     // Catches a tile that does not fill its panel inside the frame, or that
-    // carries its hint as a tool tip.
+    // shows a tool tip.
     void everyTileFillsItsPanelInsideTheFrame()
     {
         for (int t = 1; t <= 12; ++t) {
@@ -248,25 +225,14 @@ class MainWindowTest : public QObject
     // Catches labels that keep the normal colour while the window flashes.
     void labelsFollowTheWindowColour()
     {
-        velturine::WindowBoard::Widgets widgets;
-        widgets.window = m_window.get();
-        widgets.clientArea = m_window->centralWidget();
-        widgets.tiempo = label("tiempo");
-        widgets.toprecord = label("toprecord");
-        widgets.toprecordname = label("toprecordname");
-        for (int t = 1; t <= 12; ++t)
-            widgets.tiles[static_cast<std::size_t>(t - 1)] = tile(t);
-        const auto pictures =
-            velturine::PictureSet::openShipped(picturefiles::ownSet(),
-                                               velturine::PictureSet::kOwnCount);
-        velturine::WindowBoard board(widgets, pictures);
-        board.setColor(velturine::kFlashColor);
-        QCOMPARE(board.color(), velturine::kFlashColor);
+        board().setFlash(true);
         const QImage grabbed =
             m_window->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(grabbed.pixelColor(1, 1), QColor(255, 255, 0));
         QCOMPARE(grabbed.pixelColor(label("tiempo")->geometry().bottomRight()),
                  QColor(255, 255, 0));
+        board().setFlash(false);
+        QCOMPARE(m_window->centralWidget()->grab().toImage().pixelColor(1, 1), kBlue);
     }
 
     // Catches a repaint left for later: the tile and the label must be drawn
@@ -284,15 +250,10 @@ class MainWindowTest : public QObject
         } tilePaints, labelPaints;
         tile(4)->installEventFilter(&tilePaints);
         label("tiempo")->installEventFilter(&labelPaints);
-        const auto pictures =
-            velturine::PictureSet::openShipped(picturefiles::ownSet(),
-                                               velturine::PictureSet::kOwnCount);
-        velturine::WidgetTileControl control(*tile(4), pictures);
-        control.showpicture(30);
-        control.repaint();
+        board().showFace(4, 30);
         QCOMPARE(tilePaints.paints, 1);
-        label("tiempo")->setText(QStringLiteral("07 seconds"));
-        label("tiempo")->repaint();
+        board().showTime(0, 7);
+        QCOMPARE(label("tiempo")->text(), QStringLiteral("07 seconds"));
         QVERIFY(labelPaints.paints >= 1);
     }
 
@@ -302,14 +263,13 @@ class MainWindowTest : public QObject
     {
         QVERIFY(!tile(1)->hasPicture());
         showAndWaitForTheShuffle();
-        std::map<QString, int> values;
+        std::map<int, int> values;
         for (int t = 1; t <= 12; ++t) {
             QVERIFY(tile(t)->hasPicture());
-            ++values[tile(t)->hint()];
+            ++values[m_window->game().tile(t).pair];
             QCOMPARE(tile(t)->accessibleDescription(), QStringLiteral("face down"));
         }
-        QCOMPARE(values, (std::map<QString, int>{
-                             {"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}, {"6", 2}}));
+        QCOMPARE(values, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}));
     }
 
     void theRecordIsRestoredBeforeTheStartUpRule_data()
@@ -324,35 +284,26 @@ class MainWindowTest : public QObject
                                         << "23";
     }
 
-    // Catches FormShow running before the store restores the record, so the
-    // start-up rule would miss a restored "0".
+    // Catches the start-up rule running before the record is restored, so it
+    // would miss a restored "0", and a file read again on a later show.
     void theRecordIsRestoredBeforeTheStartUpRule()
     {
         QFETCH(QString, restored);
         QFETCH(QString, shown);
-        Calls &calls = m_calls;
-        calls.onRestore = [&] { label("toprecord")->setText(restored); };
-        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
+        {
+            QFile file(ini());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[TFprincipal]\r\ntoprecord_Caption=" + restored.toUtf8() + "\r\n");
+        }
+        useSettingsFile();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QCOMPARE(label("toprecord")->text(), shown);
-        QCOMPARE(calls.log, QStringList{"restore, shuffle off"});
+        QCOMPARE(QString::fromStdString(m_window->game().record().seconds), shown);
         QVERIFY(timer("newgametim")->isActive());
+        QVERIFY(QFile::remove(ini()));
         m_window->hide();
-        m_window->show(); // a second show runs nothing again
-        QCOMPARE(calls.log, QStringList{"restore, shuffle off"});
-    }
-
-    // Catches a failed restore that stops the start: it is reported, and the
-    // shuffle still starts.
-    void aFailedRestoreIsReportedAndTheGameStillStarts()
-    {
-        Calls &calls = m_calls;
-        calls.onRestore = [] { throw velturine::Error("Cannot read the record"); };
-        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
-        const QStringList seen = windowtest::answerDialogs([&] { m_window->show(); });
-        QCOMPARE(seen, QStringList{"errorDialog: Cannot read the record."});
-        QVERIFY(timer("newgametim")->isActive());
+        m_window->show(); // a second show reads nothing again
+        QCOMPARE(QString::fromStdString(m_window->game().record().seconds), shown);
     }
 
     void everyWayOfClosingSavesThenStopsTheClock_data()
@@ -363,13 +314,12 @@ class MainWindowTest : public QObject
         QTest::newRow("close box") << "close";
     }
 
-    // Catches a close path that skips the save, saves after FormClose, or
-    // leaves the clock running.
+    // Catches a close path that skips the save, leaves the clock running, or
+    // writes the file a second time when the window goes.
     void everyWayOfClosingSavesThenStopsTheClock()
     {
         QFETCH(QString, way);
-        Calls &calls = m_calls;
-        m_window->setSettings(std::make_unique<RecordingSettings>(calls, *m_window));
+        useSettingsFile();
         showAndWaitForTheShuffle();
         clickClient(tileCentre(1)); // the first click starts the clock
         QVERIFY(timer("clocky")->isActive());
@@ -381,34 +331,24 @@ class MainWindowTest : public QObject
             QVERIFY(m_window->windowHandle()->close());
         QVERIFY(!m_window->isVisible());
         QVERIFY(!timer("clocky")->isActive());
+        QVERIFY(readAll(ini()).startsWith("[TFprincipal]\r\nFlags=0\r\n"));
+        QVERIFY(QFile::remove(ini()));
         m_window.reset();
-        QCOMPARE(calls.log,
-                 QStringList({"restore, shuffle off", "save, clock on", "saveOnDestroy"}));
+        QVERIFY(!QFile::exists(ini()));
     }
 
-    void handlerErrorsGoToTheErrorBox_data()
-    {
-        QTest::addColumn<QString>("hint");
-        QTest::addColumn<QStringList>("dialogs");
-        QTest::newRow("not a number")
-            << "x" << QStringList{"errorDialog: 'x' is not a valid integer value."};
-        QTest::newRow("no pair value, silent abort") << "" << QStringList();
-        QTest::newRow("pair value out of range, silent abort") << "9" << QStringList();
-    }
-
-    // Catches an error that escapes the click dispatch, a silent abort that
-    // shows a box, and a game that stops after a failed handler.
+    // Catches an error that escapes a handler, and a game that stops after a
+    // failed handler.
     void handlerErrorsGoToTheErrorBox()
     {
-        QFETCH(QString, hint);
-        QFETCH(QStringList, dialogs);
         showAndWaitForTheShuffle();
-        tile(5)->setHint(hint);
-        const QStringList seen = windowtest::answerDialogs([&] { clickClient(tileCentre(5)); });
-        QCOMPARE(seen, dialogs);
-        QCOMPARE(m_window->game().state().tilestate[5], TileState::FaceDown);
+        m_window->setPlayerPictureRoots({QStringLiteral("/proc/velturine/pictures")});
+        const QStringList seen = windowtest::answerDialogs(
+            [&] { child<QAction>(QStringLiteral("OpenPicturesFolder1"))->trigger(); });
+        QCOMPARE(seen,
+                 QStringList{"errorDialog: Cannot create the folder /proc/velturine/pictures."});
         clickClient(tileCentre(6));
-        QCOMPARE(m_window->game().state().tilestate[6], TileState::FaceUp);
+        QCOMPARE(m_window->game().tile(6).state, TileState::FaceUp);
     }
 
     // Catches the second press of a double click turning the tile back, a
@@ -417,7 +357,7 @@ class MainWindowTest : public QObject
     {
         showAndWaitForTheShuffle();
         clickClient(tileCentre(2), true);
-        QCOMPARE(m_window->game().state().tilestate[2], TileState::FaceUp);
+        QCOMPARE(m_window->game().tile(2).state, TileState::FaceUp);
         // Face up, it says what it shows.
         QCOMPARE(tile(2)->accessibleDescription(),
                  QStringLiteral("face up: ") + tile(2)->pictureName());
@@ -426,12 +366,12 @@ class MainWindowTest : public QObject
         const QPoint panel3 = child<QWidget>(QStringLiteral("Panel3"))->pos();
         clickClient(panel3 + QPoint(1, 40));
         clickClient(panel3 + QPoint(113, 83));
-        QCOMPARE(m_window->game().state().tilestate[3], TileState::FaceDown);
+        QCOMPARE(m_window->game().tile(3).state, TileState::FaceDown);
 
         tile(4)->setEnabled(false);
         const QImage before = tile(4)->grab().toImage();
         clickClient(tileCentre(4));
-        QCOMPARE(m_window->game().state().tilestate[4], TileState::FaceDown);
+        QCOMPARE(m_window->game().tile(4).state, TileState::FaceDown);
         QCOMPARE(tile(4)->grab().toImage(), before);
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../pictures/picture_files.h"
-#include "window/form_storage.h"
 #include "window/main_window.h"
-#include "window/picture_choice.h"
+#include "window/settings.h"
+#include "window/tile_image.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using velturine::TFprincipal;
+using velturine::MainWindow;
 
 namespace
 {
@@ -42,10 +42,10 @@ class PictureMenuTest : public QObject
     QString ini() const { return path(QStringLiteral("config/velturine.ini")); }
 
     // A window as the program builds it, with the test's folders; settings
-    // and the remembered choice only when asked for.
-    std::unique_ptr<TFprincipal> makeWindow(bool settings, bool choice)
+    // (the record and the remembered choice) only when asked for.
+    std::unique_ptr<MainWindow> makeWindow(bool settings)
     {
-        auto window = std::make_unique<TFprincipal>(picturefiles::ownSet());
+        auto window = std::make_unique<MainWindow>(picturefiles::ownSet());
         window->setPlayerPictureRoots(
             {path(QStringLiteral("user")), path(QStringLiteral("system"))});
         window->setFolderOpener([this](const QUrl &url) {
@@ -53,18 +53,11 @@ class PictureMenuTest : public QObject
             return true;
         });
         if (settings)
-            window->setSettings(std::make_unique<velturine::FormStorage>(
-                *window, path(QStringLiteral("config")).toStdString(),
-                QStringLiteral("velturine.ini"),
-                QStringList{QStringLiteral("toprecordname.Caption"),
-                            QStringLiteral("toprecord.Caption")}));
-        if (choice)
-            window->setPictureChoice(
-                std::make_unique<velturine::PictureChoice>(ini().toStdString()));
+            window->setSettings(std::make_unique<velturine::Settings>(ini().toStdString()));
         return window;
     }
 
-    static void showAndWaitForTheShuffle(TFprincipal &window)
+    static void showAndWaitForTheShuffle(MainWindow &window)
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -72,12 +65,12 @@ class PictureMenuTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
     }
 
-    static QMenu *picturesMenu(TFprincipal &window)
+    static QMenu *picturesMenu(MainWindow &window)
     {
         return windowtest::child<QMenu>(&window, QStringLiteral("Pictures1"));
     }
 
-    static QAction *entry(TFprincipal &window, const QString &text)
+    static QAction *entry(MainWindow &window, const QString &text)
     {
         for (QAction *action : picturesMenu(window)->actions())
             if (action->text() == text)
@@ -87,7 +80,7 @@ class PictureMenuTest : public QObject
 
     // The colour index every tile shows, or -1 when they differ or show
     // anything but the folder's pictures.
-    static int commonColour(TFprincipal &window)
+    static int commonColour(MainWindow &window)
     {
         QSet<int> seen;
         for (int t = 1; t <= 12; ++t) {
@@ -121,7 +114,7 @@ class PictureMenuTest : public QObject
     // File menu and the About command around it.
     void thePicturesMenuStandsBetweenFileAndAbout()
     {
-        auto window = makeWindow(false, false);
+        auto window = makeWindow(false);
         QStringList bar;
         for (QAction *action : window->menuBar()->actions())
             bar << action->text();
@@ -137,7 +130,7 @@ class PictureMenuTest : public QObject
     // and a folder too small to play offered as if it were playable.
     void theMenuListsTheSetsWithTheOneInPlayChecked()
     {
-        auto window = makeWindow(false, false);
+        auto window = makeWindow(false);
         QMenu *menu = picturesMenu(*window);
         Q_EMIT menu->aboutToShow();
         QStringList texts;
@@ -162,7 +155,7 @@ class PictureMenuTest : public QObject
     // that does not say what it shows.
     void choosingASetDealsItsPicturesAtOnceAndIsSaved()
     {
-        auto window = makeWindow(false, true);
+        auto window = makeWindow(true);
         showAndWaitForTheShuffle(*window);
         QCOMPARE(commonColour(*window), -1);
         auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
@@ -173,12 +166,16 @@ class PictureMenuTest : public QObject
         QVERIFY(!entry(*window, QStringLiteral("Photos"))->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
         QVERIFY(commonColour(*window) >= 0);
-        QCOMPARE(velturine::PictureChoice(ini().toStdString()).load(), colours());
 
         velturine::TileImage *tile = windowtest::tile(window.get(), 3);
         QTest::mouseClick(tile, Qt::LeftButton);
         QVERIFY2(tile->accessibleDescription().startsWith(QStringLiteral("face up: p")),
                  qPrintable(tile->accessibleDescription()));
+
+        window->close();
+        const QByteArray file = readAll(ini());
+        QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + colours().toUtf8() + "\r\n"),
+                 file.constData());
     }
 
     void aRememberedSetIsDealtOrFallsBackSilently_data()
@@ -200,8 +197,13 @@ class PictureMenuTest : public QObject
     {
         QFETCH(QString, stored);
         QFETCH(QString, inPlay);
-        velturine::PictureChoice(ini().toStdString()).save(stored);
-        auto window = makeWindow(false, true);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("config"))));
+        {
+            QFile file(ini());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Pictures]\r\nSet=" + stored.toUtf8() + "\r\n");
+        }
+        auto window = makeWindow(true);
         const QStringList dialogs =
             windowtest::answerDialogs([&] { showAndWaitForTheShuffle(*window); });
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
@@ -223,22 +225,23 @@ class PictureMenuTest : public QObject
     void theSettingsFileChangesOnlyWhenAPlayerChooses()
     {
         {
-            auto window = makeWindow(true, false);
+            auto window = makeWindow(true);
             showAndWaitForTheShuffle(*window);
             window->close();
         }
         const QByteArray windowOnly = readAll(ini());
         QVERIFY(!windowOnly.isEmpty());
-        QVERIFY(QFile::remove(ini()));
+        QVERIFY(!windowOnly.contains("[Pictures]"));
         {
-            auto window = makeWindow(true, true);
+            // A second run over that file, again without a choice, writes it back as it was.
+            auto window = makeWindow(true);
             showAndWaitForTheShuffle(*window);
             window->close();
         }
         QCOMPARE(readAll(ini()), windowOnly);
         QVERIFY(QFile::remove(ini()));
         {
-            auto window = makeWindow(true, true);
+            auto window = makeWindow(true);
             showAndWaitForTheShuffle(*window);
             entry(*window, QStringLiteral("Colours"))->trigger();
             window->close();
@@ -255,7 +258,7 @@ class PictureMenuTest : public QObject
     // player's folder, and a desktop launched from the tests.
     void openPicturesFolderCreatesItAndHandsItOn()
     {
-        auto window = makeWindow(false, false);
+        auto window = makeWindow(false);
         const QString root = path(QStringLiteral("fresh/velturine/pictures"));
         window->setPlayerPictureRoots({root});
         QVERIFY(!QFileInfo::exists(root));

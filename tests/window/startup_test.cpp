@@ -14,7 +14,7 @@ namespace
 bool anyMainWindowVisible()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<velturine::TFprincipal *>(widget) && widget->isVisible())
+        if (qobject_cast<velturine::MainWindow *>(widget) && widget->isVisible())
             return true;
     return false;
 }
@@ -54,7 +54,7 @@ class StartupTest : public QObject
     {
         QTimer::singleShot(300, [] {
             for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *window = qobject_cast<velturine::TFprincipal *>(widget))
+                if (auto *window = qobject_cast<velturine::MainWindow *>(widget))
                     window->findChild<QPushButton *>(QStringLiteral("BitBtn13"))->click();
         });
         QCOMPARE(velturine::runMainWindow(picturefiles::ownSet()), 0);

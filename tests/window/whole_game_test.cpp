@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-using velturine::TFprincipal;
+using velturine::MainWindow;
 
 namespace
 {
@@ -71,15 +71,15 @@ class WholeGameTest : public QObject
     // come or do not set the record, a blink that does not end on blue.
     void aWholeGameSetsANewRecord()
     {
-        TFprincipal window(picturefiles::ownSet());
+        MainWindow window(picturefiles::ownSet());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *shuffle = windowtest::child<QTimer>(&window, QStringLiteral("newgametim"));
         QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
 
-        std::map<QString, std::vector<int>> pairs;
+        std::map<int, std::vector<int>> pairs;
         for (int t = 1; t <= 12; ++t)
-            pairs[windowtest::tile(&window, t)->hint()].push_back(t);
+            pairs[window.game().tile(t).pair].push_back(t);
         QCOMPARE(pairs.size(), std::size_t(6));
 
         auto click = [&](int t) {
@@ -92,19 +92,19 @@ class WholeGameTest : public QObject
         auto *clock = windowtest::child<QTimer>(&window, QStringLiteral("clocky"));
 
         RecordAnswers answers(QStringLiteral("  Ana Maria"));
-        for (const auto &[hint, tiles] : pairs) {
+        for (const auto &[pair, tiles] : pairs) {
             QCOMPARE(tiles.size(), std::size_t(2));
             click(tiles[0]);
             click(tiles[1]);
-            QVERIFY(clock->isActive() || window.game().state().matched == 10);
+            QVERIFY(clock->isActive() || window.game().matchedTiles() == 10);
             QTRY_VERIFY_WITH_TIMEOUT(!evaluation->isActive(), 5000);
             QVERIFY(!windowtest::tile(&window, tiles[0])->isEnabled());
             QVERIFY(!windowtest::tile(&window, tiles[1])->isEnabled());
         }
-        QCOMPARE(window.game().state().matched, 12);
+        QCOMPARE(window.game().matchedTiles(), 12);
         QVERIFY(!clock->isActive());
 
-        const int finaltime = window.game().state().finaltime;
+        const int finaltime = window.game().finishTime();
         QVERIFY(finaltime < 59);
         QCOMPARE(answers.seen,
                  (QStringList{QStringLiteral("Information: New record %1 seconds.").arg(finaltime),
@@ -112,8 +112,8 @@ class WholeGameTest : public QObject
         auto label = [&](const char *name) {
             return windowtest::child<QLabel>(&window, QString::fromLatin1(name));
         };
-        QCOMPARE(label("toprecordname")->text(), QStringLiteral("  Ana Maria"));
-        QCOMPARE(label("toprecord")->text(), QString::number(finaltime));
+        QCOMPARE(window.game().record(),
+                 (velturine::TopRecord{"  Ana Maria", std::to_string(finaltime)}));
 
         QTRY_VERIFY_WITH_TIMEOUT(!blink->isActive(), 5000);
         QCOMPARE(window.centralWidget()->palette().color(QPalette::Window), kBlue);

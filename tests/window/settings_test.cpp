@@ -1,0 +1,583 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record file: what the settings object reads and writes, and how the
+// window restores itself from it and saves itself into it.
+#include "../pictures/picture_files.h"
+#include "window/main_window.h"
+#include "window/settings.h"
+#include "window/window_frame.h"
+#include "window_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using velturine::MainWindow;
+using velturine::ScreenFacts;
+using velturine::Settings;
+using velturine::TopRecord;
+using velturine::WindowPlacement;
+
+namespace
+{
+
+// A screen that does not depend on the test's display.
+const ScreenFacts kScreen{QSize(1024, 768), 96, QPoint(0, 0)};
+
+QString sizeSuffix()
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+/// Settings over `path` on the test's fixed screen, loaded.
+Settings loaded(const QString &path)
+{
+    Settings settings(path.toStdString(), kScreen);
+    settings.load();
+    return settings;
+}
+
+/// One run of the game against the record file in `dir`: the window is shown
+/// (restoring), and destroyed when the run ends.
+class Run
+{
+  public:
+    explicit Run(const QString &dir)
+        : m_window(std::make_unique<MainWindow>(picturefiles::ownSet()))
+    {
+        m_window->setSettings(std::make_unique<Settings>(
+            QDir(dir).filePath(QStringLiteral("velturine.ini")).toStdString()));
+    }
+    void show()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    QString holder() const { return QString::fromStdString(m_window->game().record().holder); }
+    QString record() const { return QString::fromStdString(m_window->game().record().seconds); }
+    /// Closes the window as the player does, then destroys it.
+    void end()
+    {
+        m_window->close();
+        m_window.reset();
+    }
+    MainWindow &window() { return *m_window; }
+
+  private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // Catches keys out of order or missing, a name written with its blanks,
+    // and a position taken from the wrong corner.
+    void aSaveWritesTheTenKeysInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        Settings settings = loaded(path);
+        settings.record = TopRecord{"  Ana Maria ", "42"};
+        settings.save(WindowPlacement{false, false, QRect(100, 50, 550, 420)});
+        QCOMPARE(QString::fromUtf8(readAll(path)),
+                 QStringLiteral("[TFprincipal]\r\n"
+                                "Flags=0\r\n"
+                                "ShowCmd=1\r\n"
+                                "PixelsPerInch=96\r\n"
+                                "MinMaxPos(1024x768)=-1,-1,-1,-1\r\n"
+                                "MinMaxPos=-1,-1,-1,-1\r\n"
+                                "NormPos(1024x768)=100,50,650,470\r\n"
+                                "NormPos=100,50,650,470\r\n"
+                                "Visible=0\r\n"
+                                "toprecordname_Caption=Ana Maria\r\n"
+                                "toprecord_Caption=42\r\n"));
+        QVERIFY(settings.saved());
+    }
+
+    // Catches the window's placement read from the wrong corner or kept with
+    // the wrong show state, and a save while going that is not marked as such.
+    void theShowStateAndTheWorkAreaAreKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        Settings settings(path.toStdString(), ScreenFacts{QSize(800, 600), 120, QPoint(0, 30)});
+        settings.load();
+        settings.save(WindowPlacement{true, false, QRect(10, 40, 20, 20)}, true);
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.contains("\r\nShowCmd=2\r\nPixelsPerInch=120\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nNormPos(800x600)=10,10,30,30\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nVisible=1\r\n"), file.constData());
+    }
+
+    void holderNamesSurviveARestart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("blanks inside stay") << "Ana  Maria"
+                                            << "Ana  Maria";
+        QTest::newRow("blanks around go") << "  Ana  "
+                                          << "Ana";
+        QTest::newRow("only blanks") << "   "
+                                     << "";
+        QTest::newRow("double quotes around") << "\"Ana\""
+                                              << "\"Ana\"";
+        QTest::newRow("apostrophes around") << "'Ana'"
+                                            << "'Ana'";
+        QTest::newRow("one quote") << "\"Ana"
+                                   << "\"Ana";
+        QTest::newRow("lone quote") << "\""
+                                    << "\"";
+        QTest::newRow("non-ASCII") << QStringLiteral("Zoë Ñúñez") << QStringLiteral("Zoë Ñúñez");
+        // A pasted name must not add lines, keys or sections to the file.
+        QTest::newRow("line breaks") << "x\n[TFprincipal]\ntoprecord_Caption=1"
+                                     << "x [TFprincipal] toprecord_Caption=1";
+        QTest::newRow("carriage return") << "a\r\nb"
+                                         << "a  b";
+    }
+
+    // Catches names mangled by the quote rule, blanks, encoding, or a name that
+    // breaks the file's lines and changes the record time.
+    void holderNamesSurviveARestart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, restored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        {
+            Settings first = loaded(path);
+            first.record = TopRecord{typed.toStdString(), "42"};
+            first.save(WindowPlacement{});
+        }
+        const Settings second = loaded(path);
+        QCOMPARE(QString::fromStdString(second.record.holder), restored);
+        QCOMPARE(second.record.seconds, std::string("42"));
+    }
+
+    // Catches a name from an older 8-bit file shown with replacement characters
+    // and written back so, losing it without the player doing anything.
+    void anOldEightBitNameKeepsItsLetters()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\r\ntoprecordname_Caption=Jos\xE9 M\xFCller\r\n");
+        Settings settings = loaded(path);
+        QCOMPARE(QString::fromStdString(settings.record.holder), QStringLiteral("José Müller"));
+        settings.save(WindowPlacement{});
+        QVERIFY(readAll(path).contains("\r\ntoprecordname_Caption=Jos\xC3\xA9 M\xC3\xBCller\r\n"));
+    }
+
+    void storedPositions_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QPoint>("position");
+        const QPoint current(300, 200);
+        QTest::newRow("none") << QByteArray("[TFprincipal]\n") << false << QPoint();
+        QTest::newRow("plain") << QByteArray("[TFprincipal]\nNormPos=10,12,0,0\n") << true
+                               << QPoint(10, 12);
+        QTest::newRow("this screen's size first")
+            << QByteArray("[TFprincipal]\nNormPos=10,12,0,0\nNormPos(1024x768)=30,40,0,0\n") << true
+            << QPoint(30, 40);
+        QTest::newRow("another density") << QByteArray("[TFprincipal]\nPixelsPerInch=120\n"
+                                                       "NormPos=10,12,0,0\n")
+                                         << false << QPoint();
+        QTest::newRow("density not a number") << QByteArray("[TFprincipal]\nPixelsPerInch=x\n"
+                                                            "NormPos=10,12,0,0\n")
+                                              << true << QPoint(10, 12);
+        QTest::newRow("missing words")
+            << QByteArray("[TFprincipal]\nNormPos=10\n") << true << QPoint(10, current.y());
+        QTest::newRow("words not numbers")
+            << QByteArray("[TFprincipal]\nNormPos=a,b\n") << true << current;
+        QTest::newRow("minimised position alone")
+            << QByteArray("[TFprincipal]\nMinMaxPos=1,2,3,4\n") << true << current;
+    }
+
+    // Catches a stored position applied under another screen density, and the
+    // rules for words the file lacks.
+    void storedPositions()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        QFETCH(QPoint, position);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, file);
+        const std::optional<QPoint> restored = loaded(path).position(QPoint(300, 200));
+        QCOMPARE(restored.has_value(), found);
+        if (found)
+            QCOMPARE(*restored, position);
+    }
+
+    void theStoredShowState_data()
+    {
+        QTest::addColumn<int>("showCmd");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("normal") << 1 << false;
+        QTest::newRow("minimised") << 2 << true;
+        QTest::newRow("minimised, not activated") << 6 << true;
+        QTest::newRow("minimised, no activation") << 7 << true;
+        QTest::newRow("maximised stays normal") << 3 << false;
+        QTest::newRow("unknown") << 4 << false;
+    }
+
+    // Catches a show state read wrongly from the file.
+    void theStoredShowState()
+    {
+        QFETCH(int, showCmd);
+        QFETCH(bool, minimized);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, QStringLiteral("[TFprincipal]\nShowCmd=%1\n").arg(showCmd).toUtf8());
+        QCOMPARE(loaded(path).startsMinimized(), minimized);
+    }
+
+    // Catches a close that writes a position it could not learn over the last
+    // real one, and one that then stops writing the other keys.
+    void aSaveWithoutAFrameKeepsTheStoredPositions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        const QByteArray norm = "NormPos(1024x768) = 10, 12 ,20,30\r\n";
+        writeAll(path, "[TFprincipal]\r\n" + norm + "NormPos=7,8,9,10\r\ntoprecord_Caption=42\r\n");
+        Settings settings = loaded(path);
+        settings.record.seconds = "17";
+        settings.save(WindowPlacement{});
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.contains(norm), file.constData());
+        QVERIFY2(file.contains("\r\nNormPos=7,8,9,10\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\ntoprecord_Caption=17\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nMinMaxPos=-1,-1,-1,-1\r\n"), file.constData());
+        QVERIFY2(file.contains("\r\nVisible=0\r\n"), file.constData());
+    }
+
+    // Catches a choice of pictures written without being made, or written
+    // into the window's section.
+    void aChosenPictureSetIsWrittenInItsOwnSection()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[Pictures]\r\nSet = food\r\n");
+        {
+            Settings settings = loaded(path);
+            QCOMPARE(settings.pictureSet(), QStringLiteral("food"));
+            settings.save(WindowPlacement{});
+            QVERIFY(readAll(path).startsWith("[Pictures]\r\nSet = food\r\n[TFprincipal]\r\n"));
+        }
+        Settings settings = loaded(path);
+        settings.choosePictureSet(QStringLiteral("animals"));
+        settings.save(WindowPlacement{});
+        QVERIFY(readAll(path).startsWith("[Pictures]\r\nSet=animals\r\n[TFprincipal]\r\n"));
+        QCOMPARE(loaded(path).pictureSet(), QStringLiteral("animals"));
+    }
+
+    void positionsTheWindowSystemCannotReport_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("Wayland") << "wayland" << true << false;
+        QTest::newRow("Wayland with EGL") << "wayland-egl" << true << false;
+        QTest::newRow("closed before the window system showed it") << "offscreen" << false << false;
+        QTest::newRow("shown") << "offscreen" << true << true;
+    }
+
+    // Catches a close that would write the (0,0) a Wayland session reports, or
+    // the client position of a window not framed yet.
+    void positionsTheWindowSystemCannotReport()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, shown);
+        QFETCH(bool, reported);
+        MainWindow window(picturefiles::ownSet());
+        if (shown) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QCOMPARE(velturine::reportedFrame(window, platform).has_value(), reported);
+    }
+
+    // Catches a close that writes keys out of order, misses one, takes the
+    // size or position from the wrong rectangle, or writes twice.
+    void aCloseWritesTheTenKeysInOrder()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path());
+        run.show();
+        const QRect frame = run.window().frameGeometry().translated(
+            -QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+        const QStringList seen = windowtest::answerDialogs([&] { run.end(); });
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+
+        const QString norm = QStringLiteral("%1,%2,%3,%4")
+                                 .arg(frame.left())
+                                 .arg(frame.top())
+                                 .arg(frame.left() + frame.width())
+                                 .arg(frame.top() + frame.height());
+        const int ppi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        const QString expected = QStringLiteral("[TFprincipal]\r\n"
+                                                "Flags=0\r\n"
+                                                "ShowCmd=1\r\n"
+                                                "PixelsPerInch=%1\r\n"
+                                                "MinMaxPos%2=-1,-1,-1,-1\r\n"
+                                                "MinMaxPos=-1,-1,-1,-1\r\n"
+                                                "NormPos%2=%3\r\n"
+                                                "NormPos=%3\r\n"
+                                                "Visible=0\r\n"
+                                                "toprecordname_Caption=Velturine\r\n"
+                                                "toprecord_Caption=59\r\n")
+                                     .arg(ppi)
+                                     .arg(sizeSuffix(), norm);
+        QCOMPARE(QString::fromUtf8(readAll(dir.filePath(QStringLiteral("velturine.ini")))),
+                 expected);
+    }
+
+    // Catches a record or a position that does not come back after a restart,
+    // and a window that creeps on every restart.
+    void theRecordAndThePositionComeBack()
+    {
+        QTemporaryDir dir;
+        writeAll(dir.filePath(QStringLiteral("velturine.ini")),
+                 "[TFprincipal]\r\ntoprecordname_Caption=Ana\r\ntoprecord_Caption=42\r\n");
+        QPoint where;
+        {
+            Run first(dir.path());
+            first.show();
+            first.window().move(first.window().pos() + QPoint(37, 21));
+            where = first.window().frameGeometry().topLeft();
+            first.end();
+        }
+        const QByteArray afterFirst = readAll(dir.filePath(QStringLiteral("velturine.ini")));
+        QVERIFY2(afterFirst.contains("\r\ntoprecordname_Caption=Ana\r\n") &&
+                     afterFirst.contains("\r\ntoprecord_Caption=42\r\n"),
+                 afterFirst.constData());
+        Run second(dir.path());
+        second.show();
+        QCOMPARE(second.holder(), QStringLiteral("Ana"));
+        QCOMPARE(second.record(), QStringLiteral("42"));
+        QCOMPARE(second.window().frameGeometry().topLeft(), where);
+        second.end();
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("velturine.ini"))), afterFirst);
+    }
+
+    void startingFromAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("no file") << QByteArray() << "Velturine"
+                                 << "59";
+        QTest::newRow("no section") << QByteArray("[Other]\ntoprecord_Caption=3\n") << "Velturine"
+                                    << "59";
+        QTest::newRow("record 0 becomes 59")
+            << QByteArray("[TFprincipal]\ntoprecord_Caption=0\n") << "Velturine"
+            << "59";
+        QTest::newRow("blank and 0 becomes 59")
+            << QByteArray("[TFprincipal]\ntoprecord_Caption= 0\n") << "Velturine"
+            << "59";
+        QTest::newRow("00 stays") << QByteArray("[TFprincipal]\ntoprecord_Caption=00\n")
+                                  << "Velturine"
+                                  << "00";
+        QTest::newRow("empty values") << QByteArray("[TFprincipal]\ntoprecordname_Caption=\n"
+                                                    "toprecord_Caption=\n")
+                                      << ""
+                                      << "";
+        QTest::newRow("other case and blanks")
+            << QByteArray("[ tfPRINCIPAL ]\r\n  TOPRECORDNAME_caption =  Bo \r\n") << "Bo"
+            << "59";
+        QTest::newRow("damaged time kept")
+            << QByteArray("[TFprincipal]\ntoprecord_Caption=abc\n") << "Velturine"
+            << "abc";
+        QTest::newRow("binary garbage")
+            << QByteArray("\x00\xff[\x01=\x02\n\x80\x90", 10) << "Velturine"
+            << "59";
+    }
+
+    // Catches a start-up that fails, shows an error, or ignores the rules for
+    // what a file holds; and a restored "0" that is not written back as 59.
+    void startingFromAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, holder);
+        QFETCH(QString, record);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        if (!file.isNull())
+            writeAll(path, file);
+        Run run(dir.path());
+        const QStringList seen = windowtest::answerDialogs([&] { run.show(); });
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+        QCOMPARE(run.holder(), holder);
+        QCOMPARE(run.record(), record);
+        run.end();
+        const Settings written = loaded(path);
+        QCOMPARE(QString::fromStdString(written.record.holder), holder);
+        QCOMPARE(QString::fromStdString(written.record.seconds), record);
+    }
+
+    // Catches a start-up that fails when the file's place holds a directory.
+    void aDirectoryInPlaceOfTheFileGivesTheDefaults()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("velturine.ini")));
+        Run run(dir.path());
+        QStringList seen = windowtest::answerDialogs([&] { run.show(); });
+        QVERIFY(seen.isEmpty());
+        QCOMPARE(run.record(), QStringLiteral("59"));
+        seen = windowtest::answerDialogs([&] { run.end(); });
+        QCOMPARE(seen.size(), 2);
+    }
+
+    // Catches a stored position applied under another screen density, and a
+    // position that leaves the window where nobody can reach it.
+    void storedPositionsAreUsedOnlyWhenSensible()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int ppi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+
+        writeAll(path, QStringLiteral("[TFprincipal]\nPixelsPerInch=%1\nNormPos=%2,%3,0,0\n")
+                           .arg(ppi + 24)
+                           .arg(10)
+                           .arg(12)
+                           .toUtf8());
+        {
+            Run run(dir.path());
+            run.show();
+            QVERIFY(run.window().frameGeometry().topLeft() != screen.topLeft() + QPoint(10, 12));
+            run.end();
+        }
+
+        writeAll(path, QStringLiteral("[TFprincipal]\nNormPos=5000,-4000,5600,-3600\n").toUtf8());
+        Run far(dir.path());
+        far.show();
+        QVERIFY(screen.contains(far.window().frameGeometry().topLeft()));
+        far.end();
+    }
+
+    void theStoredShowStateIsRestored_data()
+    {
+        QTest::addColumn<int>("showCmd");
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("normal") << 1 << false;
+        QTest::newRow("minimised") << 2 << true;
+    }
+
+    // Catches a game closed while minimised that does not start minimised, and
+    // a show state that starts it minimised when it should not.
+    void theStoredShowStateIsRestored()
+    {
+        QFETCH(int, showCmd);
+        QFETCH(bool, minimized);
+        QTemporaryDir dir;
+        writeAll(dir.filePath(QStringLiteral("velturine.ini")),
+                 QStringLiteral("[TFprincipal]\nShowCmd=%1\n").arg(showCmd).toUtf8());
+        Run run(dir.path());
+        run.show();
+        QTest::qWait(50);
+        QCOMPARE(run.window().isMinimized(), minimized);
+        run.end();
+    }
+
+    // Catches a failed save that is reported as success, reported once only,
+    // or that damages the file it could not replace.
+    void anUnwritableFileShowsTheErrorTwiceAndStaysAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        const QByteArray before("[TFprincipal]\r\ntoprecord_Caption=42\r\n");
+        writeAll(path, before);
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        Run run(dir.path());
+        run.show();
+        const QStringList seen = windowtest::answerDialogs([&] { run.end(); });
+        const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
+        QCOMPARE(seen, (QStringList{error, error}));
+        QCOMPARE(readAll(path), before);
+    }
+
+    // Catches a start-up that throws bad_alloc at the player for a file far too
+    // big to read, and a close that then replaces it silently or says nothing.
+    void aHugeFileReadsAsNoneAndIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\r\ntoprecord_Caption=42\r\n");
+        const qint64 size = qint64{30} << 30;
+        QVERIFY(QFile::resize(path, size)); // sparse: costs no disk
+        Run run(dir.path());
+        QStringList seen = windowtest::answerDialogs([&] { run.show(); });
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(u'\n')));
+        QCOMPARE(run.record(), QStringLiteral("59"));
+        seen = windowtest::answerDialogs([&] { run.end(); });
+        const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
+        QCOMPARE(seen, (QStringList{error, error}));
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    // Catches a window closed before its first show that writes the defaults
+    // over the player's file.
+    void aWindowNeverShownWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\r\ntoprecord_Caption=42\r\n");
+        Run run(dir.path());
+        run.end();
+        QCOMPARE(readAll(path), QByteArray("[TFprincipal]\r\ntoprecord_Caption=42\r\n"));
+    }
+
+    void theFolderFollowsTheXdgRules_data()
+    {
+        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absolute") << "/srv/cfg"
+                                  << "/srv/cfg";
+        QTest::newRow("unset") << ""
+                               << "/home/ana/.config";
+        QTest::newRow("relative") << "rel"
+                                  << "/home/ana/.config";
+        QTest::newRow("relative with dot") << "./cfg"
+                                           << "/home/ana/.config";
+    }
+
+    // Catches a record that lives under whatever folder the game was started
+    // from, and so is lost when it is started from another.
+    void theFolderFollowsTheXdgRules()
+    {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            QString::fromStdString(
+                Settings::configDirectory(xdgConfigHome, QStringLiteral("/home/ana")).string()),
+            expected);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board_view.h"
+
+#include "common/errors.h"
+#include "engine/game.h"
+#include "pictures/picture_set.h"
+#include "tile_image.h"
+#include "tile_panel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+
+#include <utility>
+
+namespace velturine
+{
+
+namespace
+{
+
+const QColor kBackground(0, 0, 160);
+const QColor kFlash(255, 255, 0);
+
+} // namespace
+
+BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictures, BoardSize size)
+    : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(pictures),
+      m_size(size)
+{
+    setObjectName(QStringLiteral("boardView"));
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        auto *panel = new TilePanel(&m_clientArea);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(t));
+        panel->setGeometry(kGridLeft + kColumnStep * m_size.column(t),
+                           kGridTop + kRowStep * m_size.row(t), kPanelWidth, kPanelHeight);
+        panel->setAccessibleName(QStringLiteral("Tile %1 frame").arg(t));
+        panel->installEventFilter(this);
+        auto *tile = new TileImage(panel);
+        tile->setObjectName(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
+        tile->setGeometry(panel->innerRect());
+        tile->setAccessibleName(QStringLiteral("Tile %1").arg(t));
+        connect(tile, &TileImage::clicked, this, [this, t] { Q_EMIT tileClicked(t); });
+        m_panels.push_back(panel);
+        m_tiles.push_back(tile);
+        describe(t, QStringLiteral("empty"));
+    }
+    setFlash(false);
+}
+
+TileImage &BoardView::tileImage(int tile) const
+{
+    if (tile < 1 || tile > m_size.tiles())
+        throw Error("Tile " + std::to_string(tile) + " does not exist");
+    return *m_tiles[static_cast<std::size_t>(tile - 1)];
+}
+
+TilePanel &BoardView::tilePanel(int tile) const
+{
+    if (tile < 1 || tile > m_size.tiles())
+        throw Error("Tile " + std::to_string(tile) + " does not exist");
+    return *m_panels[static_cast<std::size_t>(tile - 1)];
+}
+
+void BoardView::setFocusChain(const QList<QWidget *> &following)
+{
+    for (QWidget *widget : std::as_const(m_focusChain))
+        widget->removeEventFilter(this);
+    m_focusChain = following;
+    for (QWidget *widget : following)
+        widget->installEventFilter(this);
+}
+
+void BoardView::setRecordListener(std::function<void(const TopRecord &)> listener)
+{
+    m_recordListener = std::move(listener);
+}
+
+void BoardView::showPicture(int tile, int picture, Side side)
+{
+    TileImage &image = tileImage(tile);
+    // Right after the player changes sets, until the first deal lands, the
+    // game still holds indexes of the old set; a click then shows a picture
+    // of the new one, the same for both tiles of a pair.
+    const int count = m_pictures.count();
+    const int shown = picture >= count ? picture % count : picture;
+    // A denser screen gets the picture made for it, drawn pixel for pixel.
+    const Density density = image.devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
+    const QString name = m_pictures.name(shown);
+    image.showpicture(m_pictures.picture(shown, density), name);
+    // The player sees a turned tile before anything else happens.
+    image.repaint();
+    if (side == Side::Back)
+        describe(tile, QStringLiteral("face down"));
+    else
+        describe(tile,
+                 name.isEmpty() ? QStringLiteral("face up") : QStringLiteral("face up: ") + name);
+}
+
+void BoardView::showFace(int tile, int picture)
+{
+    showPicture(tile, picture, Side::Face);
+}
+
+void BoardView::showBack(int tile, int picture)
+{
+    showPicture(tile, picture, Side::Back);
+}
+
+void BoardView::clearTile(int tile)
+{
+    tileImage(tile).clearpicture();
+    describe(tile, QStringLiteral("empty"));
+}
+
+void BoardView::setInPlay(int tile, bool inPlay)
+{
+    // A tile out of play takes no clicks; it keeps its look.
+    tileImage(tile).setEnabled(inPlay);
+    if (!inPlay)
+        describe(tile, QStringLiteral("matched"));
+}
+
+void BoardView::setFlash(bool on)
+{
+    // The labels fill nothing themselves, so they follow this colour.
+    QPalette palette = m_clientArea.palette();
+    palette.setColor(QPalette::Window, on ? kFlash : kBackground);
+    m_clientArea.setPalette(palette);
+}
+
+void BoardView::showTime(int minutes, int seconds)
+{
+    m_time.setText(QString::fromStdString(clockText(minutes, seconds)));
+    m_time.repaint();
+}
+
+void BoardView::recordChanged(const TopRecord &record)
+{
+    if (m_recordListener)
+        m_recordListener(record);
+}
+
+void BoardView::describe(int tile, const QString &description)
+{
+    TileImage &image = tileImage(tile);
+    if (image.accessibleDescription() != description)
+        image.setAccessibleDescription(description);
+}
+
+bool BoardView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow keys walk the frames and the buttons; a button would otherwise
+    // only move between the buttons.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+            switch (key->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                moveFocus(-1);
+                return true;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                moveFocus(1);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BoardView::moveFocus(int step)
+{
+    QList<QWidget *> order;
+    for (TilePanel *panel : m_panels)
+        order.append(panel);
+    order.append(m_focusChain);
+    const auto size = static_cast<int>(order.size());
+    int current = static_cast<int>(order.indexOf(m_clientArea.window()->focusWidget()));
+    if (current < 0)
+        current = step > 0 ? size - 1 : 0;
+    const int next = ((current + step) % size + size) % size;
+    order[next]->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velturine

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/board_size.h"
+#include "engine/ports.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace velturine
+{
+
+class PictureSet;
+class TileImage;
+class TilePanel;
+
+/// The board as the player sees it: the tiles in their frames, laid out in the
+/// window's client area for any size of board, the clock's text and the
+/// background that flashes. It is the game's Board, and it keeps what the
+/// tiles say to a screen reader and how the arrow keys walk them.
+class BoardView : public QObject, public Board
+{
+    Q_OBJECT
+
+  public:
+    /// Tiles for a board of `size` in `clientArea`, showing pictures of
+    /// `pictures`; `time` shows the clock. All of them outlive the view.
+    BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictures, BoardSize size);
+
+    /// Where tile frames start and how far apart they stand, in pixels.
+    static constexpr int kGridLeft = 8;
+    static constexpr int kGridTop = 16;
+    static constexpr int kColumnStep = 136;
+    static constexpr int kRowStep = 104;
+    static constexpr int kPanelWidth = 115;
+    static constexpr int kPanelHeight = 85;
+
+    /// The picture control of tile `tile`.
+    TileImage &tileImage(int tile) const;
+    /// The frame of tile `tile`.
+    TilePanel &tilePanel(int tile) const;
+
+    /// The arrow keys walk the tiles' frames and then `following` (the
+    /// window's buttons), in that order, round and round.
+    void setFocusChain(const QList<QWidget *> &following);
+    /// Called with the record whenever the game reports a new one.
+    void setRecordListener(std::function<void(const TopRecord &)> listener);
+
+    void showFace(int tile, int picture) override;
+    void showBack(int tile, int picture) override;
+    void clearTile(int tile) override;
+    void setInPlay(int tile, bool inPlay) override;
+    void setFlash(bool on) override;
+    void showTime(int minutes, int seconds) override;
+    void recordChanged(const TopRecord &record) override;
+
+  Q_SIGNALS:
+    /// The player clicked tile `tile` (a tile out of play takes no clicks).
+    void tileClicked(int tile);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    enum class Side { Face, Back };
+    void showPicture(int tile, int picture, Side side);
+    void describe(int tile, const QString &description);
+    void moveFocus(int step);
+
+    QWidget &m_clientArea;
+    QLabel &m_time;
+    const PictureSet &m_pictures;
+    BoardSize m_size;
+    std::vector<TilePanel *> m_panels;
+    std::vector<TileImage *> m_tiles;
+    QList<QWidget *> m_focusChain;
+    std::function<void(const TopRecord &)> m_recordListener;
+};
+
+} // namespace velturine

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pictures/picture_catalog.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QUrl;
+
+namespace velturine
+{
+
+/// The Pictures menu: the picture sets to choose from (the game's own, the
+/// others shipped with it, the player's folders), which one is in play, and
+/// "Open Pictures Folder". The player's folders are looked at only when the
+/// menu opens, never on the way to the first frame, and afresh each time, so
+/// that folders added meanwhile show up.
+class PictureMenu : public QObject
+{
+    Q_OBJECT
+
+  public:
+    /// Hands a folder to the desktop's file manager; false when it could not.
+    using FolderOpener = std::function<bool(const QUrl &)>;
+
+    /// The menu, added to `bar`, over the sets of `catalog`; the game's own
+    /// set is in play.
+    PictureMenu(QMenuBar &bar, PictureCatalog catalog);
+
+    const PictureCatalog &catalog() const { return m_catalog; }
+    /// Where the player's own sets are looked for, the user's folder first
+    /// ("Open Pictures Folder" opens it).
+    void setPlayerRoots(const QStringList &roots);
+    /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
+    void setFolderOpener(FolderOpener opener);
+
+    /// The key of the set in play (PictureCatalog::Entry::key).
+    const QString &inPlay() const { return m_inPlay; }
+    /// Marks the set of `key` as the one in play.
+    void setInPlay(const QString &key);
+
+    /// Creates the player's folder if needed and hands it to the desktop;
+    /// throws Error when it cannot be created.
+    void openPlayerFolder();
+
+  Q_SIGNALS:
+    /// The player chose the set `entry`.
+    void setChosen(const velturine::PictureCatalog::Entry &entry);
+    /// The player chose "Open Pictures Folder".
+    void openFolderChosen();
+
+  private:
+    void fill(const std::vector<PictureCatalog::Entry> &sets);
+    void markInPlay();
+
+    PictureCatalog m_catalog;
+    QStringList m_playerRoots;
+    QString m_inPlay;
+    FolderOpener m_openFolder;
+    QMenu *m_menu = nullptr;
+    QActionGroup *m_group = nullptr;
+};
+
+} // namespace velturine

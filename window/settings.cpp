@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings.h"
+
+#include "common/errors.h"
+#include "common/integer_text.h"
+#include "profile/profile.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace velturine
+{
+
+namespace
+{
+
+// The window's section and its keys keep the names the file has always had.
+constexpr char kFileName[] = "velturine.ini";
+constexpr char kWindowSection[] = "TFprincipal";
+constexpr char kHolderKey[] = "toprecordname_Caption";
+constexpr char kTimeKey[] = "toprecord_Caption";
+constexpr char kPicturesSection[] = "Pictures";
+constexpr char kPictureSetKey[] = "Set";
+
+// Show states as the file stores them.
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimized = 2;
+constexpr int kShowMaximized = 3;
+// Stored states that also start the window minimised: minimised without being
+// activated, and minimised showing no activation at all.
+constexpr int kShowMinimizedNoActivate = 6;
+constexpr int kShowMinimizedNoActive = 7;
+
+bool isMinimizedState(int showCmd)
+{
+    return showCmd == kShowMinimized || showCmd == kShowMinimizedNoActivate ||
+           showCmd == kShowMinimizedNoActive;
+}
+
+// Names and times lose their surrounding blanks and control characters, both
+// ways: a name typed with blanks around it comes back without them.
+std::string trimControls(std::string text)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isControl(text.back()))
+        text.pop_back();
+    const auto first = std::find_if_not(text.begin(), text.end(), isControl);
+    text.erase(text.begin(), first);
+    return text;
+}
+
+// The words of a "%d,%d,%d,%d" text: runs of characters between blanks and commas.
+std::vector<std::string> words(const std::string &text)
+{
+    std::vector<std::string> result;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ' || c == ',') {
+            if (!word.empty())
+                result.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        result.push_back(std::move(word));
+    return result;
+}
+
+std::optional<int> wordAt(const std::vector<std::string> &list, std::size_t index)
+{
+    if (index >= list.size())
+        return std::nullopt;
+    return parseInteger(list[index]);
+}
+
+std::string fourNumbers(int a, int b, int c, int d)
+{
+    return std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
+           std::to_string(d);
+}
+
+} // namespace
+
+ScreenFacts ScreenFacts::primary()
+{
+    ScreenFacts facts;
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        facts.size = screen->size();
+        facts.pixelsPerInch = qRound(screen->logicalDotsPerInch());
+        facts.workspaceOrigin = screen->availableGeometry().topLeft();
+    }
+    return facts;
+}
+
+Settings::Settings(std::filesystem::path file, ScreenFacts screen)
+    : m_file(std::move(file)), m_screen(screen)
+{
+}
+
+std::filesystem::path Settings::defaultFile()
+{
+    return configDirectory(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath()) / kFileName;
+}
+
+std::filesystem::path Settings::configDirectory(const QString &xdgConfigHome, const QString &home)
+{
+    // A relative folder would put the record wherever the game was started from.
+    if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome))
+        return std::filesystem::path(xdgConfigHome.toStdString());
+    return std::filesystem::path(home.toStdString()) / ".config";
+}
+
+std::string Settings::sizeSuffix() const
+{
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
+    std::string suffix(1, '(');
+    suffix += std::to_string(m_screen.size.width());
+    suffix += 'x';
+    suffix += std::to_string(m_screen.size.height());
+    suffix += ')';
+    return suffix;
+}
+
+void Settings::load()
+{
+    m_saved = false;
+    profile::Document file;
+    try {
+        file = profile::Document::readFile(m_file);
+    } catch (const std::exception &) {
+        // A file too big to hold reads as none.
+    }
+    const std::string suffix = sizeSuffix();
+
+    // Only where the window was, never its size: the window has a fixed size.
+    // The minimised and maximised positions count as a position found, though
+    // a window never maximised has no use for them.
+    std::string minMax = file.readString(kWindowSection, "MinMaxPos" + suffix, "");
+    if (minMax.empty())
+        minMax = file.readString(kWindowSection, "MinMaxPos", "");
+    m_positionFound = !minMax.empty();
+    std::string norm = file.readString(kWindowSection, "NormPos" + suffix, "");
+    if (norm.empty())
+        norm = file.readString(kWindowSection, "NormPos", "");
+    if (!norm.empty()) {
+        m_positionFound = true;
+        const std::vector<std::string> list = words(norm);
+        m_left = wordAt(list, 0);
+        m_top = wordAt(list, 1);
+    }
+    // A position kept under another screen density would put the window elsewhere.
+    if (file.readInteger(kWindowSection, "PixelsPerInch", m_screen.pixelsPerInch) !=
+        m_screen.pixelsPerInch)
+        m_positionFound = false;
+
+    // A fixed-size window has nothing to maximise: only minimised differs from normal.
+    m_startsMinimized = isMinimizedState(file.readInteger(kWindowSection, "ShowCmd", 0));
+
+    record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
+    record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
+    m_pictureSet = QString::fromStdString(file.readString(kPicturesSection, kPictureSetKey, ""));
+    m_loaded = true;
+}
+
+std::optional<QPoint> Settings::position(QPoint current) const
+{
+    if (!m_positionFound)
+        return std::nullopt;
+    const QPoint origin = m_screen.workspaceOrigin;
+    return QPoint(m_left ? *m_left + origin.x() : current.x(),
+                  m_top ? *m_top + origin.y() : current.y());
+}
+
+void Settings::choosePictureSet(const QString &key)
+{
+    m_pictureSet = key;
+    m_pictureSetChosen = true;
+}
+
+void Settings::save(const WindowPlacement &placement, bool destroying)
+{
+    const std::string suffix = sizeSuffix();
+    const std::string minMax = fourNumbers(-1, -1, -1, -1);
+    std::vector<std::pair<std::string, std::string>> window = {
+        {"Flags", "0"},
+        {"ShowCmd", std::to_string(placement.minimized   ? kShowMinimized
+                                   : placement.maximized ? kShowMaximized
+                                                         : kShowNormal)},
+        {"PixelsPerInch", std::to_string(m_screen.pixelsPerInch)},
+        {"MinMaxPos" + suffix, minMax},
+        {"MinMaxPos", minMax},
+    };
+    // Where the window system cannot say where the window is, the position
+    // stored by an earlier run stays as it was.
+    if (placement.frame) {
+        const QRect frame = placement.frame->translated(-m_screen.workspaceOrigin);
+        const std::string norm = fourNumbers(
+            frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height());
+        window.emplace_back("NormPos" + suffix, norm);
+        window.emplace_back("NormPos", norm);
+    }
+    window.emplace_back("Visible", destroying ? "1" : "0");
+    window.emplace_back(kHolderKey, trimControls(record.holder));
+    window.emplace_back(kTimeKey, trimControls(record.seconds));
+
+    try {
+        // A fresh account may not have its configuration folder yet.
+        std::error_code ignored;
+        std::filesystem::create_directories(m_file.parent_path(), ignored);
+        profile::update(m_file, [&](profile::Document &document) {
+            if (m_pictureSetChosen)
+                document.set(kPicturesSection, kPictureSetKey, m_pictureSet.toStdString());
+            for (const auto &[key, value] : window)
+                document.set(kWindowSection, key, value);
+        });
+    } catch (const profile::WriteError &) {
+        throw Error("Unable to write to " + m_file.filename().string());
+    }
+    m_saved = true;
+}
+
+} // namespace velturine

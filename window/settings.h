@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/top_record.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velturine
+{
+
+/// What the record file needs to know of the screen it was written on.
+struct ScreenFacts {
+    QSize size; ///< keys are kept per screen size as well
+    int pixelsPerInch = 96;
+    QPoint workspaceOrigin; ///< positions are counted from the work area's corner
+
+    /// The primary screen's facts (96 pixels per inch and no size without one).
+    static ScreenFacts primary();
+};
+
+/// Where the window stands as the game closes.
+struct WindowPlacement {
+    bool minimized = false;
+    bool maximized = false;
+    /// The frame, decorations included, in screen coordinates; nothing where
+    /// the window system cannot say (Wayland, a window not framed yet).
+    std::optional<QRect> frame;
+};
+
+/// What the game keeps between runs in velturine.ini: the top record, where
+/// the window stood, and the picture set the player chose. It reads the file
+/// once, when the window is first shown, and writes it once, when the window
+/// closes, in one atomic update that changes only its own keys: a player who
+/// never chooses pictures gets the window's section alone, byte for byte as
+/// the game has always written it.
+class Settings
+{
+  public:
+    /// Settings kept in `file`, for a window on `screen`.
+    explicit Settings(std::filesystem::path file, ScreenFacts screen = ScreenFacts::primary());
+
+    /// The record file in the desktop's per-user configuration folder.
+    static std::filesystem::path defaultFile();
+    /// That folder for these values of XDG_CONFIG_HOME and the home folder: a
+    /// relative or empty XDG_CONFIG_HOME is ignored, as the XDG rules say.
+    static std::filesystem::path configDirectory(const QString &xdgConfigHome, const QString &home);
+
+    /// Reads the file. Reading never fails: whatever is missing, unreadable or
+    /// malformed keeps its default.
+    void load();
+    /// Whether load() has run; a window closed before it never saves.
+    bool loaded() const { return m_loaded; }
+
+    /// The top record, as restored and then as the game reports it.
+    TopRecord record;
+
+    /// Where the window's frame should go, in screen coordinates, when the file
+    /// holds a position for this screen; a word the file lacks is taken from
+    /// `current`, the frame's position now.
+    std::optional<QPoint> position(QPoint current) const;
+    /// Whether the game was closed minimised and so starts minimised.
+    bool startsMinimized() const { return m_startsMinimized; }
+
+    /// The key of the picture set last chosen, empty when none was.
+    const QString &pictureSet() const { return m_pictureSet; }
+    /// The player chose a set: it is kept from the next save on.
+    void choosePictureSet(const QString &key);
+
+    /// Writes every key in one replacement of the file. `destroying` says the
+    /// window is going without a completed close. Throws Error "Unable to
+    /// write to velturine.ini"; the file then stays as it was.
+    void save(const WindowPlacement &placement, bool destroying = false);
+    /// Whether a save has completed.
+    bool saved() const { return m_saved; }
+
+    /// The path of the file.
+    const std::filesystem::path &file() const { return m_file; }
+
+  private:
+    std::string sizeSuffix() const;
+
+    std::filesystem::path m_file;
+    ScreenFacts m_screen;
+    bool m_loaded = false;
+    bool m_saved = false;
+    // The position as the file gives it: found at all, then its words.
+    bool m_positionFound = false;
+    std::optional<int> m_left;
+    std::optional<int> m_top;
+    bool m_startsMinimized = false;
+    QString m_pictureSet;
+    bool m_pictureSetChosen = false;
+};
+
+} // namespace velturine
