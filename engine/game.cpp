@@ -86,12 +86,36 @@ int Game::face(int pair) const
     return m_drawn[static_cast<std::size_t>(pair - 2)];
 }
 
+bool Game::fits(BoardSize size, PictureSource pictures)
+{
+    return pictures.count >= smallestSet(size, pictures.rule);
+}
+
 void Game::setPictures(PictureSource pictures)
 {
-    if (pictures.count < smallestSet(m_size, pictures.rule))
+    if (!fits(m_size, pictures))
         throw Error("A picture set of " + std::to_string(pictures.count) +
                     " pictures is too small for this board");
     m_pictures = pictures;
+}
+
+void Game::setBoardSize(BoardSize size)
+{
+    if (!size.valid())
+        throw Error("A board of " + std::to_string(size.columns) + " by " +
+                    std::to_string(size.rows) + " tiles cannot be played");
+    if (!fits(size, m_pictures))
+        throw Error("A picture set of " + std::to_string(m_pictures.count) +
+                    " pictures is too small for this board");
+    resume();
+    m_size = size;
+    m_tiles.assign(static_cast<std::size_t>(size.tiles()), Tile{});
+    m_order.assign(static_cast<std::size_t>(size.tiles()), 0);
+    m_drawn.assign(static_cast<std::size_t>(size.pairs() + 1), 0);
+    m_dealt = false;
+    m_firstPick.reset();
+    m_secondPick.reset();
+    m_matched = 0;
 }
 
 void Game::setRecord(TopRecord record)
@@ -192,15 +216,46 @@ void Game::windowShown()
 
 void Game::windowClosing()
 {
+    m_paused = false;
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
 }
 
 void Game::newGameChosen()
 {
+    resume();
     // The clock is not stopped: a running one counts on from 0.
     reset();
     startShuffle();
+}
+
+bool Game::canPause() const
+{
+    return !m_paused && m_timers.clock.enabled();
+}
+
+void Game::pause()
+{
+    if (!canPause())
+        return;
+    // A turn of two tiles is judged before the board is covered.
+    if (m_timers.judge.enabled())
+        judgeTick();
+    // That turn may have won the game, and stopped the clock.
+    if (!canPause())
+        return;
+    m_timers.clock.pause();
+    m_paused = true;
+    m_board.setPaused(true);
+}
+
+void Game::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_board.setPaused(false);
+    m_timers.clock.resume();
 }
 
 int Game::faceUpCount() const
@@ -210,6 +265,10 @@ int Game::faceUpCount() const
 
 void Game::tileClicked(int t)
 {
+    if (m_paused) {
+        resume();
+        return;
+    }
     // A matched tile is out of play: it takes no click at all.
     if (tile(t).state == TileState::Matched)
         return;
@@ -279,7 +338,7 @@ void Game::judgeTick()
                 m_timers.clock.setEnabled(false);
                 // The record dialogs are modal: this handler runs again inside
                 // them, so nothing here may be held across the call.
-                if (strToInt(m_record.seconds) > m_finishTime)
+                if (m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime)
                     newRecord();
                 startBlink(kWinBlinks);
             }

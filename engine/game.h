@@ -85,12 +85,23 @@ class Game
     int blinksLeft() const { return m_blinks; }
     /// Deals still to run in the current shuffle.
     int dealsLeft() const { return m_dealsLeft; }
+    /// Whether the game is paused.
+    bool paused() const { return m_paused; }
+    /// Whether a pause can start now: the clock runs.
+    bool canPause() const;
+    /// The top record. It belongs to the classic board: games on other
+    /// boards neither set it nor ask for a name.
     const TopRecord &record() const { return m_record; }
     const PictureSource &pictures() const { return m_pictures; }
 
     // Setting the game up.
     /// The set the next deal draws from; throws Error when it is too small for the board.
     void setPictures(PictureSource pictures);
+    /// Whether a deal on `size` can draw from `pictures`.
+    static bool fits(BoardSize size, PictureSource pictures);
+    /// A board of `size` with nothing dealt yet, ending a pause; throws Error
+    /// when the size cannot be played or the pictures do not fill it.
+    void setBoardSize(BoardSize size);
     /// The record restored from the record file, before the window is shown.
     void setRecord(TopRecord record);
 
@@ -103,15 +114,20 @@ class Game
     void startShuffle();
     /// Shows who holds the top record.
     void showTopRecord();
+    /// Pauses: a turn being judged is judged first, then the clock stops where
+    /// it is and the board is covered. Only while the clock runs.
+    void pause();
+    /// Ends a pause: the board shows again and the clock goes on.
+    void resume();
 
     // Events.
     void windowCreated();
     /// The window is shown for the first time, with the record restored.
     void windowShown();
     void windowClosing();
-    /// "New game", from the button or the menu.
+    /// "New game", from the button or the menu; it ends a pause.
     void newGameChosen();
-    /// The player clicked tile `tile`.
+    /// The player clicked tile `tile`; during a pause the click only ends it.
     void tileClicked(int tile);
     void shuffleTick();
     void judgeTick();
@@ -145,6 +161,7 @@ class Game
     int m_finishTime = 0;
     int m_blinks = 0;
     bool m_flash = false;
+    bool m_paused = false;
     TopRecord m_record;
 };
 

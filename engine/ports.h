@@ -31,6 +31,9 @@ class Board
     virtual void showTime(int minutes, int seconds) = 0;
     /// The top record is now `record`.
     virtual void recordChanged(const TopRecord &record) = 0;
+    /// The game is paused: every tile is covered and the board says so; or it
+    /// goes on, and the board shows again what it showed before.
+    virtual void setPaused(bool paused) = 0;
 };
 
 /// A timer of the window. Enabling an enabled timer changes nothing; the tick
@@ -40,7 +43,14 @@ class Timer
   public:
     virtual ~Timer() = default;
     virtual bool enabled() const = 0;
+    /// Enabling starts a fresh period; disabling stops the timer at once. Either
+    /// forgets a pause.
     virtual void setEnabled(bool enabled) = 0;
+    /// Stops a running timer and keeps the time left until its next tick.
+    virtual void pause() = 0;
+    /// Runs a paused timer again: its next tick comes after the time that was
+    /// left, then one per interval. A timer not paused stays as it is.
+    virtual void resume() = 0;
 };
 
 /// The four timers of the game.

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include <utility>
@@ -29,6 +30,18 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
       m_size(size)
 {
     setObjectName(QStringLiteral("boardView"));
+    createTiles();
+    setFlash(false);
+}
+
+QRect BoardView::gridArea(BoardSize size)
+{
+    return QRect(kGridLeft, kGridTop, kColumnStep * (size.columns - 1) + kPanelWidth,
+                 kRowStep * (size.rows - 1) + kPanelHeight);
+}
+
+void BoardView::createTiles()
+{
     for (int t = 1; t <= m_size.tiles(); ++t) {
         auto *panel = new TilePanel(&m_clientArea);
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
@@ -43,9 +56,26 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
         connect(tile, &TileImage::clicked, this, [this, t] { Q_EMIT tileClicked(t); });
         m_panels.push_back(panel);
         m_tiles.push_back(tile);
+        m_descriptions.emplace_back();
         describe(t, QStringLiteral("empty"));
+        // Shown in a window already on screen, the new frames must appear.
+        panel->show();
     }
-    setFlash(false);
+}
+
+void BoardView::setSize(BoardSize size)
+{
+    for (TilePanel *panel : m_panels)
+        delete panel; // and its tile with it
+    m_panels.clear();
+    m_tiles.clear();
+    m_descriptions.clear();
+    m_size = size;
+    createTiles();
+    if (m_cover) {
+        m_cover->setGeometry(gridArea(m_size));
+        m_cover->raise();
+    }
 }
 
 TileImage &BoardView::tileImage(int tile) const
@@ -141,15 +171,49 @@ void BoardView::recordChanged(const TopRecord &record)
         m_recordListener(record);
 }
 
+void BoardView::setPaused(bool paused)
+{
+    if (!m_cover) {
+        // Made on first use: most games are never paused.
+        m_cover = new QLabel(QStringLiteral("Paused\n\nPress P or click to go on"), &m_clientArea);
+        m_cover->setObjectName(QStringLiteral("pauseCover"));
+        m_cover->setAlignment(Qt::AlignCenter);
+        // It fills its place with the window's background, flash included.
+        m_cover->setAutoFillBackground(true);
+        QPalette palette = m_cover->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        m_cover->setPalette(palette);
+        m_cover->setGeometry(gridArea(m_size));
+        m_cover->installEventFilter(this);
+    }
+    m_paused = paused;
+    m_cover->setVisible(paused);
+    if (paused)
+        m_cover->raise();
+    // Covered tiles say nothing of their pictures either.
+    for (int t = 1; t <= m_size.tiles(); ++t)
+        describe(t, m_descriptions[static_cast<std::size_t>(t - 1)]);
+}
+
 void BoardView::describe(int tile, const QString &description)
 {
     TileImage &image = tileImage(tile);
-    if (image.accessibleDescription() != description)
-        image.setAccessibleDescription(description);
+    m_descriptions[static_cast<std::size_t>(tile - 1)] = description;
+    const QString shown = m_paused ? QStringLiteral("covered") : description;
+    if (image.accessibleDescription() != shown)
+        image.setAccessibleDescription(shown);
 }
 
 bool BoardView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_cover) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            Q_EMIT coverClicked();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     // The arrow keys walk the frames and the buttons; a button would otherwise
     // only move between the buttons.
     if (event->type() == QEvent::KeyPress) {

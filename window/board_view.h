@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -41,6 +43,11 @@ class BoardView : public QObject, public Board
     static constexpr int kPanelWidth = 115;
     static constexpr int kPanelHeight = 85;
 
+    /// Tiles for a board of `size`, empty, in place of the ones there were.
+    void setSize(BoardSize size);
+    /// The area the tiles' frames take in the client area, for a board of `size`.
+    static QRect gridArea(BoardSize size);
+
     /// The picture control of tile `tile`.
     TileImage &tileImage(int tile) const;
     /// The frame of tile `tile`.
@@ -59,10 +66,13 @@ class BoardView : public QObject, public Board
     void setFlash(bool on) override;
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
+    void setPaused(bool paused) override;
 
   Q_SIGNALS:
     /// The player clicked tile `tile` (a tile out of play takes no clicks).
     void tileClicked(int tile);
+    /// The player clicked the cover of a paused board.
+    void coverClicked();
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +82,7 @@ class BoardView : public QObject, public Board
     void showPicture(int tile, int picture, Side side);
     void describe(int tile, const QString &description);
     void moveFocus(int step);
+    void createTiles();
 
     QWidget &m_clientArea;
     QLabel &m_time;
@@ -79,6 +90,10 @@ class BoardView : public QObject, public Board
     BoardSize m_size;
     std::vector<TilePanel *> m_panels;
     std::vector<TileImage *> m_tiles;
+    // What each tile says to a screen reader when the board is not covered.
+    std::vector<QString> m_descriptions;
+    QLabel *m_cover = nullptr;
+    bool m_paused = false;
     QList<QWidget *> m_focusChain;
     std::function<void(const TopRecord &)> m_recordListener;
 };

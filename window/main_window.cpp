@@ -13,6 +13,7 @@
 #include "window_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,10 +36,47 @@ namespace velturine
 namespace
 {
 
+// The classic board's client area; a board of more columns or rows adds
+// whole columns and rows of tiles around the same bottom strip.
 constexpr int kClientWidth = 542;
 constexpr int kClientHeight = 377;
 constexpr int kLineHeight = 24;
 constexpr char kTitle[] = "Velturine 1.0";
+
+/// The boards the Game menu offers, smallest first.
+struct OfferedBoard {
+    BoardSize size;
+    const char *text; // UTF-8
+    const char *name;
+};
+constexpr OfferedBoard kOfferedBoards[] = {
+    {kClassicBoard, "&Classic 4 \u00d7 3", "BoardClassic1"},
+    {{4, 4}, "&Medium 4 \u00d7 4", "BoardMedium1"},
+    {{6, 4}, "&Large 6 \u00d7 4", "BoardLarge1"},
+    {{6, 6}, "&Huge 6 \u00d7 6", "BoardHuge1"},
+};
+
+/// How the record file names a board: columns "x" rows.
+QString boardKey(BoardSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.columns).arg(size.rows);
+}
+
+/// The window's client area for a board of `size`.
+QSize clientSize(BoardSize size)
+{
+    return {kClientWidth + BoardView::kColumnStep * (size.columns - kClassicBoard.columns),
+            kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
+}
+
+/// Whether `frame` lies whole on some screen.
+bool wholeOnAScreen(const QRect &frame)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
+        return screen->availableGeometry().contains(frame);
+    });
+}
 
 QFont windowFont()
 {
@@ -119,6 +158,57 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     run([this] { m_game->windowCreated(); });
 }
 
+void MainWindow::applyBoardSize(BoardSize size)
+{
+    if (size == m_game->size())
+        return;
+    m_game->setBoardSize(size);
+    m_board->setSize(size);
+    layOut(size);
+}
+
+void MainWindow::onBoardSizeChosen(BoardSize size)
+{
+    run([this, size] {
+        const bool changed = size != m_game->size();
+        applyBoardSize(size);
+        // A window of another size is centred again, whole on the screen.
+        if (changed)
+            FramePlacement::of(*this).centreOnScreen();
+        // As "New game" does, on the new board.
+        m_game->newGameChosen();
+        if (m_settings)
+            m_settings->chooseBoardSize(boardKey(size));
+    });
+}
+
+void MainWindow::onPauseChosen()
+{
+    run([this] {
+        if (m_game->paused())
+            m_game->resume();
+        else
+            m_game->pause();
+    });
+}
+
+void MainWindow::restoreBoardSize()
+{
+    const QString key = m_settings->boardSize();
+    const auto offered =
+        std::find_if(std::begin(kOfferedBoards), std::end(kOfferedBoards),
+                     [&](const OfferedBoard &b) { return boardKey(b.size) == key; });
+    if (offered == std::end(kOfferedBoards) || offered->size == m_game->size())
+        return;
+    // A board the pictures in play cannot fill gives way to the largest they can.
+    BoardSize size = kClassicBoard;
+    for (const OfferedBoard *b = std::begin(kOfferedBoards); b <= offered; ++b)
+        if (Game::fits(b->size, m_game->pictures()))
+            size = b->size;
+    applyBoardSize(size);
+    FramePlacement::of(*this).centreOnScreen();
+}
+
 MainWindow::~MainWindow()
 {
     // A close whose save failed gets a second try; the player hears of it again.
@@ -135,27 +225,85 @@ void MainWindow::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(kClientWidth, kClientHeight);
     client->setAutoFillBackground(true);
     client->setFont(windowFont());
     setCentralWidget(client);
 
     m_elapsedCaption = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
-    m_elapsedCaption->setGeometry(8, 346, m_elapsedCaption->sizeHint().width(), kLineHeight);
-    m_elapsedTime = makeLabel(client, "tiempo", QStringLiteral("00 seconds"),
-                              QRect(136, 346, 129, kLineHeight));
+    m_elapsedTime = makeLabel(client, "tiempo", QStringLiteral("00 seconds"), QRect());
     m_elapsedTime->setAccessibleName(QStringLiteral("Elapsed time"));
 
     // The tiles come before the buttons, so that they lie beneath nothing.
     m_board = new BoardView(*client, *m_elapsedTime, m_pictures, kClassicBoard);
 
-    m_quitButton = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect(280, 329, 110, 41));
-    m_newGameButton =
-        makeButton(client, "BitBtn14", QStringLiteral("New game"), QRect(416, 329, 110, 41));
+    m_quitButton = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect());
+    m_newGameButton = makeButton(client, "BitBtn14", QStringLiteral("New game"), QRect());
+    layOut(kClassicBoard);
     QWidget::setTabOrder(m_quitButton, m_newGameButton);
     m_board->setFocusChain({m_quitButton, m_newGameButton});
     // The first tab stop takes the focus when the window is first activated.
     m_quitButton->setFocus();
+}
+
+void MainWindow::layOut(BoardSize size)
+{
+    // The bottom strip keeps its place below the tiles: the clock at the left,
+    // the buttons at the right.
+    const QSize client = clientSize(size);
+    const int right = client.width() - kClientWidth;
+    const int below = client.height() - kClientHeight;
+    centralWidget()->setFixedSize(client);
+    m_elapsedCaption->setGeometry(8, 346 + below, m_elapsedCaption->sizeHint().width(),
+                                  kLineHeight);
+    m_elapsedTime->setGeometry(136, 346 + below, 129, kLineHeight);
+    m_quitButton->setGeometry(280 + right, 329 + below, 110, 41);
+    m_newGameButton->setGeometry(416 + right, 329 + below, 110, 41);
+    if (QLayout *windowLayout = layout())
+        windowLayout->activate();
+}
+
+void MainWindow::createGameMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Game"));
+    menu->setObjectName(QStringLiteral("Game1"));
+    m_boardGroup = new QActionGroup(this);
+    m_boardGroup->setExclusive(true);
+    for (const OfferedBoard &offered : kOfferedBoards) {
+        QAction *action = menu->addAction(QString::fromUtf8(offered.text));
+        action->setObjectName(QString::fromLatin1(offered.name));
+        action->setCheckable(true);
+        m_boardGroup->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, size = offered.size] { onBoardSizeChosen(size); });
+        m_boardActions.push_back(action);
+    }
+    menu->addSeparator();
+    m_pauseAction = menu->addAction(QStringLiteral("&Pause"));
+    m_pauseAction->setObjectName(QStringLiteral("Pause1"));
+    m_pauseAction->setCheckable(true);
+    m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
+    connect(m_pauseAction, &QAction::triggered, this, &MainWindow::onPauseChosen);
+}
+
+void MainWindow::refreshGameMenu()
+{
+    if (!m_game)
+        return;
+    for (std::size_t i = 0; i < m_boardActions.size(); ++i) {
+        const BoardSize size = kOfferedBoards[i].size;
+        QAction *action = m_boardActions[i];
+        const bool fits = Game::fits(size, m_game->pictures());
+        QString text = QString::fromUtf8(kOfferedBoards[i].text);
+        if (!fits)
+            text += QStringLiteral(" (needs at least %1 pictures)")
+                        .arg(Game::smallestSet(size, m_game->pictures().rule));
+        if (action->text() != text)
+            action->setText(text);
+        action->setEnabled(fits);
+        action->setChecked(size == m_game->size());
+    }
+    m_pauseAction->setEnabled(m_game->canPause() || m_game->paused());
+    m_pauseAction->setChecked(m_game->paused());
 }
 
 void MainWindow::createMenus(const QString &pictureFolder)
@@ -174,6 +322,8 @@ void MainWindow::createMenus(const QString &pictureFolder)
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     m_exitAction = file->addAction(QStringLiteral("&Exit"));
     m_exitAction->setObjectName(QStringLiteral("Exit1"));
+
+    createGameMenu();
 
     // The game's own set is one of the shipped sets, in the folder that lists them.
     m_pictureMenu =
@@ -202,6 +352,7 @@ void MainWindow::wireEvents()
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_aboutAction, &QAction::triggered, this, [this] { run([this] { showAbout(this); }); });
     connect(m_pictureMenu, &PictureMenu::setChosen, this, &MainWindow::onPictureSetChosen);
+    connect(m_board, &BoardView::coverClicked, this, [this] { run([this] { m_game->resume(); }); });
     connect(m_pictureMenu, &PictureMenu::openFolderChosen, this,
             [this] { run([this] { m_pictureMenu->openPlayerFolder(); }); });
 }
@@ -230,9 +381,20 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
 {
     // Opened first: a set that cannot be read leaves the one in play.
     PictureSet set = m_pictureMenu->catalog().open(entry);
-    m_game->setPictures({set.count(), entry.kind == PictureCatalog::Kind::Own
-                                          ? DrawRule::OwnSet
-                                          : DrawRule::EveryPicture});
+    const PictureSource source{set.count(), entry.kind == PictureCatalog::Kind::Own
+                                                ? DrawRule::OwnSet
+                                                : DrawRule::EveryPicture};
+    // A board the new set cannot fill gives way to the largest it can.
+    if (!Game::fits(m_game->size(), source)) {
+        BoardSize size = kClassicBoard;
+        for (const OfferedBoard &offered : kOfferedBoards)
+            if (Game::fits(offered.size, source) && offered.size.tiles() < m_game->size().tiles())
+                size = offered.size;
+        applyBoardSize(size);
+        if (m_shown)
+            FramePlacement::of(*this).centreOnScreen();
+    }
+    m_game->setPictures(source);
     // A player's photographs may be large: they are decoded on another
     // thread ahead of the deals, which then wait only for the one they show.
     if (entry.kind == PictureCatalog::Kind::Player)
@@ -261,15 +423,25 @@ void MainWindow::restorePictureChoice()
 void MainWindow::run(const std::function<void()> &handler)
 {
     dispatch(m_dialogs, handler);
+    refreshGameMenu();
 }
 
 void MainWindow::restoreSettings()
 {
     m_settings->load();
+    // The first shuffle deals from the set the player chose last time, on the
+    // board chosen last time, in a window of that board's size.
+    restorePictureChoice();
+    restoreBoardSize();
     const QRect frame = frameGeometry();
-    if (const std::optional<QPoint> position = m_settings->position(frame.topLeft()))
-        FramePlacement::of(*this).placeFrameAt(
-            reachableFrame(QRect(*position, frame.size())).topLeft());
+    if (const std::optional<QPoint> position = m_settings->position(frame.topLeft())) {
+        const QRect wanted(*position, frame.size());
+        if (m_game->size() == kClassicBoard)
+            FramePlacement::of(*this).placeFrameAt(reachableFrame(wanted).topLeft());
+        else if (wholeOnAScreen(wanted))
+            FramePlacement::of(*this).placeFrameAt(*position);
+        // Elsewhere a larger window stays centred, whole on the screen.
+    }
     // A game closed minimised starts minimised, once start-up has finished.
     if (m_settings->startsMinimized())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
@@ -304,8 +476,6 @@ void MainWindow::showEvent(QShowEvent *event)
     // record; a failed restore is reported and the game still starts.
     if (m_settings)
         dispatch(m_dialogs, [this] { restoreSettings(); });
-    // The first shuffle deals from the set the player chose last time.
-    restorePictureChoice();
     run([this] { m_game->windowShown(); });
 }
 

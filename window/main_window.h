@@ -13,8 +13,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -78,6 +80,11 @@ class MainWindow : public QMainWindow
   private:
     void createControls();
     void createMenus(const QString &pictureFolder);
+    void createGameMenu();
+    void refreshGameMenu();
+    void layOut(BoardSize size);
+    void applyBoardSize(BoardSize size);
+    void restoreBoardSize();
     void wireEvents();
     void restoreSettings();
     void saveSettings(bool destroying);
@@ -87,6 +94,8 @@ class MainWindow : public QMainWindow
     void run(const std::function<void()> &handler);
 
     void onPictureSetChosen(const PictureCatalog::Entry &entry);
+    void onBoardSizeChosen(BoardSize size);
+    void onPauseChosen();
 
     PictureSet m_pictures;
     WidgetDialogs m_dialogs;
@@ -110,6 +119,9 @@ class MainWindow : public QMainWindow
     QAction *m_topRecordAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_aboutAction = nullptr;
+    QActionGroup *m_boardGroup = nullptr;
+    std::vector<QAction *> m_boardActions; // one per offered board, smallest first
+    QAction *m_pauseAction = nullptr;
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
 

@@ -27,6 +27,8 @@ constexpr char kHolderKey[] = "toprecordname_Caption";
 constexpr char kTimeKey[] = "toprecord_Caption";
 constexpr char kPicturesSection[] = "Pictures";
 constexpr char kPictureSetKey[] = "Set";
+constexpr char kGameSection[] = "Game";
+constexpr char kBoardKey[] = "Board";
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -167,6 +169,7 @@ void Settings::load()
     record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
     m_pictureSet = QString::fromStdString(file.readString(kPicturesSection, kPictureSetKey, ""));
+    m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     m_loaded = true;
 }
 
@@ -183,6 +186,12 @@ void Settings::choosePictureSet(const QString &key)
 {
     m_pictureSet = key;
     m_pictureSetChosen = true;
+}
+
+void Settings::chooseBoardSize(const QString &size)
+{
+    m_boardSize = size;
+    m_boardSizeChosen = true;
 }
 
 void Settings::save(const WindowPlacement &placement, bool destroying)
@@ -216,6 +225,8 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
         std::error_code ignored;
         std::filesystem::create_directories(m_file.parent_path(), ignored);
         profile::update(m_file, [&](profile::Document &document) {
+            if (m_boardSizeChosen)
+                document.set(kGameSection, kBoardKey, m_boardSize.toStdString());
             if (m_pictureSetChosen)
                 document.set(kPicturesSection, kPictureSetKey, m_pictureSet.toStdString());
             for (const auto &[key, value] : window)

@@ -35,7 +35,7 @@ struct WindowPlacement {
 };
 
 /// What the game keeps between runs in velturine.ini: the top record, where
-/// the window stood, and the picture set the player chose. It reads the file
+/// the window stood, and the picture set and the board the player chose. It reads the file
 /// once, when the window is first shown, and writes it once, when the window
 /// closes, in one atomic update that changes only its own keys: a player who
 /// never chooses pictures gets the window's section alone, byte for byte as
@@ -73,6 +73,11 @@ class Settings
     /// The player chose a set: it is kept from the next save on.
     void choosePictureSet(const QString &key);
 
+    /// The board last chosen, as columns "x" rows ("6x4"), empty when none was.
+    const QString &boardSize() const { return m_boardSize; }
+    /// The player chose a board: it is kept from the next save on.
+    void chooseBoardSize(const QString &size);
+
     /// Writes every key in one replacement of the file. `destroying` says the
     /// window is going without a completed close. Throws Error "Unable to
     /// write to velturine.ini"; the file then stays as it was.
@@ -97,6 +102,8 @@ class Settings
     bool m_startsMinimized = false;
     QString m_pictureSet;
     bool m_pictureSetChosen = false;
+    QString m_boardSize;
+    bool m_boardSizeChosen = false;
 };
 
 } // namespace velturine

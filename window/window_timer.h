@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace velturine
 {
@@ -29,9 +30,11 @@ class WindowTimer : public QObject, public Timer
                 std::function<void()> onTick, QObject *parent);
 
     /// Whether the timer runs.
-    bool enabled() const override { return m_timer.isActive(); }
+    bool enabled() const override { return m_timer.isActive() || m_resumeTimer.isActive(); }
     /// Starts a fresh period when disabled; stops at once when `enabled` is false.
     void setEnabled(bool enabled) override;
+    void pause() override;
+    void resume() override;
 
     /// The QTimer beneath, for inspection.
     const QTimer &qtimer() const { return m_timer; }
@@ -40,6 +43,9 @@ class WindowTimer : public QObject, public Timer
     void queueTick();
 
     QTimer m_timer;
+    // After a pause: runs once for the time that was left, then starts m_timer.
+    QTimer m_resumeTimer;
+    std::optional<int> m_left; // while paused: milliseconds left until the next tick
     std::function<void()> m_onTick;
     // Each enable starts a new period; a tick queued in an earlier period is
     // dropped, so a timer disabled and enabled again never gets a stale tick.

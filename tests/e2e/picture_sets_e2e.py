@@ -133,9 +133,9 @@ class Driver:
         # Alt+P opens Pictures on its first entry, the game's own set; below it the
         # two other shipped sets and a separator, then the player's folder.
         self.session.xdotool("key", "--clearmodifiers", "alt+p")
-        # The drop-down covers the client area's top below its title; keys sent
-        # before it is open would go to the window instead.
-        probe = (origin[0] + 80, origin[1] + 5)
+        # The drop-down covers the client area's top below its title, right of
+        # File and Game; keys sent before it is open would go to the window instead.
+        probe = (origin[0] + 150, origin[1] + 5)
         wait_for("the Pictures menu to open",
                  lambda: self.session.x.grab(probe[0], probe[1], 1, 1).pixel(*probe) != BLUE,
                  SLACK, 0.02)

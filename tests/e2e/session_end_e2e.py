@@ -171,13 +171,12 @@ class Driver:
         frame = self.settled_frame(game, window)
         self.activate(game, window)
         # "About" is a command of the menu bar itself: open File, step right past
-        # Pictures, Enter.
+        # Game and Pictures, Enter.
         self.session.xdotool("key", "alt+f")
         time.sleep(0.3)
-        self.session.xdotool("key", "Right")
-        time.sleep(0.2)
-        self.session.xdotool("key", "Right")
-        time.sleep(0.2)
+        for _ in range(3):
+            self.session.xdotool("key", "Right")
+            time.sleep(0.2)
         self.session.xdotool("key", "Return")
         self.dialog(game, ABOUT_TITLE)
         self.end(game, signal.SIGTERM, ABOUT_TITLE)

@@ -38,8 +38,9 @@ class OtherBoard : public ::testing::TestWithParam<SizeCase>
 } // namespace
 
 // Catches a constant of the classic board left in the deal, the judge or the
-// win: pairs missing or doubled, a win declared early or never.
-TEST_P(OtherBoard, IsPlayedToTheWinAndTheRecord)
+// win: pairs missing or doubled, a win declared early or never; and a game on
+// another board that takes the classic board's record.
+TEST_P(OtherBoard, IsPlayedToTheWinWithoutTouchingTheClassicRecord)
 {
     GameHarness h(7, size());
     h.showAndDeal();
@@ -53,7 +54,6 @@ TEST_P(OtherBoard, IsPlayedToTheWinAndTheRecord)
     EXPECT_EQ(static_cast<int>(faces.size()), size().pairs()) << "one picture per pair";
     EXPECT_FALSE(faces.contains(h.game.back()));
 
-    h.dialogs.onNext(DialogKind::inputtext, {{}, "Ana"});
     for (int p = 1; p <= size().pairs(); ++p) {
         ASSERT_FALSE(h.game.won());
         const auto [a, b] = h.tilesOfPair(p);
@@ -67,10 +67,10 @@ TEST_P(OtherBoard, IsPlayedToTheWinAndTheRecord)
     EXPECT_TRUE(h.game.won());
     EXPECT_EQ(h.game.matchedTiles(), size().tiles());
     EXPECT_FALSE(h.clockTimer.enabled());
-    const std::string seconds = std::to_string(h.game.finishTime());
-    EXPECT_EQ(h.game.record(), (TopRecord{"Ana", seconds}));
-    EXPECT_EQ(h.dialogs.callsOf(DialogKind::information).at(0).text,
-              "New record " + seconds + " seconds.");
+    EXPECT_LT(h.game.finishTime(), 59);
+    EXPECT_TRUE(h.dialogs.calls().empty());
+    EXPECT_EQ(h.game.record(), TopRecord{});
+    EXPECT_TRUE(h.board.records().empty());
     h.clock.advance(3000);
     EXPECT_EQ(h.board.color(), kBlue);
 }
@@ -129,6 +129,32 @@ TEST_P(OtherBoard, DrawsFromTheSmallestSetItAllowsAndRefusesASmallerOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OtherBoard, kSizes, caseName);
+
+// Catches a board changed under a running game that keeps tiles, picks or
+// pictures of the old one, and a size the pictures cannot fill taken anyway.
+TEST(BoardSizes, AChangedBoardIsDealtAfreshAtItsNewSize)
+{
+    GameHarness h;
+    h.showAndDeal();
+    solvePair(h, 1);
+    h.click(h.tilesOfPair(2)[0]);
+    h.game.setPictures({12, DrawRule::EveryPicture});
+    EXPECT_THROW(h.game.setBoardSize({6, 4}), Error) << "12 pictures cannot fill 12 pairs";
+    EXPECT_EQ(h.game.size(), kClassicBoard);
+
+    h.board.resize({4, 4});
+    h.game.setBoardSize({4, 4});
+    EXPECT_FALSE(h.game.dealt());
+    EXPECT_EQ(h.game.matchedTiles(), 0);
+    EXPECT_FALSE(h.game.firstPick().has_value());
+    h.newGame();
+    h.clock.advance(1000);
+    ASSERT_EQ(h.game.drawnPictures().size(), 9u);
+    for (int p = 1; p <= 8; ++p)
+        EXPECT_NO_THROW(h.tilesOfPair(p)) << "pair " << p;
+    for (int t = 1; t <= 16; ++t)
+        EXPECT_EQ(h.state(t), TileState::FaceDown) << "tile " << t;
+}
 
 TEST(BoardSizes, TheClassicBoardNeedsEightPicturesOfAnySetAndElevenOfItsOwn)
 {

@@ -24,6 +24,11 @@ void FakeTile::clear()
 
 FakeBoard::FakeBoard(BoardSize size) : m_tiles(static_cast<std::size_t>(size.tiles())) {}
 
+void FakeBoard::resize(BoardSize size)
+{
+    m_tiles.assign(static_cast<std::size_t>(size.tiles()), FakeTile());
+}
+
 FakeTile &FakeBoard::tile(int t)
 {
     if (t < 1 || t > static_cast<int>(m_tiles.size()))

@@ -59,9 +59,12 @@ class FakeBoard : public Board
     void setFlash(bool on) override;
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
+    void setPaused(bool paused) override { m_paused = paused; }
 
     /// Tile t, 1 to the number of tiles.
     FakeTile &tile(int t);
+    /// Empty tiles for a board of `size`, as the window lays out a new board.
+    void resize(BoardSize size);
     /// The background colour now.
     std::uint32_t color() const { return m_color; }
     /// Every colour the background changed to, oldest first.
@@ -72,6 +75,8 @@ class FakeBoard : public Board
     const std::string &timeText() const { return m_timeText; }
     /// How often the game showed a time.
     int timeShows() const { return m_timeShows; }
+    /// Whether the board shows the game paused.
+    bool paused() const { return m_paused; }
     /// Every record the game reported, oldest first.
     const std::vector<TopRecord> &records() const { return m_records; }
 
@@ -82,6 +87,7 @@ class FakeBoard : public Board
     std::string m_timeText = "00 seconds";
     int m_timeShows = 0;
     std::vector<TopRecord> m_records;
+    bool m_paused = false;
 };
 
 } // namespace velturine::fakes

@@ -21,6 +21,7 @@ FakeTimer::~FakeTimer()
 
 void FakeTimer::setEnabled(bool enabled)
 {
+    m_paused = false;
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
@@ -28,6 +29,25 @@ void FakeTimer::setEnabled(bool enabled)
         m_deadline = m_clock.now() + m_interval;
         m_sequence = m_clock.nextSequence();
     }
+}
+
+void FakeTimer::pause()
+{
+    if (!m_enabled)
+        return;
+    m_left = m_deadline - m_clock.now();
+    m_enabled = false;
+    m_paused = true;
+}
+
+void FakeTimer::resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    m_enabled = true;
+    m_deadline = m_clock.now() + m_left;
+    m_sequence = m_clock.nextSequence();
 }
 
 void FakeTimer::fire()

@@ -25,6 +25,10 @@ class FakeTimer : public Timer
 
     bool enabled() const override { return m_enabled; }
     void setEnabled(bool enabled) override;
+    void pause() override;
+    void resume() override;
+    /// Whether the timer is paused.
+    bool paused() const { return m_paused; }
 
     /// The handler each tick runs.
     void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
@@ -49,6 +53,8 @@ class FakeTimer : public Timer
     Dialogs &m_errorBox;
     std::function<void()> m_handler;
     bool m_enabled = false;
+    bool m_paused = false;
+    std::int64_t m_left = 0; // while paused: the time that was left until the next tick
     std::int64_t m_deadline = 0;
     std::uint64_t m_sequence = 0;
     int m_ticks = 0;

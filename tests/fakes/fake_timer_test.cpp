@@ -91,3 +91,23 @@ TEST_F(FakeTimers, AnErrorInATickGoesToTheErrorBoxAndTheTimerTicksOn)
     clock.advance(200);
     EXPECT_EQ(dialogs.errors(), (std::vector<std::string>{"broken.", "broken."}));
 }
+
+// The game clock stands still during a pause and goes on with the part of the
+// second it had left; enabling or disabling forgets the pause.
+TEST_F(FakeTimers, APausedTimerKeepsTheTimeLeftUntilItsNextTick)
+{
+    fast.setEnabled(true);
+    clock.advance(130);
+    fast.pause(); // 70 ms were left
+    EXPECT_FALSE(fast.enabled());
+    clock.advance(1000);
+    fast.resume();
+    clock.advance(200);
+    EXPECT_EQ(times("fast"), (std::vector<std::int64_t>{100, 1200, 1300}));
+
+    fast.pause();
+    fast.setEnabled(false);
+    fast.resume(); // no longer paused: stays stopped
+    clock.advance(500);
+    EXPECT_EQ(times("fast").size(), 3u);
+}

@@ -32,11 +32,7 @@ namespace
 
 const QColor kBlue(0, 0, 160);
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using windowtest::readAll;
 
 } // namespace
 
@@ -170,21 +166,24 @@ class MainWindowTest : public QObject
         QMenuBar *bar = m_window->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         const QList<QAction *> top = bar->actions();
-        QCOMPARE(top.size(), 3);
+        QCOMPARE(top.size(), 4);
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("File1"));
-        QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("Pictures1"));
-        QCOMPARE(top[2]->objectName(), QStringLiteral("About1"));
-        QCOMPARE(top[2]->text(), QStringLiteral("About"));
-        QVERIFY(!top[2]->menu());
+        QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("Game1"));
+        QCOMPARE(top[2]->menu()->objectName(), QStringLiteral("Pictures1"));
+        QCOMPARE(top[3]->objectName(), QStringLiteral("About1"));
+        QCOMPARE(top[3]->text(), QStringLiteral("About"));
+        QVERIFY(!top[3]->menu());
         QStringList items;
         for (const QAction *action : top[0]->menu()->actions())
             items << action->objectName() + QLatin1Char('=') +
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, QStringList({"Newgame1=&New game", "Toprecord1=&Top record", "N1=-",
                                      "Exit1=&Exit"}));
+        // Pause alone has a key of its own, P.
         for (const QAction *action : m_window->findChildren<QAction *>())
-            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+            if (action->objectName() != QLatin1String("Pause1"))
+                QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
     }
 
     // Catches timers with the wrong interval, the coarse timer type, or running at start.

@@ -23,11 +23,7 @@ namespace
 
 constexpr int kColours = 8;
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using windowtest::readAll;
 
 } // namespace
 
@@ -118,7 +114,7 @@ class PictureMenuTest : public QObject
         QStringList bar;
         for (QAction *action : window->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Pictures", "About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Game", "&Pictures", "About"}));
         QStringList file;
         for (QAction *action :
              windowtest::child<QMenu>(window.get(), QStringLiteral("File1"))->actions())

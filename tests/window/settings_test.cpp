@@ -35,11 +35,7 @@ QString sizeSuffix()
     return QStringLiteral("(%1x%2)").arg(size.width()).arg(size.height());
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using windowtest::readAll;
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {

@@ -5,6 +5,7 @@
 #include "window/tile_image.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -22,6 +23,13 @@ template <typename T> T *child(const QObject *root, const QString &name)
     if (!found)
         qFatal("no child %s", qPrintable(name));
     return found;
+}
+
+/// The bytes of the file at `path`, empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 /// Tile t's picture control, bitbtn01 to bitbtn12.

@@ -124,6 +124,33 @@ class WindowTimerTest : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(tickAt >= 0, 2000);
         QVERIFY2(tickAt >= 290, qPrintable(QString::number(tickAt)));
     }
+
+    // Catches a pause that loses or restarts the part of the period that was
+    // left, ticks while paused, or a resumed timer that does not tick on.
+    void aPausedTimerGoesOnWithTheTimeItHadLeft()
+    {
+        QElapsedTimer clock;
+        QList<qint64> ticks;
+        WindowTimer timer(
+            QStringLiteral("t"), 400ms, [&] { ticks << clock.elapsed(); }, nullptr);
+        timer.setEnabled(true);
+        QTest::qWait(250); // about 150 ms left
+        timer.pause();
+        QVERIFY(!timer.enabled());
+        QTest::qWait(500);
+        QVERIFY(ticks.isEmpty());
+        clock.start();
+        timer.resume();
+        QVERIFY(timer.enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 3000);
+        QVERIFY2(ticks[0] >= 100 && ticks[0] < 350, qPrintable(QString::number(ticks[0])));
+        QVERIFY2(ticks[1] - ticks[0] >= 350, qPrintable(QString::number(ticks[1] - ticks[0])));
+
+        timer.pause();
+        timer.setEnabled(false);
+        timer.resume(); // the pause was forgotten: the timer stays stopped
+        QVERIFY(!timer.enabled());
+    }
 };
 
 QTEST_GUILESS_MAIN(WindowTimerTest)

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays Velturine on its largest board end to end, under a real X server.
+
+Usage: board_sizes_e2e.py EXECUTABLE ARTIFACT_DIR
+
+One run with a private configuration: the Huge board chosen from the Game menu
+with the keyboard, the window grown to six columns and six rows and whole on a
+1024 x 768 screen, a whole game of eighteen pairs played by clicking tiles and
+comparing their pixels, no record dialog at the win, and the chosen board in
+the record file after Alt+F4.
+On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
+                      wait_for)
+
+TITLE = "Velturine 1.0"
+BLUE = (0, 0, 160)
+COLUMNS, ROWS = 6, 6
+TILES = COLUMNS * ROWS
+CLIENT_WIDTH, CLIENT_HEIGHT = 542 + 136 * (COLUMNS - 4), 377 + 104 * (ROWS - 3)
+INNER_WIDTH, INNER_HEIGHT = 109, 79
+SLACK = 15.0      # generous: a repaint under AddressSanitizer on a loaded machine is slow
+WATCHDOG = 290
+
+
+def inner_origin(tile):
+    """Client coordinates of the picture inside tile 1..36's frame."""
+    i, j = (tile - 1) % COLUMNS, (tile - 1) // COLUMNS
+    return (8 + 136 * i + 3, 16 + 104 * j + 3)
+
+
+class Driver:
+    def __init__(self, executable, artifacts):
+        self.executable = executable
+        self.artifacts = artifacts
+        self.workdir = tempfile.mkdtemp(prefix="velturine-boards-e2e-")
+        self.config = os.path.join(self.workdir, "config")
+        self.runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(self.config)
+        os.mkdir(self.runtime, 0o700)
+        self.session = None
+        self.process = None
+        self.window = None
+        self.origin = None
+
+    def note(self, text):
+        print(text, flush=True)
+
+    def check_alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended early with code {self.process.returncode}")
+
+    def start(self):
+        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
+                   QT_QPA_PLATFORM="xcb")
+        env.pop("QT_SCALE_FACTOR", None)
+        self.process = self.session.start([self.executable], env, "run.log")
+        ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
+                       self.session.windows(TITLE), SLACK, 0.05)
+        self.window = ids[0]
+        wait_for("the classic board's window", lambda: self.session.geometry(self.window)[2] == 542,
+                 SLACK, 0.05)
+
+    def activate(self):
+        def probe():
+            self.check_alive()
+            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
+                    str(self.window):
+                return True
+            self.session.run(["xdotool", "windowactivate", str(self.window)], check=False)
+            return False
+        wait_for("the window to take the keyboard focus", probe, SLACK, 0.05)
+
+    def choose_huge(self):
+        self.activate()
+        time.sleep(1.5)  # the first shuffle
+        self.session.xdotool("key", "alt+g")
+        time.sleep(0.5)
+        self.session.xdotool("key", "h")
+
+        def grown():
+            self.check_alive()
+            x, y, width, height = self.session.geometry(self.window)
+            return (x, y, width, height) if width == CLIENT_WIDTH and height > CLIENT_HEIGHT \
+                else None
+        x, y, width, height = wait_for("the window to grow to six columns and six rows", grown,
+                                       SLACK, 0.05)
+        # Centred again by its frame, the window lies whole on the screen.
+        def on_screen():
+            left, top, right, bottom = self.session.frame(self.window)
+            return (left, top, right, bottom) if left >= 0 and top >= 0 and \
+                right <= self.session.width and bottom <= self.session.height else None
+        frame = wait_for("the grown window whole on the 1024 x 768 screen", on_screen, SLACK, 0.05)
+        x, y, width, height = self.session.geometry(self.window)
+        self.origin = (x, y + height - CLIENT_HEIGHT)
+        self.note(f"Huge board: client {width}x{CLIENT_HEIGHT} below the menu, frame {frame}")
+
+    def grab(self):
+        self.check_alive()
+        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
+
+    def inner(self, image, tile):
+        ix, iy = inner_origin(tile)
+        return image.region(self.origin[0] + ix, self.origin[1] + iy, INNER_WIDTH, INNER_HEIGHT)
+
+    def settle_backs(self):
+        """Waits for the shuffle to end: one common back on all 36 tiles for 0.6 s."""
+        since = [None, 0.0]
+
+        def probe():
+            image = self.grab()
+            inners = [self.inner(image, t) for t in range(1, TILES + 1)]
+            if any(inner != inners[0] for inner in inners) or inners[0].count(0) == len(inners[0]):
+                since[0] = None
+                return None
+            if since[0] != inners[0]:
+                since[0], since[1] = inners[0], image.taken
+                return None
+            return inners[0] if image.taken - since[1] >= 0.6 else None
+        self.back = wait_for("the shuffle to end on one common back", probe, SLACK + 5)
+
+    def turn(self, tile):
+        ix, iy = inner_origin(tile)
+        self.session.xdotool("mousemove", self.origin[0] + ix + INNER_WIDTH // 2,
+                             self.origin[1] + iy + INNER_HEIGHT // 2, "click", "1")
+        return wait_for(f"tile {tile} to turn face up",
+                        lambda: (lambda face: face if face != self.back else None)(
+                            self.inner(self.grab(), tile)), SLACK)
+
+    def play(self):
+        """A whole game with a perfect memory of the faces seen."""
+        faces = {}
+        unmatched = list(range(1, TILES + 1))
+        pairs = nonpairs = 0
+        while unmatched:
+            known = next(((a, b) for a in faces for b in faces if a < b and faces[a] == faces[b]),
+                         None)
+            if known:
+                first, second = known
+                self.turn(first)
+            else:
+                first = next(t for t in unmatched if t not in faces)
+                faces[first] = self.turn(first)
+                partner = [t for t, f in faces.items() if t != first and f == faces[first]]
+                second = partner[0] if partner else next(t for t in unmatched if t not in faces)
+            faces[second] = self.turn(second)
+            if faces[first] == faces[second]:
+                pairs += 1
+                unmatched.remove(first)
+                unmatched.remove(second)
+                del faces[first], faces[second]
+                time.sleep(0.6)  # judged after half a second; the pair stays open
+            else:
+                nonpairs += 1
+                wait_for(f"tiles {first} and {second} to turn face down again",
+                         lambda: all(self.inner(self.grab(), t) == self.back
+                                     for t in (first, second)), SLACK)
+        if pairs != TILES // 2:
+            raise Failure(f"found {pairs} pairs instead of {TILES // 2}")
+        self.note(f"game played: {pairs} pairs found with {nonpairs} non-pairs turned back")
+
+    def after_the_win(self):
+        # Another board than the classic one has no record to beat: no dialog.
+        wait_for("the blink of the win to end on dark blue",
+                 lambda: self.grab().pixel(self.origin[0] + 2, self.origin[1] + 2) == BLUE, SLACK)
+        time.sleep(1.0)
+        for title in ("Information", "Top score"):
+            if self.session.windows(title):
+                raise Failure(f"a dialog {title!r} opened after a win on the Huge board")
+        image = self.grab()
+        for tile in range(1, TILES + 1):
+            if self.inner(image, tile) == self.back:
+                raise Failure(f"tile {tile} shows the back after the win")
+        self.activate()
+        self.session.xdotool("key", "alt+F4")
+        try:
+            code = self.process.wait(30)
+        except Exception:
+            raise Failure("the program did not end within 30 s of Alt+F4")
+        if code != 0:
+            raise Failure(f"the program ended with code {code}")
+        with open(os.path.join(self.config, "velturine.ini"), encoding="utf-8") as f:
+            text = f.read().replace("\r\n", "\n")
+        if not text.startswith("[Game]\nBoard=6x6\n[TFprincipal]\n"):
+            raise Failure(f"the chosen board is not in velturine.ini:\n{text}")
+
+    def run(self):
+        return run_in_session(self, "e2e board sizes",
+                              [self.start, self.choose_huge, self.settle_backs, self.play,
+                               self.after_the_win])
+
+    def report_failure(self, failure):
+        report_failure(failure, self.session, self.artifacts, "boards-e2e-failure-screen.png",
+                       [os.path.join(self.workdir, "run.log")])
+
+
+def main():
+    return script_main(__doc__, WATCHDOG,
+                       lambda executable, artifacts: Driver(executable, artifacts).run())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
