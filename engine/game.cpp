@@ -108,6 +108,7 @@ void Game::setBoardSize(BoardSize size)
         throw Error("A picture set of " + std::to_string(m_pictures.count) +
                     " pictures is too small for this board");
     resume();
+    giveUp();
     m_size = size;
     m_tiles.assign(static_cast<std::size_t>(size.tiles()), Tile{});
     m_order.assign(static_cast<std::size_t>(size.tiles()), 0);
@@ -128,6 +129,7 @@ void Game::reset()
     m_random.reseed();
     m_board.showTime(0, 0);
     m_matched = 0;
+    m_moves = 0;
     m_minutes = 0;
     m_seconds = 0;
 }
@@ -216,6 +218,7 @@ void Game::windowShown()
 
 void Game::windowClosing()
 {
+    giveUp();
     m_paused = false;
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
@@ -224,6 +227,8 @@ void Game::windowClosing()
 void Game::newGameChosen()
 {
     resume();
+    giveUp();
+    m_progress = Progress::NotStarted;
     // The clock is not stopped: a running one counts on from 0.
     reset();
     startShuffle();
@@ -272,6 +277,13 @@ void Game::tileClicked(int t)
     // A matched tile is out of play: it takes no click at all.
     if (tile(t).state == TileState::Matched)
         return;
+
+    // The first click of a game starts it, also one made during the shuffle.
+    if (m_progress == Progress::NotStarted) {
+        m_progress = Progress::Playing;
+        if (m_listener)
+            m_listener->gameStarted();
+    }
 
     // The first click of a game starts the clock, also one that turns nothing.
     if (!m_timers.clock.enabled())
@@ -326,6 +338,7 @@ void Game::judgeTick()
     if (faceUpCount() >= 2 && m_firstPick && m_secondPick) {
         const int first = *m_firstPick;
         const int second = *m_secondPick;
+        ++m_moves;
         if (tile(first).pair == tile(second).pair) {
             startBlink(kPairBlinks);
             for (const int t : {first, second}) {
@@ -336,10 +349,17 @@ void Game::judgeTick()
             if (won()) {
                 m_finishTime = m_minutes * 60 + m_seconds;
                 m_timers.clock.setEnabled(false);
+                // Ended before any dialog opens: the window closing behind one
+                // must not count the game as given up.
+                const bool counted = m_progress == Progress::Playing;
+                m_progress = Progress::Ended;
                 // The record dialogs are modal: this handler runs again inside
                 // them, so nothing here may be held across the call.
                 if (m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime)
                     newRecord();
+                // Told after the record's dialogs, so the name given there is known.
+                if (counted && m_listener)
+                    m_listener->gameFinished(m_finishTime, m_moves);
                 startBlink(kWinBlinks);
             }
             m_timers.judge.setEnabled(false);
@@ -399,6 +419,15 @@ void Game::blinkTick()
         setFlash(false);
         m_timers.blink.setEnabled(false);
     }
+}
+
+void Game::giveUp()
+{
+    if (m_progress != Progress::Playing)
+        return;
+    m_progress = Progress::NotStarted;
+    if (m_listener)
+        m_listener->gameGivenUp(m_minutes * 60 + m_seconds);
 }
 
 void Game::newRecord()

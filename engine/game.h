@@ -79,6 +79,10 @@ class Game
     int seconds() const { return m_seconds; }
     /// The finishing time of the game last won, in whole seconds.
     int finishTime() const { return m_finishTime; }
+    /// The turns of two tiles judged in this game.
+    int moves() const { return m_moves; }
+    /// Whether a game has had its first click and has not ended yet.
+    bool inProgress() const { return m_progress == Progress::Playing; }
     /// Whether the background is flashing yellow right now.
     bool flashOn() const { return m_flash; }
     /// Blink steps still to run.
@@ -104,6 +108,8 @@ class Game
     void setBoardSize(BoardSize size);
     /// The record restored from the record file, before the window is shown.
     void setRecord(TopRecord record);
+    /// Who hears of each game's start and end; none by default.
+    void setListener(GameListener *listener) { m_listener = listener; }
 
     // Commands.
     /// Reseeds, shows "00 seconds" and sets the clock and the matches back to 0.
@@ -124,6 +130,7 @@ class Game
     void windowCreated();
     /// The window is shown for the first time, with the record restored.
     void windowShown();
+    /// The window closes: a game in progress is given up.
     void windowClosing();
     /// "New game", from the button or the menu; it ends a pause.
     void newGameChosen();
@@ -140,11 +147,13 @@ class Game
     void setFlash(bool on);
     void startBlink(int steps);
     void newRecord();
+    void giveUp();
 
     Board &m_board;
     Timers m_timers;
     Dialogs &m_dialogs;
     Random &m_random;
+    GameListener *m_listener = nullptr;
     BoardSize m_size;
     PictureSource m_pictures;
 
@@ -159,6 +168,11 @@ class Game
     int m_minutes = 0;
     int m_seconds = 0;
     int m_finishTime = 0;
+    int m_moves = 0;
+    // Where the game in play stands, for counting it once: it starts with the
+    // first click and ends with the last pair or when it is left.
+    enum class Progress { NotStarted, Playing, Ended };
+    Progress m_progress = Progress::NotStarted;
     int m_blinks = 0;
     bool m_flash = false;
     bool m_paused = false;

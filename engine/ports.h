@@ -78,6 +78,21 @@ class Dialogs
     virtual void showError(const std::string &message) = 0;
 };
 
+/// Hears how each game goes: the best times and statistics are kept from it.
+/// A game starts with its first click and ends once, finished or given up.
+class GameListener
+{
+  public:
+    virtual ~GameListener() = default;
+    /// The first click of a game.
+    virtual void gameStarted() = 0;
+    /// The last pair was found after `seconds` on the clock and `moves` turns.
+    virtual void gameFinished(int seconds, int moves) = 0;
+    /// The game was left unfinished (a new game, another board or set, the
+    /// window closing) after `seconds` on the clock.
+    virtual void gameGivenUp(int seconds) = 0;
+};
+
 /// The game's random numbers.
 class Random
 {

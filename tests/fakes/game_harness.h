@@ -11,9 +11,28 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace velturine::fakes
 {
+
+/// Writes down how each game went, one line per event: "started",
+/// "finished <seconds> <moves>", "given up <seconds>".
+class EventLog : public GameListener
+{
+  public:
+    void gameStarted() override { lines.push_back("started"); }
+    void gameFinished(int seconds, int moves) override
+    {
+        lines.push_back("finished " + std::to_string(seconds) + " " + std::to_string(moves));
+    }
+    void gameGivenUp(int seconds) override
+    {
+        lines.push_back("given up " + std::to_string(seconds));
+    }
+    std::vector<std::string> lines;
+};
 
 /// A Game wired to fakes the way the window wires it to widgets: each timer's
 /// tick runs its handler, clicks reach only tiles in play, and every handler
@@ -35,6 +54,7 @@ class GameHarness
     FakeTimer blinkTimer{clock, "blink", 250, dialogs};
     FakeTimer shuffleTimer{clock, "shuffle", 100, dialogs};
     Game game;
+    EventLog events;
 
     /// Shows the window: the first shuffle starts.
     void show();
