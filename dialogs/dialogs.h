@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "best_times_data.h"
+
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace velturine
 {
@@ -33,6 +40,14 @@ QString inputtext(const QString &caption, const QString &prompt, const QString &
 /// The message is shown as given, so the caller adds its full stop.
 void showerror(const QString &message);
 
+/// The Best Times dialog over `parent` (the active window when none), showing
+/// boards[current] first and `notice` above its table when not empty. `reset`
+/// clears the board of the given key and returns its new data, nothing when it
+/// failed.
+void showBestTimes(const QList<BestTimesBoard> &boards, int current, const QString &notice,
+                   std::function<std::optional<BestTimesBoard>(const QString &)> reset,
+                   QWidget *parent = nullptr);
+
 /// Object names of the open dialogs and their controls, for tests that find the
 /// dialog through QApplication::activeModalWidget() and drive it.
 namespace dialognames
@@ -42,6 +57,9 @@ inline constexpr char informationDialog[] = "informationDialog";
 inline constexpr char plainMessageDialog[] = "plainMessageDialog";
 inline constexpr char inputDialog[] = "inputDialog";
 inline constexpr char errorDialog[] = "errorDialog";
+inline constexpr char bestTimesDialog[] = "bestTimesDialog";
+/// The QMessageBox of the Best Times dialog that asks before clearing a board.
+inline constexpr char resetConfirmation[] = "resetConfirmation";
 /// QPushButton "OK" in every dialog; "Cancel" in the text prompt only.
 inline constexpr char okButton[] = "okButton";
 inline constexpr char cancelButton[] = "cancelButton";
@@ -52,6 +70,18 @@ inline constexpr char iconLabel[] = "iconLabel";
 /// QLabel with the prompt, and the QLineEdit, of the text prompt.
 inline constexpr char promptLabel[] = "promptLabel";
 inline constexpr char nameEdit[] = "nameEdit";
+/// The Best Times dialog: QLabel with the notice (only when one is given),
+/// QComboBox of the boards, QTableWidget of the times and the QLabel shown in
+/// its place when there are none, QLabel with the statistics, the chart of
+/// recent times, and the QPushButtons "Reset..." and "Close".
+inline constexpr char noticeLabel[] = "noticeLabel";
+inline constexpr char boardChoice[] = "boardChoice";
+inline constexpr char bestTimesTable[] = "bestTimesTable";
+inline constexpr char noTimesLabel[] = "noTimesLabel";
+inline constexpr char statisticsLabel[] = "statisticsLabel";
+inline constexpr char timesChart[] = "timesChart";
+inline constexpr char resetButton[] = "resetButton";
+inline constexpr char closeButton[] = "closeButton";
 } // namespace dialognames
 
 } // namespace velturine

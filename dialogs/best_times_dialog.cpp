@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "best_times_dialog.h"
+
+#include "dialog_units.h"
+#include "dialogs.h"
+#include "time_text.h"
+#include "times_chart.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velturine
+{
+
+namespace
+{
+
+enum Column { Rank, Name, Time, Moves, Pictures, Date, ColumnCount };
+
+// A table holds ten rows at most; the dialog is sized for all ten.
+constexpr int shownRows = 10;
+
+const QString none = QString(QChar(0x2013));
+
+QStringList headers()
+{
+    return {QStringLiteral("Rank"),  QStringLiteral("Name"),     QStringLiteral("Time"),
+            QStringLiteral("Moves"), QStringLiteral("Pictures"), QStringLiteral("Date")};
+}
+
+QStringList cellTexts(const BestTimesRow &row, int index)
+{
+    return {QString::number(index + 1), row.name,     finishTimeText(row.seconds),
+            QString::number(row.moves), row.pictures, row.date};
+}
+
+Qt::Alignment alignmentOf(int column)
+{
+    const bool number = column == Rank || column == Time || column == Moves;
+    return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+QString statisticsText(const BestTimesBoard &board)
+{
+    const QString average =
+        board.averageSeconds ? finishTimeText(static_cast<int>(std::lround(*board.averageSeconds)))
+                             : none;
+    const QString fewest = board.fewestMoves ? QString::number(*board.fewestMoves) : none;
+    const QString gap = QStringLiteral("     ");
+    return QStringLiteral("Games started: %1").arg(board.started) + gap +
+           QStringLiteral("Finished: %1").arg(board.finished) + gap +
+           QStringLiteral("Given up: %1").arg(board.givenUp) + QLatin1Char('\n') +
+           QStringLiteral("Time played: %1").arg(playedTimeText(board.secondsPlayed)) + gap +
+           QStringLiteral("Average time: %1").arg(average) + gap +
+           QStringLiteral("Fewest moves: %1").arg(fewest);
+}
+
+} // namespace
+
+BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int current,
+                                 const QString &notice, Reset reset, QWidget *parent)
+    : ModalDialog(parent), m_boards(boards), m_reset(std::move(reset))
+{
+    setObjectName(QLatin1String(dialognames::bestTimesDialog));
+    setWindowTitle(QStringLiteral("Best Times"));
+    auto *layout = new QVBoxLayout(this);
+    // The dialog takes the size its contents ask for and keeps it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Why the times shown may not last, for instance when they cannot be saved.
+    if (!notice.isEmpty()) {
+        auto *noticeLabel = new QLabel(notice, this);
+        noticeLabel->setObjectName(QLatin1String(dialognames::noticeLabel));
+        noticeLabel->setTextFormat(Qt::PlainText);
+        noticeLabel->setWordWrap(true);
+        layout->addWidget(noticeLabel);
+    }
+
+    auto *choiceRow = new QHBoxLayout;
+    auto *choiceLabel = new QLabel(QStringLiteral("Board:"), this);
+    m_choice = new QComboBox(this);
+    m_choice->setObjectName(QLatin1String(dialognames::boardChoice));
+    for (const BestTimesBoard &board : std::as_const(m_boards))
+        m_choice->addItem(board.title);
+    choiceLabel->setBuddy(m_choice);
+    choiceRow->addWidget(choiceLabel);
+    choiceRow->addWidget(m_choice);
+    choiceRow->addStretch();
+    layout->addLayout(choiceRow);
+
+    m_timesArea = new QStackedWidget(this);
+    m_table = new QTableWidget(0, ColumnCount, m_timesArea);
+    m_table->setObjectName(QLatin1String(dialognames::bestTimesTable));
+    m_table->setAccessibleName(QStringLiteral("Best times"));
+    m_table->setHorizontalHeaderLabels(headers());
+    // The rank is a column of its own, so row numbers would only repeat it.
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_noTimes = new QLabel(QStringLiteral("No times yet"), m_timesArea);
+    m_noTimes->setObjectName(QLatin1String(dialognames::noTimesLabel));
+    m_noTimes->setAlignment(Qt::AlignCenter);
+    m_timesArea->addWidget(m_table);
+    m_timesArea->addWidget(m_noTimes);
+    layout->addWidget(m_timesArea);
+    fitTableToContents();
+
+    m_statistics = new QLabel(this);
+    m_statistics->setObjectName(QLatin1String(dialognames::statisticsLabel));
+    m_statistics->setTextFormat(Qt::PlainText);
+    m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_statistics);
+
+    m_chart = new TimesChart(this);
+    m_chart->setObjectName(QLatin1String(dialognames::timesChart));
+    layout->addWidget(m_chart);
+
+    auto *buttonRow = new QHBoxLayout;
+    m_resetButton = new QPushButton(QStringLiteral("Reset..."), this);
+    m_resetButton->setObjectName(QLatin1String(dialognames::resetButton));
+    m_resetButton->setAutoDefault(false);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QLatin1String(dialognames::closeButton));
+    buttonRow->addWidget(m_resetButton);
+    buttonRow->addStretch();
+    buttonRow->addWidget(close);
+    layout->addLayout(buttonRow);
+
+    connect(m_choice, &QComboBox::currentIndexChanged, this, &BestTimesDialog::showBoard);
+    connect(m_resetButton, &QPushButton::clicked, this, &BestTimesDialog::confirmReset);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(m_choice, m_table);
+    setTabOrder(m_table, m_chart);
+    setTabOrder(m_chart, m_resetButton);
+    setTabOrder(m_resetButton, close);
+
+    m_shown = m_boards.isEmpty() ? -1 : std::clamp(current, 0, int(m_boards.size() - 1));
+    m_choice->setCurrentIndex(m_shown);
+    showBoard(m_shown);
+    // Start on the table, where the newest entry is selected for a screen reader
+    // to read; on the board choice when there is no table.
+    if (m_timesArea->currentWidget() == m_table)
+        m_table->setFocus();
+    else
+        m_choice->setFocus();
+    setKeyButtons(close, close);
+}
+
+void BestTimesDialog::showBoard(int index)
+{
+    m_shown = index;
+    const bool valid = index >= 0 && index < m_boards.size();
+    const BestTimesBoard board = valid ? m_boards.at(index) : BestTimesBoard{};
+    fillTable(board);
+    m_timesArea->setCurrentWidget(board.rows.isEmpty() ? static_cast<QWidget *>(m_noTimes)
+                                                       : m_table);
+    m_statistics->setText(statisticsText(board));
+    m_chart->setTimes(board.recentTimes);
+    m_resetButton->setEnabled(valid && m_reset);
+}
+
+void BestTimesDialog::fillTable(const BestTimesBoard &board)
+{
+    m_table->clearContents();
+    m_table->setRowCount(int(board.rows.size()));
+    const bool marked = board.newestRow >= 0 && board.newestRow < board.rows.size();
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    for (int r = 0; r < board.rows.size(); ++r) {
+        const QStringList texts = cellTexts(board.rows.at(r), r);
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto *item = new QTableWidgetItem(texts.at(c));
+            item->setTextAlignment(alignmentOf(c));
+            // A long name or set name is cut short in its column; the tip shows it whole.
+            if (c == Name || c == Pictures)
+                item->setToolTip(texts.at(c));
+            if (marked && r == board.newestRow)
+                item->setFont(bold);
+            m_table->setItem(r, c, item);
+        }
+    }
+    // Emptying the table above reset its selection, so only the mark is left to set.
+    if (marked) {
+        m_table->setCurrentCell(board.newestRow, Rank);
+        m_table->selectRow(board.newestRow);
+    }
+}
+
+void BestTimesDialog::fitTableToContents()
+{
+    // Each column is as wide as its widest text on any board, so that the dialog
+    // keeps one size while the player goes through the boards. Names and picture
+    // sets of any length are cut short rather than widening it without limit.
+    const DialogUnits units(m_table->font());
+    const int padding = units.across(2);
+    QFont boldFont = m_table->font();
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    const QFontMetrics header(m_table->horizontalHeader()->font());
+    const QStringList titles = headers();
+    QList<int> widths;
+    for (const QString &title : titles)
+        widths << header.horizontalAdvance(title) + padding;
+    widths[Time] = std::max(widths[Time], bold.horizontalAdvance(finishTimeText(59)) + padding);
+    for (const BestTimesBoard &board : std::as_const(m_boards))
+        for (int r = 0; r < board.rows.size(); ++r) {
+            const QStringList texts = cellTexts(board.rows.at(r), r);
+            for (int c = 0; c < ColumnCount; ++c)
+                widths[c] = std::max(widths[c], bold.horizontalAdvance(texts.at(c)) + padding);
+        }
+    widths[Name] = std::clamp(widths[Name], units.across(16), units.across(24));
+    widths[Pictures] = std::min(widths[Pictures], units.across(16));
+    widths[Date] = std::min(widths[Date], units.across(20));
+
+    int width = 2 * m_table->frameWidth();
+    for (int c = 0; c < ColumnCount; ++c) {
+        m_table->setColumnWidth(c, widths[c]);
+        width += widths[c];
+    }
+    const int height = 2 * m_table->frameWidth() +
+                       m_table->horizontalHeader()->sizeHint().height() +
+                       shownRows * m_table->verticalHeader()->defaultSectionSize();
+    m_table->setFixedSize(width, height);
+}
+
+void BestTimesDialog::confirmReset()
+{
+    if (m_shown < 0 || m_shown >= m_boards.size() || !m_reset)
+        return;
+    const int index = m_shown;
+    const QString key = m_boards.at(index).key;
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Reset Best Times"),
+        QStringLiteral(
+            "Clear the best times and statistics of the %1 board? The top record is kept.")
+            .arg(m_boards.at(index).title),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QLatin1String(dialognames::resetConfirmation));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // This dialog can go with its window while the question is open (at quit);
+    // then exec() returns no Yes and nothing here may be touched.
+    const QPointer<BestTimesDialog> self(this);
+    const int answer = box->exec();
+    if (!self || answer != QMessageBox::Yes)
+        return;
+    const std::optional<BestTimesBoard> cleared = m_reset(key);
+    // The window may have shown an error box of its own meanwhile.
+    if (!self || !cleared)
+        return;
+    m_boards[index] = *cleared;
+    showBoard(index);
+}
+
+void showBestTimes(const QList<BestTimesBoard> &boards, int current, const QString &notice,
+                   std::function<std::optional<BestTimesBoard>(const QString &)> reset,
+                   QWidget *parent)
+{
+    QWidget *const active = QApplication::activeWindow();
+    const QPointer<QWidget> previous(active);
+    // Like the other dialogs, the dialog belongs to the window it opens over and
+    // can be destroyed with it while its loop runs.
+    QPointer<BestTimesDialog> guard(
+        new BestTimesDialog(boards, current, notice, std::move(reset), parent ? parent : active));
+    guard->exec();
+    delete guard.data();
+    if (previous && previous->isVisible())
+        previous->activateWindow();
+}
+
+} // namespace velturine
