@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile_document.h"
 
+#include "common/atomic_file.h"
 #include "common/integer_text.h"
-#include "profile_file_access.h"
 
 namespace velturine::profile
 {

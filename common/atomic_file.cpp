@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "atomic_file.h"
+
+#include "common/file_update_error.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+
+namespace velturine
+{
+
+namespace
+{
+
+[[noreturn]] void fail(const std::filesystem::path &file, std::string_view what, int error,
+                       bool unreadable = false)
+{
+    throw FileUpdateError(std::string(what) + " " + file.string() + ": " + std::strerror(error),
+                          unreadable);
+}
+
+// Saves of one file use temporary names that start with ".<name>.new-".
+std::string temporaryPrefix(const std::filesystem::path &file)
+{
+    return "." + file.filename().string() + ".new-";
+}
+
+class FileDescriptor
+{
+  public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    /// Closes now, so that a failing close can be seen; returns the errno or 0.
+    int close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (fd < 0)
+            return 0;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+  private:
+    int m_fd = -1;
+};
+
+// Reads an open file to its end; returns the errno of a failed read, EFBIG for
+// a file that grows past maxFileSize while it is read, or 0.
+int readAll(int fd, std::size_t sizeHint, std::string &bytes)
+{
+    bytes.clear();
+    bytes.reserve(std::min(sizeHint, maxFileSize));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            return 0;
+        if (static_cast<std::size_t>(got) > maxFileSize - bytes.size())
+            return EFBIG;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// The file a path finally names, following symbolic links so that a write
+// replaces the target and keeps the link.
+std::filesystem::path resolveLinks(std::filesystem::path file)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            return file;
+        std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error)
+            fail(file, "Cannot follow the link", error.value(), true);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    fail(file, "Too many links at", ELOOP, true);
+}
+
+bool writeAll(const AtomicFileCalls &calls, int fd, std::string_view bytes, int &error)
+{
+    while (!bytes.empty()) {
+        const ssize_t done = calls.write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (done == 0) {
+            error = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+// Sets an advisory lock on a save's own temporary file for as long as it is
+// open, killed or not: a file nobody holds locked is a dead save's leftover.
+bool markLive(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Opens the new file. Where the file system allows it the file has no name
+// yet, so a save killed before the rename leaves nothing behind; otherwise it
+// gets a name of its own at once (O_EXCL: a stale or foreign file is never reused).
+int openTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
+                  mode_t mode, bool unnamed, std::filesystem::path &named)
+{
+    named.clear();
+    int fd = -1;
+    if (unnamed) {
+        fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            fail(target, "Cannot create a file beside", errno);
+    }
+    static unsigned serial = 0;
+    for (int attempt = 0;; ++attempt) {
+        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                             std::to_string(++serial));
+        fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt >= 100)
+            fail(target, "Cannot create a file beside", errno);
+    }
+}
+
+// Gives an unnamed file its temporary name; returns the errno of a failure, or 0.
+int nameTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
+                  int fd, const AtomicFileCalls &calls, std::filesystem::path &named)
+{
+    static unsigned serial = 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0;; ++attempt) {
+        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-t" +
+                             std::to_string(++serial));
+        if (calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EEXIST || attempt >= 100) {
+            named.clear();
+            return error;
+        }
+    }
+}
+
+void replaceFile(const std::filesystem::path &target, std::string_view bytes,
+                 std::optional<mode_t> mode, const AtomicFileCalls &calls, bool unnamed = true)
+{
+    const std::filesystem::path directory =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::filesystem::path temporary;
+    // A new file gets the usual 0666 less the umask; a replaced one its old bits.
+    FileDescriptor file(openTemporary(target, directory, mode ? *mode : 0666, unnamed, temporary));
+    markLive(file.get());
+    int error = 0;
+    const auto removeAndFail = [&](std::string_view what) {
+        if (file.get() >= 0)
+            file.close();
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        fail(target, what, error);
+    };
+    // The umask may have taken bits away from the old mode.
+    if (mode && ::fchmod(file.get(), *mode) != 0) {
+        error = errno;
+        removeAndFail("Cannot set the permissions for");
+    }
+    if (!writeAll(calls, file.get(), bytes, error))
+        removeAndFail("Cannot write");
+    if (calls.fsync(file.get()) != 0) {
+        error = errno;
+        removeAndFail("Cannot flush");
+    }
+    // The name comes only now, and is locked as a live save's until the rename.
+    if (temporary.empty() &&
+        (error = nameTemporary(target, directory, file.get(), calls, temporary)) != 0) {
+        // Without /proc an unnamed file cannot be given a name: write a named one.
+        if (error == ENOENT) {
+            file.close();
+            replaceFile(target, bytes, mode, calls, false);
+            return;
+        }
+        removeAndFail("Cannot name the new version of");
+    }
+    if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+        removeAndFail("Cannot replace");
+    }
+    // The content was flushed before the rename; the lock goes with the close.
+    file.close();
+    // The rename itself must reach the disk too.
+    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0 && calls.fsync(dir.get()) != 0 && errno != EINVAL)
+        fail(target, "Cannot flush the folder of", errno);
+}
+
+// Removes what saves of `target` killed between naming their new file and the
+// rename left behind. A live save holds its file locked, so only files nobody
+// holds are removed.
+void removeLeftovers(const std::filesystem::path &target, const std::filesystem::path &directory)
+{
+    DIR *listing = ::opendir(directory.c_str());
+    if (!listing)
+        return;
+    const std::string prefix = temporaryPrefix(target);
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix))
+            continue;
+        const std::filesystem::path path = directory / std::string(name);
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {
+        };
+        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (markLive(fd.get()))
+            ::unlink(path.c_str());
+    }
+    ::closedir(listing);
+}
+
+// The lock that serialises saves between processes, on a file of its own: the
+// file itself is replaced by every save, so a lock on it would be lost.
+class SaveLock
+{
+  public:
+    SaveLock(const std::filesystem::path &target, const std::filesystem::path &directory,
+             std::chrono::milliseconds wait)
+        : m_fd(::open((directory / ("." + target.filename().string() + ".lock")).c_str(),
+                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666))
+    {
+        struct stat info {
+        };
+        if (m_fd.get() < 0 || ::fstat(m_fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            return;
+        // Polled, so that a copy of the game stopped in the middle of its save
+        // cannot hang this one's close.
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    bool held() const { return m_held; }
+
+  private:
+    FileDescriptor m_fd;
+    bool m_held = false;
+};
+
+} // namespace
+
+std::optional<std::string> readRegularFile(const std::filesystem::path &file)
+{
+    // Non-blocking, so that a pipe put in the file's place cannot hang the read.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        return std::nullopt;
+    struct stat info {
+    };
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
+        return std::nullopt;
+    std::string bytes;
+    if (readAll(fd.get(), static_cast<std::size_t>(info.st_size), bytes) != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+void updateFile(const std::filesystem::path &file, const FileChange &change,
+                const AtomicFileCalls &calls)
+{
+    const std::filesystem::path target = resolveLinks(file);
+    const std::filesystem::path directory =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const SaveLock lock(target, directory, calls.lockWait);
+    if (lock.held())
+        removeLeftovers(target, directory);
+    std::optional<mode_t> mode;
+    std::optional<std::string> old;
+    FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() >= 0) {
+        struct stat info {
+        };
+        if (::fstat(fd.get(), &info) != 0)
+            fail(target, "Cannot examine", errno, true);
+        if (!S_ISREG(info.st_mode))
+            fail(target, "Not a regular file:", EINVAL, true);
+        // Its content must survive the save, and it cannot be read whole.
+        if (static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
+            fail(target, "Too large to rewrite:", EFBIG, true);
+        // Renaming over a file needs only a writable folder; the file's own
+        // permission must still count. Root passes access(), so a file that
+        // nobody may write counts as read-only for root too.
+        if (::access(target.c_str(), W_OK) != 0)
+            fail(target, "Cannot write", errno);
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            fail(target, "Read-only file", EACCES);
+        old.emplace();
+        if (const int error = readAll(fd.get(), static_cast<std::size_t>(info.st_size), *old))
+            fail(target, "Cannot read", error, true);
+        mode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        // An unreadable file must not be replaced by one built without its content.
+        fail(target, "Cannot read", errno, true);
+    }
+    fd.close();
+
+    const std::optional<std::string> bytes = change(old);
+    if (bytes)
+        replaceFile(target, *bytes, mode, calls);
+}
+
+} // namespace velturine

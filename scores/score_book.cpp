@@ -1,0 +1,432 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "score_book.h"
+
+#include "line_text.h"
+
+#include "common/atomic_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+namespace velturine::scores
+{
+
+namespace
+{
+
+constexpr std::string_view header = "# Velturine best times, version 1";
+// Written where a date or a number is none, so that no field is ever empty
+// but a name or a picture set.
+constexpr std::string_view none = "-";
+
+// Counts and totals stop here instead of overflowing; no player gets there.
+constexpr long long maxCount = 1'000'000'000;
+constexpr long long maxTotalSeconds = 1'000'000'000'000'000;
+
+// Lower time first, then fewer moves, then the earlier date; an empty date
+// sorts before every date, and dates in their fixed form sort as text.
+bool ranksBefore(const Entry &a, const Entry &b)
+{
+    return std::tie(a.seconds, a.moves, a.date) < std::tie(b.seconds, b.moves, b.date);
+}
+
+// Where an entry goes in a table: after every entry that ranks before it or
+// ties with it, so that the earlier of two equal games keeps its place.
+std::size_t insertionPoint(const std::vector<Entry> &best, const Entry &entry)
+{
+    return static_cast<std::size_t>(std::upper_bound(best.begin(), best.end(), entry, ranksBefore) -
+                                    best.begin());
+}
+
+// Puts a recorded entry in its place in a table; the eleventh falls out.
+std::optional<int> enter(std::vector<Entry> &best, const Entry &entry)
+{
+    const std::size_t place = insertionPoint(best, entry);
+    if (place >= maxBest)
+        return std::nullopt;
+    best.insert(best.begin() + static_cast<std::ptrdiff_t>(place), entry);
+    if (best.size() > maxBest)
+        best.pop_back();
+    return static_cast<int>(place);
+}
+
+int held(int value, int max)
+{
+    return std::clamp(value, 0, max);
+}
+
+void countOne(int &count)
+{
+    count = static_cast<int>(std::min<long long>(count + 1LL, maxCount));
+}
+
+void addCapped(long long &total, long long amount)
+{
+    total = std::min(total + amount, maxTotalSeconds);
+}
+
+Entry recorded(const Entry &entry)
+{
+    return Entry{lineText(entry.name, maxTextBytes), held(entry.seconds, maxSeconds),
+                 held(entry.moves, maxMoves), lineText(entry.pictures, maxTextBytes),
+                 isDate(entry.date) ? entry.date : std::string()};
+}
+
+void requireKey(const std::string &key)
+{
+    if (!isBoardKey(key))
+        throw std::invalid_argument("Not a board key: " + key);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+void appendLine(std::string &text, std::string_view name, long long value)
+{
+    text += name;
+    text += '\t';
+    text += std::to_string(value);
+    text += '\n';
+}
+
+void appendBoard(std::string &text, const std::string &key, const BoardRecords &records)
+{
+    const Statistics &s = records.statistics;
+    text += "\n[";
+    text += key;
+    text += "]\n";
+    appendLine(text, "started", s.started);
+    appendLine(text, "finished", s.finished);
+    appendLine(text, "given-up", s.givenUp);
+    appendLine(text, "seconds-played", s.secondsPlayed);
+    appendLine(text, "seconds-finished", s.secondsFinished);
+    text += "fewest-moves\t";
+    text += s.fewestMoves ? std::to_string(*s.fewestMoves) : std::string(none);
+    text += "\nrecent-times\t";
+    if (s.recentTimes.empty())
+        text += none;
+    for (std::size_t i = 0; i < s.recentTimes.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += std::to_string(s.recentTimes[i]);
+    }
+    text += '\n';
+    for (const Entry &entry : records.best) {
+        text += "best\t";
+        text += std::to_string(entry.seconds);
+        text += '\t';
+        text += std::to_string(entry.moves);
+        text += '\t';
+        text += entry.pictures;
+        text += '\t';
+        text += entry.date.empty() ? none : entry.date;
+        text += '\t';
+        text += entry.name;
+        text += '\n';
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reading: only what appendBoard writes, byte for byte, is accepted.
+
+// The lines of a text in which every line, the last one too, ends in '\n'.
+class Lines
+{
+  public:
+    explicit Lines(std::string_view text) : m_text(text) {}
+    bool atEnd() const { return m_text.empty(); }
+    /// The next line without its '\n', or nothing when no whole line is left.
+    std::optional<std::string_view> next()
+    {
+        const std::size_t end = m_text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view line = m_text.substr(0, end);
+        m_text.remove_prefix(end + 1);
+        return line;
+    }
+    /// Whether the next line starts with `prefix`.
+    bool nextStartsWith(std::string_view prefix) const { return m_text.starts_with(prefix); }
+
+  private:
+    std::string_view m_text;
+};
+
+std::vector<std::string_view> fields(std::string_view line, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t end = line.find(separator);
+        parts.push_back(line.substr(0, end));
+        if (end == std::string_view::npos)
+            return parts;
+        line.remove_prefix(end + 1);
+    }
+}
+
+// A number as std::to_string writes it: digits, no sign, no leading zero.
+std::optional<long long> number(std::string_view text, long long max)
+{
+    if (text.empty() || text.size() > 18 || (text.size() > 1 && text[0] == '0') ||
+        !std::all_of(text.begin(), text.end(), isDigit))
+        return std::nullopt;
+    long long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > max)
+        return std::nullopt;
+    return value;
+}
+
+template <typename Number>
+bool readLine(Lines &lines, std::string_view name, long long max, Number &value)
+{
+    const std::optional<std::string_view> line = lines.next();
+    if (!line)
+        return false;
+    const std::vector<std::string_view> parts = fields(*line, '\t');
+    if (parts.size() != 2 || parts[0] != name)
+        return false;
+    const std::optional<long long> read = number(parts[1], max);
+    if (!read)
+        return false;
+    value = static_cast<Number>(*read);
+    return true;
+}
+
+bool readStatistics(Lines &lines, Statistics &s)
+{
+    if (!readLine(lines, "started", maxCount, s.started) ||
+        !readLine(lines, "finished", maxCount, s.finished) ||
+        !readLine(lines, "given-up", maxCount, s.givenUp) ||
+        !readLine(lines, "seconds-played", maxTotalSeconds, s.secondsPlayed) ||
+        !readLine(lines, "seconds-finished", maxTotalSeconds, s.secondsFinished))
+        return false;
+
+    std::optional<std::string_view> line = lines.next();
+    if (!line || !line->starts_with("fewest-moves\t"))
+        return false;
+    line->remove_prefix(std::string_view("fewest-moves\t").size());
+    if (*line != none) {
+        const std::optional<long long> moves = number(*line, maxMoves);
+        if (!moves)
+            return false;
+        s.fewestMoves = static_cast<int>(*moves);
+    }
+
+    line = lines.next();
+    if (!line || !line->starts_with("recent-times\t"))
+        return false;
+    line->remove_prefix(std::string_view("recent-times\t").size());
+    if (*line != none) {
+        for (std::string_view part : fields(*line, ' ')) {
+            const std::optional<long long> seconds = number(part, maxSeconds);
+            if (!seconds || s.recentTimes.size() == maxRecentTimes)
+                return false;
+            s.recentTimes.push_back(static_cast<int>(*seconds));
+        }
+    }
+    return true;
+}
+
+std::optional<Entry> readEntry(std::string_view line)
+{
+    const std::vector<std::string_view> parts = fields(line, '\t');
+    if (parts.size() != 6 || parts[0] != "best")
+        return std::nullopt;
+    const std::optional<long long> seconds = number(parts[1], maxSeconds);
+    const std::optional<long long> moves = number(parts[2], maxMoves);
+    if (!seconds || !moves || (parts[4] != none && !isDate(parts[4])))
+        return std::nullopt;
+    Entry entry{std::string(parts[5]), static_cast<int>(*seconds), static_cast<int>(*moves),
+                std::string(parts[3]), parts[4] == none ? std::string() : std::string(parts[4])};
+    // Names and picture sets are kept only as recording leaves them.
+    if (recorded(entry) != entry)
+        return std::nullopt;
+    return entry;
+}
+
+// What recording keeps true of a board; a file that breaks it was edited.
+// (Entries added without a game make no claim on the statistics.)
+bool consistent(const BoardRecords &records)
+{
+    const Statistics &s = records.statistics;
+    const auto finished = static_cast<std::size_t>(s.finished);
+    const long long recentSum = std::accumulate(s.recentTimes.begin(), s.recentTimes.end(), 0LL);
+    return records != BoardRecords{} &&
+           s.recentTimes.size() == std::min(finished, maxRecentTimes) &&
+           s.fewestMoves.has_value() == (s.finished > 0) && s.secondsFinished <= s.secondsPlayed &&
+           recentSum <= s.secondsFinished &&
+           std::is_sorted(records.best.begin(), records.best.end(), ranksBefore);
+}
+
+} // namespace
+
+std::optional<double> Statistics::averageSeconds() const
+{
+    if (finished <= 0)
+        return std::nullopt;
+    return static_cast<double>(secondsFinished) / finished;
+}
+
+bool isBoardKey(std::string_view key)
+{
+    return !key.empty() && key.size() <= 16 && std::all_of(key.begin(), key.end(), [](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+               c == '-' || c == '_';
+    });
+}
+
+bool isDate(std::string_view text)
+{
+    static constexpr std::string_view form = "dddd-dd-dd dd:dd";
+    if (text.size() != form.size())
+        return false;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form[i] == 'd' ? !isDigit(text[i]) : text[i] != form[i])
+            return false;
+    }
+    const auto twoDigits = [&](std::size_t at) {
+        return (text[at] - '0') * 10 + text[at + 1] - '0';
+    };
+    const int month = twoDigits(5);
+    const int day = twoDigits(8);
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && twoDigits(11) <= 23 &&
+           twoDigits(14) <= 59;
+}
+
+const BoardRecords &ScoreBook::board(const std::string &key) const
+{
+    static const BoardRecords empty;
+    const auto found = m_boards.find(key);
+    return found == m_boards.end() ? empty : found->second;
+}
+
+std::vector<std::string> ScoreBook::keys() const
+{
+    std::vector<std::string> keys;
+    keys.reserve(m_boards.size());
+    for (const auto &board : m_boards)
+        keys.push_back(board.first);
+    return keys;
+}
+
+std::optional<int> ScoreBook::placeFor(const std::string &key, int seconds, int moves,
+                                       const std::string &date) const
+{
+    const std::size_t place =
+        insertionPoint(board(key).best, recorded({{}, seconds, moves, {}, date}));
+    if (place >= maxBest)
+        return std::nullopt;
+    return static_cast<int>(place);
+}
+
+BoardRecords *ScoreBook::boardForEvent(const std::string &key)
+{
+    requireKey(key);
+    if (const auto found = m_boards.find(key); found != m_boards.end())
+        return &found->second;
+    if (m_boards.size() >= maxBoards)
+        return nullptr;
+    return &m_boards[key];
+}
+
+void ScoreBook::gameStarted(const std::string &key)
+{
+    if (BoardRecords *records = boardForEvent(key))
+        countOne(records->statistics.started);
+}
+
+std::optional<int> ScoreBook::gameFinished(const std::string &key, const Entry &entry)
+{
+    BoardRecords *records = boardForEvent(key);
+    if (!records)
+        return std::nullopt;
+    const Entry kept = recorded(entry);
+    Statistics &s = records->statistics;
+    countOne(s.finished);
+    addCapped(s.secondsPlayed, kept.seconds);
+    addCapped(s.secondsFinished, kept.seconds);
+    s.fewestMoves = std::min(s.fewestMoves.value_or(kept.moves), kept.moves);
+    if (s.recentTimes.size() == maxRecentTimes)
+        s.recentTimes.erase(s.recentTimes.begin());
+    s.recentTimes.push_back(kept.seconds);
+
+    return enter(records->best, kept);
+}
+
+std::optional<int> ScoreBook::addEntry(const std::string &key, const Entry &entry)
+{
+    BoardRecords *records = boardForEvent(key);
+    if (!records)
+        return std::nullopt;
+    return enter(records->best, recorded(entry));
+}
+
+void ScoreBook::gameGivenUp(const std::string &key, int seconds)
+{
+    if (BoardRecords *records = boardForEvent(key)) {
+        countOne(records->statistics.givenUp);
+        addCapped(records->statistics.secondsPlayed, held(seconds, maxSeconds));
+    }
+}
+
+void ScoreBook::reset(const std::string &key)
+{
+    requireKey(key);
+    m_boards.erase(key);
+}
+
+std::string ScoreBook::text() const
+{
+    std::string text(header);
+    text += '\n';
+    for (const auto &[key, records] : m_boards)
+        appendBoard(text, key, records);
+    return text;
+}
+
+std::optional<ScoreBook> ScoreBook::fromText(std::string_view text)
+{
+    if (text.size() > maxFileSize || !isUtf8(text))
+        return std::nullopt;
+    Lines lines(text);
+    if (lines.next() != header)
+        return std::nullopt;
+    ScoreBook book;
+    while (!lines.atEnd()) {
+        const std::optional<std::string_view> gap = lines.next();
+        const std::optional<std::string_view> title = lines.next();
+        if (gap != "" || !title || !title->starts_with('[') || !title->ends_with(']'))
+            return std::nullopt;
+        const std::string key(title->substr(1, title->size() - 2));
+        // Boards come in the order text() writes them, each once.
+        if (!isBoardKey(key) || (!book.m_boards.empty() && book.m_boards.rbegin()->first >= key) ||
+            book.m_boards.size() == maxBoards)
+            return std::nullopt;
+        BoardRecords records;
+        if (!readStatistics(lines, records.statistics))
+            return std::nullopt;
+        while (lines.nextStartsWith("best\t")) {
+            const std::optional<std::string_view> line = lines.next();
+            const std::optional<Entry> entry = line ? readEntry(*line) : std::nullopt;
+            if (!entry || records.best.size() == maxBest)
+                return std::nullopt;
+            records.best.push_back(*entry);
+        }
+        if (!consistent(records))
+            return std::nullopt;
+        book.m_boards.emplace(key, std::move(records));
+    }
+    return book;
+}
+
+} // namespace velturine::scores

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "scores/score_book.h"
+
+#include "common/atomic_file.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velturine::scores
+{
+
+/// The best times file of the player, and the book it holds.
+///
+/// Events change the book at once and are kept until save() brings them into
+/// the file, on top of whatever other copies of the game saved meanwhile. A
+/// file that cannot be read as one this program wrote is never changed: saving
+/// is then off for as long as this object lives, and state() says so.
+class ScoreFile
+{
+  public:
+    /// What load() or the last save() found in the file's place.
+    enum class State {
+        /// No file yet: the book starts empty, and a save creates the file.
+        Missing,
+        /// The file was read.
+        Ok,
+        /// The file is damaged, too large, not one of ours, not a regular file
+        /// or cannot be read: it is left alone, and nothing is saved.
+        Unreadable,
+    };
+
+    /// The file at `file`; it is not read before load(). Tests pass their own
+    /// system calls in `calls`.
+    explicit ScoreFile(std::filesystem::path file, AtomicFileCalls calls = {});
+
+    /// Where the file goes for these values of XDG_DATA_HOME and the home
+    /// folder: a relative or empty XDG_DATA_HOME is ignored, as the XDG rules say.
+    static std::filesystem::path defaultPath(std::string_view xdgDataHome, std::string_view home);
+    /// Where the file goes for this process's environment.
+    static std::filesystem::path defaultPath();
+
+    /// The file's path as given.
+    const std::filesystem::path &path() const { return m_file; }
+    /// What the file was found to be.
+    State state() const { return m_state; }
+    /// The book: the file's content as last read or saved, with the events since.
+    const ScoreBook &book() const { return m_book; }
+    /// Whether there are events that save() has not yet brought into the file.
+    bool hasUnsavedEvents() const { return !m_unsaved.empty(); }
+
+    /// Reads the file into the book (the events not yet saved are kept on top).
+    State load();
+
+    /// Counts a started game (see ScoreBook).
+    void gameStarted(const std::string &key);
+    /// Counts a finished game; returns its place in the table or nothing.
+    std::optional<int> gameFinished(const std::string &key, const Entry &entry);
+    /// Counts a game given up after `seconds` on the clock.
+    void gameGivenUp(const std::string &key, int seconds);
+    /// Puts an entry in the table without counting a game (see ScoreBook).
+    std::optional<int> addEntry(const std::string &key, const Entry &entry);
+    /// Clears the table and the statistics of one board.
+    void reset(const std::string &key);
+
+    /// Brings the unsaved events into the file: under the save lock it reads
+    /// the file as it is now, applies them to it and replaces it atomically;
+    /// the book becomes what was written. Does nothing when there is nothing
+    /// to save or saving is off, and turns saving off when the file has become
+    /// unreadable. Throws Error when the file cannot be written; it is then as
+    /// it was, and the events wait for the next save.
+    void save();
+
+  private:
+    using Event = std::function<void(ScoreBook &)>;
+    void record(Event event);
+
+    std::filesystem::path m_file;
+    AtomicFileCalls m_calls;
+    State m_state = State::Missing;
+    ScoreBook m_book;
+    std::vector<Event> m_unsaved;
+};
+
+} // namespace velturine::scores
