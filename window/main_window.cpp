@@ -2,10 +2,12 @@
 #include "main_window.h"
 
 #include "about/about_dialog.h"
+#include "best_times_keeper.h"
 #include "board_view.h"
 #include "common/errors.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
+#include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
 #include "settings.h"
@@ -42,25 +44,6 @@ constexpr int kClientWidth = 542;
 constexpr int kClientHeight = 377;
 constexpr int kLineHeight = 24;
 constexpr char kTitle[] = "Velturine 1.0";
-
-/// The boards the Game menu offers, smallest first.
-struct OfferedBoard {
-    BoardSize size;
-    const char *text; // UTF-8
-    const char *name;
-};
-constexpr OfferedBoard kOfferedBoards[] = {
-    {kClassicBoard, "&Classic 4 \u00d7 3", "BoardClassic1"},
-    {{4, 4}, "&Medium 4 \u00d7 4", "BoardMedium1"},
-    {{6, 4}, "&Large 6 \u00d7 4", "BoardLarge1"},
-    {{6, 6}, "&Huge 6 \u00d7 6", "BoardHuge1"},
-};
-
-/// How the record file names a board: columns "x" rows.
-QString boardKey(BoardSize size)
-{
-    return QStringLiteral("%1x%2").arg(size.columns).arg(size.rows);
-}
 
 /// The window's client area for a board of `size`.
 QSize clientSize(BoardSize size)
@@ -165,6 +148,8 @@ void MainWindow::applyBoardSize(BoardSize size)
     m_game->setBoardSize(size);
     m_board->setSize(size);
     layOut(size);
+    if (m_bestTimes)
+        m_bestTimes->setBoard(size);
 }
 
 void MainWindow::onBoardSizeChosen(BoardSize size)
@@ -211,6 +196,9 @@ void MainWindow::restoreBoardSize()
 
 MainWindow::~MainWindow()
 {
+    // The game may tell its listener nothing more.
+    if (m_game)
+        m_game->setListener(nullptr);
     // A close whose save failed gets a second try; the player hears of it again.
     if (m_settings && m_settings->loaded() && !m_settings->saved())
         dispatch(m_dialogs, [this] { saveSettings(true); });
@@ -283,6 +271,27 @@ void MainWindow::createGameMenu()
     m_pauseAction->setCheckable(true);
     m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
     connect(m_pauseAction, &QAction::triggered, this, &MainWindow::onPauseChosen);
+    menu->addSeparator();
+    m_bestTimesAction = menu->addAction(QStringLiteral("Best &Times..."));
+    m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
+    m_bestTimesAction->setEnabled(false);
+    connect(m_bestTimesAction, &QAction::triggered, this, [this] {
+        run([this] {
+            if (m_bestTimes)
+                m_bestTimes->showDialog();
+        });
+    });
+}
+
+void MainWindow::setBestTimesFile(const std::filesystem::path &file)
+{
+    m_bestTimes = std::make_unique<BestTimesKeeper>(file);
+    m_bestTimes->setWindow(this);
+    m_bestTimes->setBoard(m_game->size());
+    if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
+        m_bestTimes->setPictures(entry->name);
+    m_game->setListener(m_bestTimes.get());
+    m_bestTimesAction->setEnabled(true);
 }
 
 void MainWindow::refreshGameMenu()
@@ -342,6 +351,10 @@ void MainWindow::wireEvents()
     m_board->setRecordListener([this](const TopRecord &record) {
         if (m_settings)
             m_settings->record = record;
+        // The name given for a new record goes with the best times too; the
+        // game's own name stands for none.
+        if (m_bestTimes && record.holder != "Velturine")
+            m_bestTimes->nameGiven(record.holder);
     });
     const auto newGame = [this] { run([this] { m_game->newGameChosen(); }); };
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
@@ -395,6 +408,8 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
             FramePlacement::of(*this).centreOnScreen();
     }
     m_game->setPictures(source);
+    if (m_bestTimes)
+        m_bestTimes->setPictures(entry.name);
     // A player's photographs may be large: they are decoded on another
     // thread ahead of the deals, which then wait only for the one they show.
     if (entry.kind == PictureCatalog::Kind::Player)
@@ -446,6 +461,12 @@ void MainWindow::restoreSettings()
     if (m_settings->startsMinimized())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
     m_game->setRecord(m_settings->record);
+    if (m_bestTimes) {
+        if (m_settings->recordFound())
+            m_bestTimes->setEarlierRecord(m_settings->record);
+        if (m_settings->record.holder != "Velturine")
+            m_bestTimes->nameGiven(m_settings->record.holder);
+    }
 }
 
 void MainWindow::saveSettings()
@@ -484,6 +505,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Nothing refuses a close: the settings are written, then the clock stops.
     dispatch(m_dialogs, [this] { saveSettings(false); });
     run([this] { m_game->windowClosing(); });
+    if (m_bestTimes)
+        m_bestTimes->save();
     event->accept();
 }
 

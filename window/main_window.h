@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class QUrl;
 namespace velturine
 {
 
+class BestTimesKeeper;
 class BoardView;
 class PictureMenu;
 class Settings;
@@ -57,6 +59,9 @@ class MainWindow : public QMainWindow
     /// Saves the settings now, as a close does; throws Error when the file
     /// cannot be written. Nothing happens before the first show restored them.
     void saveSettings();
+    /// Keeps the best times of every board in `file`; without it none are kept
+    /// and "Best Times..." is disabled.
+    void setBestTimesFile(const std::filesystem::path &file);
 
     /// Where the player's own sets are looked for, the user's folder first
     /// ("Open Pictures Folder" opens it); by default PictureCatalog::defaultPlayerRoots().
@@ -122,11 +127,13 @@ class MainWindow : public QMainWindow
     QActionGroup *m_boardGroup = nullptr;
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
+    QAction *m_bestTimesAction = nullptr;
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
 
     std::unique_ptr<Game> m_game;
     std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<BestTimesKeeper> m_bestTimes;
     QString m_platformName;
     bool m_shown = false;
 };

@@ -167,6 +167,7 @@ void Settings::load()
     m_startsMinimized = isMinimizedState(file.readInteger(kWindowSection, "ShowCmd", 0));
 
     record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
+    m_recordFound = file.lookup(kWindowSection, kTimeKey).has_value();
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
     m_pictureSet = QString::fromStdString(file.readString(kPicturesSection, kPictureSetKey, ""));
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));

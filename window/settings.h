@@ -60,6 +60,8 @@ class Settings
 
     /// The top record, as restored and then as the game reports it.
     TopRecord record;
+    /// Whether the file held a record time when it was read.
+    bool recordFound() const { return m_recordFound; }
 
     /// Where the window's frame should go, in screen coordinates, when the file
     /// holds a position for this screen; a word the file lacks is taken from
@@ -95,6 +97,7 @@ class Settings
     ScreenFacts m_screen;
     bool m_loaded = false;
     bool m_saved = false;
+    bool m_recordFound = false;
     // The position as the file gives it: found at all, then its words.
     bool m_positionFound = false;
     std::optional<int> m_left;

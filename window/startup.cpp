@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#include "scores/score_file.h"
 #include "session_end.h"
 #include "settings.h"
 
@@ -43,6 +44,7 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
         return 1;
     }
     window->setSettings(std::make_unique<Settings>(Settings::defaultFile()));
+    window->setBestTimesFile(scores::ScoreFile::defaultPath());
     if (sessionEnd) {
         sessionEnd->setMainWindow(window.get());
         // The hook is dropped before the window goes.

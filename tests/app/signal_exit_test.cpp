@@ -53,6 +53,7 @@ class SignalExitTest : public QObject
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome + QStringLiteral("/data"));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(VELTURINE_EXECUTABLE), {});

@@ -7,8 +7,10 @@ Usage: board_sizes_e2e.py EXECUTABLE ARTIFACT_DIR
 One run with a private configuration: the Huge board chosen from the Game menu
 with the keyboard, the window grown to six columns and six rows and whole on a
 1024 x 768 screen, a whole game of eighteen pairs played by clicking tiles and
-comparing their pixels, no record dialog at the win, and the chosen board in
-the record file after Alt+F4.
+comparing their pixels, no record dialog at the win but a name asked for the
+board's best times, and after Alt+F4 the chosen board in the record file and
+the entry in the best times file. A second run opens on the Huge board and
+shows the Best Times dialog from the keyboard.
 On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
@@ -44,6 +46,7 @@ class Driver:
         self.workdir = tempfile.mkdtemp(prefix="velturine-boards-e2e-")
         self.config = os.path.join(self.workdir, "config")
         self.runtime = os.path.join(self.workdir, "runtime")
+        self.data = os.path.join(self.workdir, "data")
         os.mkdir(self.config)
         os.mkdir(self.runtime, 0o700)
         self.session = None
@@ -58,16 +61,16 @@ class Driver:
         if self.process.poll() is not None:
             raise Failure(f"the program ended early with code {self.process.returncode}")
 
-    def start(self):
-        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
-                   QT_QPA_PLATFORM="xcb")
+    def start(self, name="run1", width=542):
+        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
+                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
         env.pop("QT_SCALE_FACTOR", None)
-        self.process = self.session.start([self.executable], env, "run.log")
+        self.process = self.session.start([self.executable], env, f"{name}.log")
         ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
                        self.session.windows(TITLE), SLACK, 0.05)
         self.window = ids[0]
-        wait_for("the classic board's window", lambda: self.session.geometry(self.window)[2] == 542,
-                 SLACK, 0.05)
+        wait_for(f"{name}: a window {width} wide",
+                 lambda: self.session.geometry(self.window)[2] == width, SLACK, 0.05)
 
     def activate(self):
         def probe():
@@ -168,7 +171,15 @@ class Driver:
         self.note(f"game played: {pairs} pairs found with {nonpairs} non-pairs turned back")
 
     def after_the_win(self):
-        # Another board than the classic one has no record to beat: no dialog.
+        # Another board than the classic one has no record to beat, but the
+        # finish enters its empty table of best times: a name is asked.
+        prompt = wait_for("a prompt for the best times' name",
+                          lambda: self.check_alive() or self.session.windows("Best times"), SLACK,
+                          0.05)[0]
+        self.session.xdotool("windowactivate", "--sync", prompt)
+        self.session.xdotool("type", "--delay", "30", "Ana Maria")
+        self.session.xdotool("key", "Return")
+        wait_for("the prompt to close", lambda: not self.session.windows("Best times"), SLACK, 0.05)
         wait_for("the blink of the win to end on dark blue",
                  lambda: self.grab().pixel(self.origin[0] + 2, self.origin[1] + 2) == BLUE, SLACK)
         time.sleep(1.0)
@@ -191,15 +202,39 @@ class Driver:
             text = f.read().replace("\r\n", "\n")
         if not text.startswith("[Game]\nBoard=6x6\n[TFprincipal]\n"):
             raise Failure(f"the chosen board is not in velturine.ini:\n{text}")
+        with open(os.path.join(self.data, "velturine", "best-times.txt"), encoding="utf-8") as f:
+            times = f.read()
+        entries = [line.split("\t") for line in times.splitlines()
+                   if line.startswith("best\t") and line.endswith("\tAna Maria")]
+        if len(entries) != 1:
+            raise Failure(f"no one entry of Ana Maria in the best times file:\n{times}")
+        self.note(f"best times entry: {entries[0]}")
+
+    def second_run(self):
+        self.start("run2", CLIENT_WIDTH)
+        self.activate()
+        self.session.xdotool("key", "alt+g")
+        time.sleep(0.5)
+        self.session.xdotool("key", "t")
+        dialog = wait_for("the Best Times dialog", lambda: self.check_alive() or
+                          self.session.windows("Best Times"), SLACK, 0.05)[0]
+        self.session.xdotool("windowactivate", "--sync", dialog)
+        self.session.xdotool("key", "Escape")
+        wait_for("the Best Times dialog to close", lambda: not self.session.windows("Best Times"),
+                 SLACK, 0.05)
+        self.activate()
+        self.session.xdotool("key", "alt+F4")
+        if self.process.wait(30) != 0:
+            raise Failure("run2: the program ended with an error")
 
     def run(self):
         return run_in_session(self, "e2e board sizes",
                               [self.start, self.choose_huge, self.settle_backs, self.play,
-                               self.after_the_win])
+                               self.after_the_win, self.second_run])
 
     def report_failure(self, failure):
         report_failure(failure, self.session, self.artifacts, "boards-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, "run.log")])
+                       [os.path.join(self.workdir, name) for name in ("run1.log", "run2.log")])
 
 
 def main():

@@ -57,6 +57,7 @@ class Game:
         self.session = driver.session
         self.name = name
         env = dict(self.session.env, XDG_CONFIG_HOME=driver.config,
+                   XDG_DATA_HOME=os.path.join(driver.config, "data"),
                    XDG_RUNTIME_DIR=driver.runtime, QT_QPA_PLATFORM="xcb")
         env.pop("QT_SCALE_FACTOR", None)
         self.process = self.session.start([*wrapper, driver.executable], env, f"{name}.log")

@@ -57,6 +57,7 @@ class Driver:
         # through X11 and leaks a buffer when that fails, which LeakSanitizer
         # does not always match to the libdbus suppression.
         env = dict(self.session.env, XDG_CONFIG_HOME=self.config_home,
+                   XDG_DATA_HOME=os.path.join(self.workdir, "data"),
                    XDG_RUNTIME_DIR=self.runtime_dir, QT_QPA_PLATFORM="xcb",
                    DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.workdir, "no-bus"))
         env.pop("QT_SCALE_FACTOR", None)

@@ -105,6 +105,7 @@ class Run:
         self.session = driver.session
         env = dict(self.session.env)
         env["XDG_CONFIG_HOME"] = config_home
+        env["XDG_DATA_HOME"] = os.path.join(driver.workdir, "data")
         env["XDG_RUNTIME_DIR"] = driver.runtime_dir
         env["QT_QPA_PLATFORM"] = "xcb"
         env.pop("QT_SCALE_FACTOR", None)

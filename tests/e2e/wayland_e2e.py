@@ -179,6 +179,7 @@ class Driver:
 
     def start(self, name, config_home):
         env = self.weston.env(QT_QPA_PLATFORM="wayland", XDG_CONFIG_HOME=config_home,
+                              XDG_DATA_HOME=os.path.join(self.workdir, "data"),
                               WAYLAND_DEBUG="client")
         log_path = os.path.join(self.workdir, f"{name}.log")
         self.logs.append(log_path)

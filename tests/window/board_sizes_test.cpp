@@ -86,7 +86,7 @@ class BoardSizesTest : public QObject
     void cleanup() { m_window.reset(); }
 
     // Catches an entry missing, out of order, misnamed, or two boards checked.
-    void theGameMenuOffersFourBoardsAndThePause()
+    void theGameMenuOffersFourBoardsThePauseAndTheBestTimes()
     {
         QStringList items;
         for (const QAction *entry : child<QMenu>(QStringLiteral("Game1"))->actions())
@@ -94,7 +94,7 @@ class BoardSizesTest : public QObject
         QCOMPARE(items,
                  (QStringList{QStringLiteral("&Classic 4 × 3"), QStringLiteral("&Medium 4 × 4"),
                               QStringLiteral("&Large 6 × 4"), QStringLiteral("&Huge 6 × 6"), "-",
-                              "&Pause"}));
+                              "&Pause", "-", "Best &Times..."}));
         QVERIFY(action("BoardClassic1")->isChecked());
         QVERIFY(!action("BoardHuge1")->isChecked());
         QCOMPARE(action("Pause1")->shortcut(), QKeySequence(Qt::Key_P));
