@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTimer>
 
 #include <utility>
 
@@ -30,6 +31,15 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
       m_size(size)
 {
     setObjectName(QStringLiteral("boardView"));
+    m_highlightEnd = new QTimer(this);
+    m_highlightEnd->setSingleShot(true);
+    // Longer than a blink's step, so that only its last step ends the highlight.
+    m_highlightEnd->setInterval(300);
+    connect(m_highlightEnd, &QTimer::timeout, this, [this] {
+        for (const int t : m_lastMatched)
+            if (t <= m_size.tiles())
+                tileImage(t).setHighlighted(false);
+    });
     createTiles();
     setFlash(false);
 }
@@ -47,12 +57,14 @@ void BoardView::createTiles()
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
         panel->setGeometry(kGridLeft + kColumnStep * m_size.column(t),
                            kGridTop + kRowStep * m_size.row(t), kPanelWidth, kPanelHeight);
-        panel->setAccessibleName(QStringLiteral("Tile %1 frame").arg(t));
+        const QString place =
+            QStringLiteral("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
+        panel->setAccessibleName(place + QStringLiteral(", frame"));
         panel->installEventFilter(this);
         auto *tile = new TileImage(panel);
         tile->setObjectName(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
         tile->setGeometry(panel->innerRect());
-        tile->setAccessibleName(QStringLiteral("Tile %1").arg(t));
+        tile->setAccessibleName(place);
         connect(tile, &TileImage::clicked, this, [this, t] { Q_EMIT tileClicked(t); });
         m_panels.push_back(panel);
         m_tiles.push_back(tile);
@@ -70,6 +82,7 @@ void BoardView::setSize(BoardSize size)
     m_panels.clear();
     m_tiles.clear();
     m_descriptions.clear();
+    m_lastMatched.clear();
     m_size = size;
     createTiles();
     if (m_cover) {
@@ -146,13 +159,42 @@ void BoardView::clearTile(int tile)
 void BoardView::setInPlay(int tile, bool inPlay)
 {
     // A tile out of play takes no clicks; it keeps its look.
-    tileImage(tile).setEnabled(inPlay);
-    if (!inPlay)
-        describe(tile, QStringLiteral("matched"));
+    TileImage &image = tileImage(tile);
+    image.setEnabled(inPlay);
+    if (inPlay) {
+        image.setHighlighted(false);
+        return;
+    }
+    describe(tile, image.pictureName().isEmpty()
+                       ? QStringLiteral("matched")
+                       : QStringLiteral("matched: ") + image.pictureName());
+    // A pair leaves play two tiles at a time.
+    if (m_lastMatched.size() == 2)
+        m_lastMatched.clear();
+    m_lastMatched.push_back(tile);
+}
+
+void BoardView::setReduceFlashing(bool on)
+{
+    m_reduceFlashing = on;
+    if (on)
+        setFlash(false);
 }
 
 void BoardView::setFlash(bool on)
 {
+    if (m_reduceFlashing) {
+        // The background stays as it is; the found pair is marked instead,
+        // steadily, until a little after the blink's last step.
+        if (on) {
+            m_highlightEnd->stop();
+            for (const int t : m_lastMatched)
+                tileImage(t).setHighlighted(true);
+        } else {
+            m_highlightEnd->start();
+        }
+        on = false;
+    }
     // The labels fill nothing themselves, so they follow this colour.
     QPalette palette = m_clientArea.palette();
     palette.setColor(QPalette::Window, on ? kFlash : kBackground);

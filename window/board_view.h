@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QTimer;
 class QWidget;
 
 namespace velturine
@@ -56,6 +57,9 @@ class BoardView : public QObject, public Board
     /// The arrow keys walk the tiles' frames and then `following` (the
     /// window's buttons), in that order, round and round.
     void setFocusChain(const QList<QWidget *> &following);
+    /// Shows found pairs calmly, by a steady highlight of the pair, instead of
+    /// flashing the window's background.
+    void setReduceFlashing(bool on);
     /// Called with the record whenever the game reports a new one.
     void setRecordListener(std::function<void(const TopRecord &)> listener);
 
@@ -94,6 +98,11 @@ class BoardView : public QObject, public Board
     std::vector<QString> m_descriptions;
     QLabel *m_cover = nullptr;
     bool m_paused = false;
+    bool m_reduceFlashing = false;
+    // The tiles last taken out of play: the pair a blink is for.
+    std::vector<int> m_lastMatched;
+    // Ends the steady highlight a little after the blink's last step.
+    QTimer *m_highlightEnd = nullptr;
     QList<QWidget *> m_focusChain;
     std::function<void(const TopRecord &)> m_recordListener;
 };

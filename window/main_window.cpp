@@ -219,7 +219,8 @@ void MainWindow::createControls()
 
     m_elapsedCaption = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
     m_elapsedTime = makeLabel(client, "tiempo", QStringLiteral("00 seconds"), QRect());
-    m_elapsedTime->setAccessibleName(QStringLiteral("Elapsed time"));
+    // A screen reader reads the time itself, and hears it change.
+    m_elapsedTime->setAccessibleDescription(QStringLiteral("Elapsed time"));
 
     // The tiles come before the buttons, so that they lie beneath nothing.
     m_board = new BoardView(*client, *m_elapsedTime, m_pictures, kClassicBoard);
@@ -283,6 +284,20 @@ void MainWindow::createGameMenu()
     });
 }
 
+void MainWindow::createSettingsMenu()
+{
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    menu->setObjectName(QStringLiteral("Settings1"));
+    m_reduceFlashingAction = menu->addAction(QStringLiteral("&Reduce Flashing"));
+    m_reduceFlashingAction->setObjectName(QStringLiteral("ReduceFlashing1"));
+    m_reduceFlashingAction->setCheckable(true);
+    connect(m_reduceFlashingAction, &QAction::toggled, this, [this](bool on) {
+        m_board->setReduceFlashing(on);
+        if (m_settings && m_settings->loaded() && on != m_settings->reduceFlashing())
+            m_settings->chooseReduceFlashing(on);
+    });
+}
+
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
 {
     m_bestTimes = std::make_unique<BestTimesKeeper>(file);
@@ -338,6 +353,8 @@ void MainWindow::createMenus(const QString &pictureFolder)
     m_pictureMenu =
         new PictureMenu(*bar, PictureCatalog(pictureFolder, QFileInfo(pictureFolder).absolutePath(),
                                              PictureCatalog::defaultPlayerRoots()));
+
+    createSettingsMenu();
 
     // A command on the bar itself, with no drop-down.
     m_aboutAction = bar->addAction(QStringLiteral("About"));
@@ -444,6 +461,7 @@ void MainWindow::run(const std::function<void()> &handler)
 void MainWindow::restoreSettings()
 {
     m_settings->load();
+    m_reduceFlashingAction->setChecked(m_settings->reduceFlashing());
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
     restorePictureChoice();

@@ -29,6 +29,9 @@ constexpr char kPicturesSection[] = "Pictures";
 constexpr char kPictureSetKey[] = "Set";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
+constexpr char kSettingsSection[] = "Settings";
+constexpr char kKeyboardPlayKey[] = "KeyboardPlay";
+constexpr char kReduceFlashingKey[] = "ReduceFlashing";
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -171,6 +174,8 @@ void Settings::load()
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
     m_pictureSet = QString::fromStdString(file.readString(kPicturesSection, kPictureSetKey, ""));
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
+    m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
+    m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;
     m_loaded = true;
 }
 
@@ -187,6 +192,18 @@ void Settings::choosePictureSet(const QString &key)
 {
     m_pictureSet = key;
     m_pictureSetChosen = true;
+}
+
+void Settings::chooseKeyboardPlay(bool on)
+{
+    m_keyboardPlay = on;
+    m_keyboardPlayChosen = true;
+}
+
+void Settings::chooseReduceFlashing(bool on)
+{
+    m_reduceFlashing = on;
+    m_reduceFlashingChosen = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -226,6 +243,10 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
         std::error_code ignored;
         std::filesystem::create_directories(m_file.parent_path(), ignored);
         profile::update(m_file, [&](profile::Document &document) {
+            if (m_keyboardPlayChosen)
+                document.set(kSettingsSection, kKeyboardPlayKey, m_keyboardPlay ? "1" : "0");
+            if (m_reduceFlashingChosen)
+                document.set(kSettingsSection, kReduceFlashingKey, m_reduceFlashing ? "1" : "0");
             if (m_boardSizeChosen)
                 document.set(kGameSection, kBoardKey, m_boardSize.toStdString());
             if (m_pictureSetChosen)

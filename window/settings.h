@@ -75,6 +75,15 @@ class Settings
     /// The player chose a set: it is kept from the next save on.
     void choosePictureSet(const QString &key);
 
+    /// Whether the tiles are played from the keyboard as well (off unless turned on).
+    bool keyboardPlay() const { return m_keyboardPlay; }
+    /// Whether found pairs are shown calmly instead of by flashing the window.
+    bool reduceFlashing() const { return m_reduceFlashing; }
+    /// The player turned Keyboard Play on or off: it is kept from the next save on.
+    void chooseKeyboardPlay(bool on);
+    /// The player turned Reduce Flashing on or off: it is kept from the next save on.
+    void chooseReduceFlashing(bool on);
+
     /// The board last chosen, as columns "x" rows ("6x4"), empty when none was.
     const QString &boardSize() const { return m_boardSize; }
     /// The player chose a board: it is kept from the next save on.
@@ -107,6 +116,10 @@ class Settings
     bool m_pictureSetChosen = false;
     QString m_boardSize;
     bool m_boardSizeChosen = false;
+    bool m_keyboardPlay = false;
+    bool m_keyboardPlayChosen = false;
+    bool m_reduceFlashing = false;
+    bool m_reduceFlashingChosen = false;
 };
 
 } // namespace velturine

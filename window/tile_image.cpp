@@ -1,14 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tile_image.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <mutex>
 
 namespace velturine
 {
 
+namespace
+{
+
+// A screen reader finds a tile as a button it can press while the tile is in
+// play, whatever the keyboard focus does.
+class TileAccessible : public QAccessibleWidget
+{
+  public:
+    explicit TileAccessible(TileImage *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<TileImage *>(widget())->press();
+    }
+};
+
+QAccessibleInterface *tileAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("velturine::TileImage") && object && object->isWidgetType())
+        return new TileAccessible(static_cast<TileImage *>(object));
+    return nullptr;
+}
+
+// The colour of the steady highlight, and how wide it is.
+const QColor kHighlight(255, 255, 0);
+constexpr int kHighlightWidth = 4;
+
+} // namespace
+
 TileImage::TileImage(QWidget *parent) : QWidget(parent)
 {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(tileAccessible); });
     setFocusPolicy(Qt::NoFocus);
     // Nothing is filled: without a picture the panel's black shows through.
     setAutoFillBackground(false);
@@ -32,10 +71,37 @@ void TileImage::clearpicture()
     update();
 }
 
+void TileImage::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+void TileImage::press()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
 void TileImage::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
+    paintPicture();
+    if (m_highlighted) {
+        QPainter painter(this);
+        painter.setPen(
+            QPen(kHighlight, kHighlightWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const int inset = kHighlightWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void TileImage::paintPicture()
+{
     // Centred at the picture's own size, which a picture made for a denser
     // screen (device pixel ratio 2) shares with the plain one: the quotients
     // truncate toward zero, so a picture larger than the control is cut evenly

@@ -34,6 +34,15 @@ class TileImage : public QWidget
     /// The short name of the picture shown, empty when none or unnamed.
     const QString &pictureName() const { return m_pictureName; }
 
+    /// Draws a calm, steady highlight around the picture (or takes it away):
+    /// the found pair's mark when the window is not to flash.
+    void setHighlighted(bool highlighted);
+    /// Whether the highlight is drawn.
+    bool highlighted() const { return m_highlighted; }
+    /// Presses the tile as a click does, when it takes clicks; a screen
+    /// reader's press action comes here.
+    void press();
+
     /// The hint text: the tile's pair value. Kept apart from the tool tip so it
     /// is never shown.
     QString hint() const { return m_hint; }
@@ -52,8 +61,11 @@ class TileImage : public QWidget
     void changeEvent(QEvent *event) override;
 
   private:
+    void paintPicture();
+
     QImage m_picture;
     QString m_pictureName;
+    bool m_highlighted = false;
     QString m_hint;
     bool m_pressed = false;
 };

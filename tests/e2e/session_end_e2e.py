@@ -172,10 +172,10 @@ class Driver:
         frame = self.settled_frame(game, window)
         self.activate(game, window)
         # "About" is a command of the menu bar itself: open File, step right past
-        # Game and Pictures, Enter.
+        # Game, Pictures and Settings, Enter.
         self.session.xdotool("key", "alt+f")
         time.sleep(0.3)
-        for _ in range(3):
+        for _ in range(4):
             self.session.xdotool("key", "Right")
             time.sleep(0.2)
         self.session.xdotool("key", "Return")

@@ -580,11 +580,11 @@ class Driver:
         self.note(f"run2: the top record box opened ({iw}x{ih})")
 
     def open_about(self, run):
-        """About from the keyboard (the File menu, then Right three times to About, Enter):
+        """About from the keyboard (the File menu, then Right four times to About, Enter):
         the box is centred; Enter closes it."""
         self.open_file_menu(run)
-        # Right goes on to the Game menu, the Pictures menu, then to About, which has no menu.
-        for _ in range(3):
+        # Right goes on to the Game, Pictures and Settings menus, then to About, which has no menu.
+        for _ in range(4):
             self.session.xdotool("key", "Right")
         wait_for("run2: the File menu to close", lambda: not self.file_menu_open(run), PROMPT,
                  0.01)

@@ -140,7 +140,9 @@ class BoardSizesTest : public QObject
             QVERIFY(panel->isVisible());
             QVERIFY(windowtest::tile(m_window.get(), t)->hasPicture());
             QCOMPARE(windowtest::tile(m_window.get(), t)->accessibleName(),
-                     QStringLiteral("Tile %1").arg(t));
+                     QStringLiteral("Row %1, column %2")
+                         .arg((t - 1) / columns + 1)
+                         .arg((t - 1) % columns + 1));
         }
         QCOMPARE(child<QLabel>(QStringLiteral("Label1"))->pos(), QPoint(8, 346 + dy));
         QCOMPARE(child<QLabel>(QStringLiteral("tiempo"))->geometry(),

@@ -137,7 +137,8 @@ class MainWindowTest : public QObject
             QCOMPARE(tile(t)->geometry(), QRect(3, 3, 109, 79));
             QCOMPARE(tile(t)->focusPolicy(), Qt::NoFocus);
             QVERIFY(tile(t)->toolTip().isEmpty());
-            QCOMPARE(tile(t)->accessibleName(), QStringLiteral("Tile %1").arg(t));
+            QCOMPARE(tile(t)->accessibleName(),
+                     QStringLiteral("Row %1, column %2").arg((t - 1) / 4 + 1).arg((t - 1) % 4 + 1));
         }
         QCOMPARE(label("Label1")->text(), QStringLiteral("Elapsed time :"));
         QCOMPARE(label("Label1")->pos(), QPoint(8, 346));
@@ -166,14 +167,15 @@ class MainWindowTest : public QObject
         QMenuBar *bar = m_window->menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
         const QList<QAction *> top = bar->actions();
-        QCOMPARE(top.size(), 4);
+        QCOMPARE(top.size(), 5);
         QCOMPARE(top[0]->text(), QStringLiteral("&File"));
         QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("File1"));
         QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("Game1"));
         QCOMPARE(top[2]->menu()->objectName(), QStringLiteral("Pictures1"));
-        QCOMPARE(top[3]->objectName(), QStringLiteral("About1"));
-        QCOMPARE(top[3]->text(), QStringLiteral("About"));
-        QVERIFY(!top[3]->menu());
+        QCOMPARE(top[3]->menu()->objectName(), QStringLiteral("Settings1"));
+        QCOMPARE(top[4]->objectName(), QStringLiteral("About1"));
+        QCOMPARE(top[4]->text(), QStringLiteral("About"));
+        QVERIFY(!top[4]->menu());
         QStringList items;
         for (const QAction *action : top[0]->menu()->actions())
             items << action->objectName() + QLatin1Char('=') +

@@ -114,7 +114,7 @@ class PictureMenuTest : public QObject
         QStringList bar;
         for (QAction *action : window->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"&File", "&Game", "&Pictures", "About"}));
+        QCOMPARE(bar, (QStringList{"&File", "&Game", "&Pictures", "&Settings", "About"}));
         QStringList file;
         for (QAction *action :
              windowtest::child<QMenu>(window.get(), QStringLiteral("File1"))->actions())
