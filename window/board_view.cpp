@@ -66,12 +66,40 @@ void BoardView::createTiles()
         tile->setGeometry(panel->innerRect());
         tile->setAccessibleName(place);
         connect(tile, &TileImage::clicked, this, [this, t] { Q_EMIT tileClicked(t); });
+        tile->installEventFilter(this);
         m_panels.push_back(panel);
         m_tiles.push_back(tile);
         m_descriptions.emplace_back();
         describe(t, QStringLiteral("empty"));
         // Shown in a window already on screen, the new frames must appear.
         panel->show();
+    }
+    m_currentTile = 1;
+    applyKeyboardPlay();
+}
+
+void BoardView::setKeyboardPlay(bool on)
+{
+    m_keyboardPlay = on;
+    applyKeyboardPlay();
+}
+
+void BoardView::applyKeyboardPlay()
+{
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        TileImage &image = tileImage(t);
+        // One tab stop for the whole board; a click may focus any tile.
+        image.setFocusPolicy(!m_keyboardPlay      ? Qt::NoFocus
+                             : t == m_currentTile ? Qt::StrongFocus
+                                                  : Qt::ClickFocus);
+        // A matched tile keeps the focus it may have: it stays enabled, and the
+        // game ignores what reaches it.
+        image.setEnabled(image.inPlay() || m_keyboardPlay);
+    }
+    if (!m_keyboardPlay) {
+        if (auto *focused = qobject_cast<TileImage *>(m_clientArea.window()->focusWidget());
+            focused && !m_focusChain.isEmpty())
+            m_focusChain.first()->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -160,7 +188,8 @@ void BoardView::setInPlay(int tile, bool inPlay)
 {
     // A tile out of play takes no clicks; it keeps its look.
     TileImage &image = tileImage(tile);
-    image.setEnabled(inPlay);
+    image.setInPlay(inPlay);
+    image.setEnabled(inPlay || m_keyboardPlay);
     if (inPlay) {
         image.setHighlighted(false);
         return;
@@ -248,6 +277,23 @@ void BoardView::describe(int tile, const QString &description)
 
 bool BoardView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_keyboardPlay) {
+        if (event->type() == QEvent::FocusIn) {
+            for (int t = 1; t <= m_size.tiles(); ++t) {
+                if (watched == &tileImage(t) && t != m_currentTile) {
+                    m_currentTile = t;
+                    applyKeyboardPlay();
+                }
+            }
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+                    0 &&
+                moveInGrid(watched, key->key()))
+                return true;
+        }
+    }
     if (watched == m_cover) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -276,6 +322,50 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool BoardView::moveInGrid(QObject *from, int key)
+{
+    const int tiles = m_size.tiles();
+    int tile = 0;
+    for (int t = 1; t <= tiles; ++t)
+        if (from == &tileImage(t))
+            tile = t;
+    QWidget *next = nullptr;
+    if (tile > 0) {
+        // Across the tiles as a grid, without wrapping; down from the bottom
+        // row to the buttons.
+        const int column = m_size.column(tile);
+        const int row = m_size.row(tile);
+        if (key == Qt::Key_Left && column > 0)
+            next = &tileImage(tile - 1);
+        else if (key == Qt::Key_Right && column < m_size.columns - 1)
+            next = &tileImage(tile + 1);
+        else if (key == Qt::Key_Up && row > 0)
+            next = &tileImage(tile - m_size.columns);
+        else if (key == Qt::Key_Down && row < m_size.rows - 1)
+            next = &tileImage(tile + m_size.columns);
+        else if (key == Qt::Key_Down && !m_focusChain.isEmpty())
+            next = m_focusChain.first();
+        else if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up)
+            return false;
+    } else {
+        const auto index = m_focusChain.indexOf(qobject_cast<QWidget *>(from));
+        if (index < 0)
+            return false;
+        // From the buttons, up to the board's tile; left and right between them.
+        if (key == Qt::Key_Up)
+            next = &tileImage(m_currentTile);
+        else if (key == Qt::Key_Left && index > 0)
+            next = m_focusChain[index - 1];
+        else if (key == Qt::Key_Right && index + 1 < m_focusChain.size())
+            next = m_focusChain[index + 1];
+        else if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Down)
+            return false;
+    }
+    if (next)
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void BoardView::moveFocus(int step)

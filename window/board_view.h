@@ -57,6 +57,11 @@ class BoardView : public QObject, public Board
     /// The arrow keys walk the tiles' frames and then `following` (the
     /// window's buttons), in that order, round and round.
     void setFocusChain(const QList<QWidget *> &following);
+    /// Lets the tiles take the keyboard focus: Tab reaches the board at the
+    /// tile last focused, the arrow keys move across the tiles as a grid and
+    /// on to the buttons below, Space or Enter turns the focused tile. Off,
+    /// the tiles never take the focus.
+    void setKeyboardPlay(bool on);
     /// Shows found pairs calmly, by a steady highlight of the pair, instead of
     /// flashing the window's background.
     void setReduceFlashing(bool on);
@@ -86,6 +91,8 @@ class BoardView : public QObject, public Board
     void showPicture(int tile, int picture, Side side);
     void describe(int tile, const QString &description);
     void moveFocus(int step);
+    bool moveInGrid(QObject *from, int key);
+    void applyKeyboardPlay();
     void createTiles();
 
     QWidget &m_clientArea;
@@ -99,6 +106,9 @@ class BoardView : public QObject, public Board
     QLabel *m_cover = nullptr;
     bool m_paused = false;
     bool m_reduceFlashing = false;
+    bool m_keyboardPlay = false;
+    // The tile the board's one tab stop leads to: the one focused last.
+    int m_currentTile = 1;
     // The tiles last taken out of play: the pair a blink is for.
     std::vector<int> m_lastMatched;
     // Ends the steady highlight a little after the blink's last step.

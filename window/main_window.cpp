@@ -288,6 +288,14 @@ void MainWindow::createSettingsMenu()
 {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
     menu->setObjectName(QStringLiteral("Settings1"));
+    m_keyboardPlayAction = menu->addAction(QStringLiteral("&Keyboard Play"));
+    m_keyboardPlayAction->setObjectName(QStringLiteral("KeyboardPlay1"));
+    m_keyboardPlayAction->setCheckable(true);
+    connect(m_keyboardPlayAction, &QAction::toggled, this, [this](bool on) {
+        m_board->setKeyboardPlay(on);
+        if (m_settings && m_settings->loaded() && on != m_settings->keyboardPlay())
+            m_settings->chooseKeyboardPlay(on);
+    });
     m_reduceFlashingAction = menu->addAction(QStringLiteral("&Reduce Flashing"));
     m_reduceFlashingAction->setObjectName(QStringLiteral("ReduceFlashing1"));
     m_reduceFlashingAction->setCheckable(true);
@@ -461,6 +469,7 @@ void MainWindow::run(const std::function<void()> &handler)
 void MainWindow::restoreSettings()
 {
     m_settings->load();
+    m_keyboardPlayAction->setChecked(m_settings->keyboardPlay());
     m_reduceFlashingAction->setChecked(m_settings->reduceFlashing());
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.

@@ -129,6 +129,7 @@ class MainWindow : public QMainWindow
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
+    QAction *m_keyboardPlayAction = nullptr;
     QAction *m_reduceFlashingAction = nullptr;
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;

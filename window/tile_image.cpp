@@ -2,6 +2,7 @@
 #include "tile_image.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,7 +23,8 @@ class TileAccessible : public QAccessibleWidget
 
     QStringList actionNames() const override
     {
-        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList();
+        const auto *tile = static_cast<const TileImage *>(widget());
+        return tile->isEnabled() && tile->inPlay() ? QStringList{pressAction()} : QStringList();
     }
     void doAction(const QString &action) override
     {
@@ -81,22 +83,55 @@ void TileImage::setHighlighted(bool highlighted)
 
 void TileImage::press()
 {
-    if (isEnabled())
+    if (isEnabled() && m_inPlay)
         Q_EMIT clicked();
+}
+
+void TileImage::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TileImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TileImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TileImage::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
-        return;
-    paintPicture();
-    if (m_highlighted) {
-        QPainter painter(this);
+    if (!m_picture.isNull())
+        paintPicture();
+    QPainter painter(this);
+    painter.setBrush(Qt::NoBrush);
+    if (m_highlighted && !m_picture.isNull()) {
         painter.setPen(
             QPen(kHighlight, kHighlightWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
         const int inset = kHighlightWidth / 2;
         painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+    }
+    if (hasFocus()) {
+        // The focus mark: a white ring with a black one inside it, clear on
+        // any picture and on the black of an empty tile.
+        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 

@@ -40,8 +40,12 @@ class TileImage : public QWidget
     /// Whether the highlight is drawn.
     bool highlighted() const { return m_highlighted; }
     /// Presses the tile as a click does, when it takes clicks; a screen
-    /// reader's press action comes here.
+    /// reader's press action and Space or Enter on a focused tile come here.
     void press();
+    /// Whether the tile is in play: only then can it be pressed. A tile out
+    /// of play may stay enabled, so that the keyboard focus can rest on it.
+    void setInPlay(bool inPlay) { m_inPlay = inPlay; }
+    bool inPlay() const { return m_inPlay; }
 
     /// The hint text: the tile's pair value. Kept apart from the tool tip so it
     /// is never shown.
@@ -59,6 +63,9 @@ class TileImage : public QWidget
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
   private:
     void paintPicture();
@@ -66,6 +73,7 @@ class TileImage : public QWidget
     QImage m_picture;
     QString m_pictureName;
     bool m_highlighted = false;
+    bool m_inPlay = true;
     QString m_hint;
     bool m_pressed = false;
 };

@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,7 +41,7 @@ class AccessiblePlayTest : public QObject
     {
         std::array<int, 2> found{};
         int n = 0;
-        for (int t = 1; t <= 12 && n < 2; ++t)
+        for (int t = 1; t <= m_window->game().size().tiles() && n < 2; ++t)
             if (m_window->game().tile(t).pair == pair)
                 found[static_cast<std::size_t>(n++)] = t;
         return found;
@@ -91,6 +93,72 @@ class AccessiblePlayTest : public QObject
         QCOMPARE(described, QStringLiteral("matched: ") + tile(b)->pictureName());
         QVERIFY(!tile(b)->pictureName().isEmpty());
         QVERIFY(actions(tile(b))->actionNames().isEmpty());
+    }
+
+    void keyboardPlayWalksTheTilesAsAGrid_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("classic") << "BoardClassic1" << 4 << 3;
+        QTest::newRow("large") << "BoardLarge1" << 6 << 4;
+    }
+
+    // Catches arrows that wrap or skip tiles at another size, a tab stop that
+    // forgets the last tile, keys that do not turn the focused tile, a focus
+    // mark that cannot be seen, and a matched tile that drops the focus.
+    void keyboardPlayWalksTheTilesAsAGrid()
+    {
+        QFETCH(QString, board);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        windowtest::child<QAction>(m_window.get(), board)->trigger();
+        auto *shuffle = windowtest::child<QTimer>(m_window.get(), QStringLiteral("newgametim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+        windowtest::child<QAction>(m_window.get(), QStringLiteral("KeyboardPlay1"))->trigger();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *quit = windowtest::child<QPushButton>(m_window.get(), QStringLiteral("BitBtn13"));
+        auto *newGame = windowtest::child<QPushButton>(m_window.get(), QStringLiteral("BitBtn14"));
+        quit->setFocus();
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto key = [&](Qt::Key k) { QTest::keyClick(focused(), k); };
+
+        key(Qt::Key_Up);
+        QCOMPARE(focused(), tile(1));
+        key(Qt::Key_Left);
+        key(Qt::Key_Up);
+        QCOMPARE(focused(), tile(1)); // no wrap at the top-left corner
+        for (int c = 1; c < columns + 2; ++c)
+            key(Qt::Key_Right);
+        QCOMPARE(focused(), tile(columns));
+        for (int r = 1; r < rows; ++r)
+            key(Qt::Key_Down);
+        const int corner = columns * rows;
+        QCOMPARE(focused(), tile(corner));
+        QVERIFY(tile(corner)->grab().toImage().pixelColor(1, 1) == QColor(Qt::white));
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), quit);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), newGame);
+        QTest::keyClick(newGame, Qt::Key_Tab);
+        QCOMPARE(focused(), tile(corner)); // the board is one tab stop, at the last tile
+
+        // Turn a pair from the keyboard: Space on the first, Enter on the second.
+        const auto [a, b] = tilesOfPair(4);
+        tile(a)->setFocus();
+        key(Qt::Key_Space);
+        QCOMPARE(m_window->game().tile(a).state, TileState::FaceUp);
+        key(Qt::Key_Space);
+        QCOMPARE(m_window->game().tile(a).state,
+                 TileState::FaceDown); // the only open tile turns back
+        key(Qt::Key_Space);
+        tile(b)->setFocus();
+        key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->game().tile(b).state, TileState::Matched, 2000);
+        QCOMPARE(focused(), tile(b));
+        key(Qt::Key_Space);
+        QCOMPARE(m_window->game().tile(b).state, TileState::Matched);
     }
 
     // Catches a clock whose time a screen reader cannot read.
