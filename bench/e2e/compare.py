@@ -4,10 +4,23 @@
 
 Usage:
   compare.py [--runs N] [--wm both|openbox|none] [--idle S] [--no-play]
-             [--memory] [--probe TIMER_PROBE] [--json FILE] FLOOR GAME [GAME ...]
+             [--memory] [--probe TIMER_PROBE] [--json FILE]
+             [--config-file [NAME=]FILE] [--data-dir [NAME=]DIR] [--board [NAME=]CxR]
+             FLOOR GAME [GAME ...]
 
 FLOOR is bench/floor's velturine_floor; each GAME is a game executable, written
-NAME=PATH to tell several builds apart (before=..., after=...). Every program
+NAME=PATH to tell several builds apart (before=..., after=...), or the same
+build under several names to start it in several ways. Every run has private
+XDG_CONFIG_HOME and XDG_DATA_HOME folders, empty unless:
+- --config-file copies FILE to the run's $XDG_CONFIG_HOME/velturine.ini;
+- --data-dir copies the contents of DIR into the run's $XDG_DATA_HOME
+  (write_best_times.py writes a best-times file there);
+- --board CxR (4x3 unless given) is the board the first frame must show: C
+  columns and R rows of panels, looked for in a rectangle around the centred
+  window of that board; give it with a config file that remembers the board.
+Each applies to the game called NAME, or to every game without NAME=; the
+floor always runs without them (it reads no file and shows the classic board).
+Every program
 runs once per round and per window-manager setting, in an order that rotates
 from round to round, so that a change of the machine's load falls on all of
 them alike. Two private X servers run side by side: one with openbox, one with
@@ -18,8 +31,9 @@ Each run, from outside the program (no hook in it):
   frame around it), seen on the root window by a client of our own;
 - CPU to mapping: the process's CPU time (all threads, from schedstat, in ns)
   read the moment that MapNotify arrives;
-- first frame: from exec to the first screenshot in which the twelve panels are
-  drawn (the dark blue between them, each panel's frame and inside not blue);
+- first frame: from exec to the first screenshot in which all panels of the
+  board are drawn (the dark blue between them, each panel's frame and inside
+  not blue);
 - CPU to first frame: the same CPU time, read when that screenshot is taken;
 - VmRSS 1 s after mapping (with --memory, also per mapped file, to show
   where a game's memory differs from the floor's);
@@ -34,6 +48,7 @@ import argparse
 import json
 import os
 import select
+import shutil
 import statistics
 import struct
 import subprocess
@@ -51,22 +66,47 @@ TICK = os.sysconf("SC_CLK_TCK")
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 0x80000
 CW_EVENT_MASK = 0x800
+SCREEN = (1024, 768)
+CLASSIC = (4, 3)
 # Both programs centre their window on the 1024x768 screen: the screenshots
 # cover the middle of it, frame and menu bar included, which halves the cost of
 # each grab (and so the time between two of them).
 GRAB = (192, 104, 640, 560)
 
 
-def tiles_drawn(image):
+def grab_for(board):
+    """The rectangle to grab for a board of (columns, rows): GRAB for the classic
+    board; for another, as much room around its centred window as GRAB leaves
+    around the classic one, held to the screen."""
+    if tuple(board) == CLASSIC:
+        return GRAB
+    columns, rows = board
+    # The client area: panels 115x85 every 136 and 104 pixels, 8 and 16 from its
+    # top-left corner, 11 pixels to its right and the labels and buttons below.
+    width = min(SCREEN[0], 136 * columns - 2 + 98)
+    height = min(SCREEN[1], 104 * rows + 65 + 183)
+    return ((SCREEN[0] - width) // 2, (SCREEN[1] - height) // 2, width, height)
+
+
+def board_size(text):
+    """'6x4' -> (6, 4)."""
+    columns, _, rows = text.lower().partition("x")
+    if not (columns.isdigit() and rows.isdigit()) or int(columns) < 1 or int(rows) < 1:
+        raise ValueError(f"not a board (columns x rows, as 6x4): {text}")
+    return int(columns), int(rows)
+
+
+def tiles_drawn(image, board=CLASSIC):
+    columns, rows = board
     corner = image.find(BLUE)
     if corner is None:
         return None
     x0, y0 = corner
-    if x0 + 8 + 136 * 3 + 114 >= image.x + image.width or \
-            y0 + 16 + 104 * 2 + 84 >= image.y + image.height:
+    if x0 + 8 + 136 * (columns - 1) + 114 >= image.x + image.width or \
+            y0 + 16 + 104 * (rows - 1) + 84 >= image.y + image.height:
         return None
-    for t in range(12):
-        px, py = x0 + 8 + 136 * (t % 4), y0 + 16 + 104 * (t // 4)
+    for t in range(columns * rows):
+        px, py = x0 + 8 + 136 * (t % columns), y0 + 16 + 104 * (t // columns)
         if image.pixel(px - 4, py + 40) != BLUE:
             return None
         for cx, cy in ((1, 1), (113, 83), (57, 42)):
@@ -182,6 +222,37 @@ def rss_by_mapping(pid):
     return sizes
 
 
+def private_home(parent, config_file=None, data_dir=None):
+    """Environment of one run: its own XDG config, data and runtime folders, so
+    that no run sees another's files or the real home's. The config folder gets
+    config_file as velturine.ini, the data folder a copy of data_dir."""
+    root = tempfile.mkdtemp(dir=parent)
+    config, data = os.path.join(root, "config"), os.path.join(root, "data")
+    os.mkdir(config, 0o700)
+    if data_dir:
+        shutil.copytree(data_dir, data)
+    else:
+        os.mkdir(data, 0o700)
+    if config_file:
+        shutil.copyfile(config_file, os.path.join(config, "velturine.ini"))
+    return {"XDG_CONFIG_HOME": config, "XDG_DATA_HOME": data, "XDG_RUNTIME_DIR": config}
+
+
+def per_game(values, names, parse=str):
+    """{game name: value} from repeated [NAME=]VALUE options (no NAME: every game)."""
+    chosen = {}
+    for value in values or []:
+        name, sep, rest = value.partition("=")
+        if sep and name in names:
+            chosen[name] = parse(rest)
+        elif sep and "/" not in name:
+            raise ValueError(f"no game called {name}: {value}")
+        else:
+            for n in names:
+                chosen[n] = parse(value)
+    return chosen
+
+
 def over(pid, seconds):
     before = counters(pid)
     time.sleep(seconds)
@@ -213,10 +284,10 @@ class Bench:
         if self.session._wm_running():
             raise Failure("openbox still manages the display")
 
-    def run(self, argv, name, idle, play):
-        config = tempfile.mkdtemp(dir=self.workdir)
-        env = dict(self.session.env, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=config,
-                   QT_QPA_PLATFORM="xcb")
+    def run(self, argv, name, idle, play, board=CLASSIC, config_file=None, data_dir=None):
+        env = dict(self.session.env, QT_QPA_PLATFORM="xcb",
+                   **private_home(self.workdir, config_file, data_dir))
+        grab = grab_for(board)
         mapped = {}
         holder = {}
         process_box = {}
@@ -227,7 +298,7 @@ class Bench:
             if process is not None:
                 mapped["cpu"] = cpu_ns(process.pid)
 
-        self.session.x.grab(*GRAB)  # warm the connection before the clock starts
+        self.session.x.grab(*grab)  # warm the connection before the clock starts
         self.watcher.arm(on_map)
         start = time.monotonic()
         process = self.session.start(argv, env, f"{name}.log")
@@ -236,14 +307,14 @@ class Bench:
         def probe():
             if process.poll() is not None:
                 raise Failure(f"{name} ended early (see {process.log_path})")
-            image = self.session.x.grab(*GRAB)
-            corner = tiles_drawn(image)
+            image = self.session.x.grab(*grab)
+            corner = tiles_drawn(image, board)
             if corner:
                 holder["at"] = image.taken
                 holder["cpu"] = cpu_ns(process.pid)
             return corner
 
-        corner = wait_for(f"{name}: twelve tiles drawn", probe, 30, 0.0)
+        corner = wait_for(f"{name}: {board[0] * board[1]} tiles drawn", probe, 30, 0.0)
         if not self.watcher.done.wait(10) or "cpu" not in mapped:
             raise Failure(f"{name}: no MapNotify seen")
         result = {
@@ -338,6 +409,12 @@ def main():
     parser.add_argument("--json")
     parser.add_argument("--memory", action="store_true",
                         help="also list where the resident memory differs from the floor's")
+    parser.add_argument("--config-file", action="append", metavar="[NAME=]FILE",
+                        help="copied to each run's $XDG_CONFIG_HOME/velturine.ini")
+    parser.add_argument("--data-dir", action="append", metavar="[NAME=]DIR",
+                        help="copied into each run's $XDG_DATA_HOME")
+    parser.add_argument("--board", action="append", metavar="[NAME=]CxR",
+                        help="the board of the first frame (4x3 unless given)")
     args = parser.parse_args()
 
     programs = [("floor", os.path.abspath(args.floor))]
@@ -348,6 +425,17 @@ def main():
     if len({name for name, _ in programs}) != len(programs):
         parser.error("two programs share a name")
     settings = {"both": ["openbox", "no WM"], "openbox": ["openbox"], "none": ["no WM"]}[args.wm]
+    games = [name for name, _ in programs[1:]]
+    try:
+        configs = per_game(args.config_file, games, os.path.abspath)
+        data_dirs = per_game(args.data_dir, games, os.path.abspath)
+        boards = per_game(args.board, games, board_size)
+    except ValueError as error:
+        parser.error(str(error))
+    for name in games:
+        print(f"{name}: board {'x'.join(map(str, boards.get(name, CLASSIC)))}, "
+              f"config {configs.get(name, 'none')}, data {data_dirs.get(name, 'none')}",
+              file=sys.stderr)
 
     workdir = tempfile.mkdtemp(prefix="velturine-bench-")
     benches = {}
@@ -361,7 +449,9 @@ def main():
             shift = r % len(slots)
             for wm, name, path in slots[shift:] + slots[:shift]:
                 play = name != "floor" and not args.no_play
-                result, resident = benches[wm].run([path], name, args.idle, play)
+                result, resident = benches[wm].run(
+                    [path], name, args.idle, play, boards.get(name, CLASSIC),
+                    configs.get(name), data_dirs.get(name))
                 results[wm][name].append(result)
                 mappings[wm][name].append(resident)
                 print(f"round {r + 1} {wm:7} {name:8} first frame "
@@ -377,10 +467,8 @@ def main():
                           indent=1)
         if args.probe:
             bench = benches.get("openbox") or next(iter(benches.values()))
-            config = tempfile.mkdtemp(dir=workdir)
             out = subprocess.run([os.path.abspath(args.probe), "3"],
-                                 env=dict(bench.session.env, XDG_CONFIG_HOME=config,
-                                          XDG_RUNTIME_DIR=config),
+                                 env=dict(bench.session.env, **private_home(workdir)),
                                  stdout=subprocess.PIPE, text=True, timeout=300)
             print("\ntimer deviations from the interval, ms (+ late, - early):")
             print(out.stdout)
