@@ -346,6 +346,7 @@ void Game::judgeTick()
                 m_board.setInPlay(t, false);
             }
             startBlink(kPairBlinks);
+            m_board.turnJudged(first, second, true);
             m_matched += 2;
             if (won()) {
                 m_finishTime = m_minutes * 60 + m_seconds;
@@ -356,8 +357,11 @@ void Game::judgeTick()
                 m_progress = Progress::Ended;
                 // The record dialogs are modal: this handler runs again inside
                 // them, so nothing here may be held across the call.
-                if (m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime)
+                const bool record =
+                    m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime;
+                if (record)
                     newRecord();
+                m_board.gameWon(m_finishTime, m_moves, record);
                 // Told after the record's dialogs, so the name given there is known.
                 if (counted && m_listener)
                     m_listener->gameFinished(m_finishTime, m_moves);
@@ -370,6 +374,7 @@ void Game::judgeTick()
                 m_board.clearTile(t);
                 m_board.showBack(t, back());
             }
+            m_board.turnJudged(first, second, false);
         }
     }
 

@@ -29,6 +29,11 @@ class Board
     virtual void setFlash(bool on) = 0;
     /// The game clock now reads `minutes`:`seconds` (see clockText).
     virtual void showTime(int minutes, int seconds) = 0;
+    /// A turn of tiles `first` and `second` was judged: a pair, or not.
+    virtual void turnJudged(int first, int second, bool pair) = 0;
+    /// The last pair was found after `seconds` on the clock and `moves` turns;
+    /// `newRecord` says whether the time became the top record.
+    virtual void gameWon(int seconds, int moves, bool newRecord) = 0;
     /// The top record is now `record`.
     virtual void recordChanged(const TopRecord &record) = 0;
     /// The game is paused: every tile is covered and the board says so; or it

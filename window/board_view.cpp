@@ -40,8 +40,38 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
             if (t <= m_size.tiles())
                 tileImage(t).setHighlighted(false);
     });
+    // A label in sight but of no size: a screen reader hears its name change,
+    // the player's eyes see the board itself.
+    m_status = new QLabel(&m_clientArea);
+    m_status->setObjectName(QStringLiteral("statusNote"));
+    m_status->setGeometry(0, 0, 1, 1);
     createTiles();
     setFlash(false);
+}
+
+void BoardView::announce(const QString &news)
+{
+    m_status->setAccessibleName(news);
+}
+
+void BoardView::turnJudged(int first, int, bool pair)
+{
+    const QString name = tileImage(first).pictureName();
+    if (!pair)
+        announce(QStringLiteral("Not a pair"));
+    else
+        announce(name.isEmpty() ? QStringLiteral("Pair found")
+                                : QStringLiteral("Pair found: ") + name);
+}
+
+void BoardView::gameWon(int seconds, int moves, bool newRecord)
+{
+    QString news = QStringLiteral("Finished in %1 with %2 moves")
+                       .arg(QString::fromStdString(clockText(seconds / 60, seconds % 60)))
+                       .arg(moves);
+    if (newRecord)
+        news += QStringLiteral(". New record %1 seconds").arg(seconds);
+    announce(news);
 }
 
 QRect BoardView::gridArea(BoardSize size)

@@ -76,6 +76,8 @@ class BoardView : public QObject, public Board
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override;
+    void turnJudged(int first, int second, bool pair) override;
+    void gameWon(int seconds, int moves, bool newRecord) override;
 
   Q_SIGNALS:
     /// The player clicked tile `tile` (a tile out of play takes no clicks).
@@ -94,6 +96,7 @@ class BoardView : public QObject, public Board
     bool moveInGrid(QObject *from, int key);
     void applyKeyboardPlay();
     void createTiles();
+    void announce(const QString &news);
 
     QWidget &m_clientArea;
     QLabel &m_time;
@@ -104,6 +107,8 @@ class BoardView : public QObject, public Board
     // What each tile says to a screen reader when the board is not covered.
     std::vector<QString> m_descriptions;
     QLabel *m_cover = nullptr;
+    // Says to a screen reader what just happened: its name changes with the news.
+    QLabel *m_status = nullptr;
     bool m_paused = false;
     bool m_reduceFlashing = false;
     bool m_keyboardPlay = false;

@@ -72,6 +72,10 @@ TEST(GameEvents, AFinishIsToldOnceWithItsTimeAndMoves)
     winAt(h, 20);         // six pairs: six moves
     h.clock.advance(3000);
     EXPECT_EQ(h.events.lines, (Lines{"started", "finished 20 7"}));
+    ASSERT_EQ(h.board.news().size(), 8u);
+    EXPECT_EQ(h.board.news()[0], "not a pair " + std::to_string(a) + " " + std::to_string(b));
+    EXPECT_EQ(h.board.news()[1].substr(0, 5), "pair ");
+    EXPECT_EQ(h.board.news().back(), "won 20 7") << "a record of 0 is not beaten";
     EXPECT_EQ(h.game.moves(), 7);
     h.newGame();
     EXPECT_EQ(h.events.lines.size(), 2u) << "a won game is not given up afterwards";
@@ -87,6 +91,7 @@ TEST(GameEvents, AClassicFinishIsToldAfterTheRecordDialogs)
                      {[&] { h.events.lines.push_back("name asked"); }, "Ana"});
     winAt(h, 20);
     EXPECT_EQ(h.events.lines, (Lines{"started", "name asked", "finished 20 6"}));
+    EXPECT_EQ(h.board.news().back(), "won 20 6 record");
 }
 
 TEST_P(AGameLeftUnfinished, IsGivenUpOnceWithTheTimeOnTheClock)

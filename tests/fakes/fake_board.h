@@ -60,6 +60,11 @@ class FakeBoard : public Board
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override { m_paused = paused; }
+    void turnJudged(int first, int second, bool pair) override;
+    void gameWon(int seconds, int moves, bool newRecord) override;
+    /// What the board was told of judged turns and wins, one line each:
+    /// "pair 3 7", "not a pair 1 2", "won 20 6 record".
+    const std::vector<std::string> &news() const { return m_news; }
 
     /// Tile t, 1 to the number of tiles.
     FakeTile &tile(int t);
@@ -88,6 +93,7 @@ class FakeBoard : public Board
     int m_timeShows = 0;
     std::vector<TopRecord> m_records;
     bool m_paused = false;
+    std::vector<std::string> m_news;
 };
 
 } // namespace velturine::fakes

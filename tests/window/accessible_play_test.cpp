@@ -93,6 +93,16 @@ class AccessiblePlayTest : public QObject
         QCOMPARE(described, QStringLiteral("matched: ") + tile(b)->pictureName());
         QVERIFY(!tile(b)->pictureName().isEmpty());
         QVERIFY(actions(tile(b))->actionNames().isEmpty());
+        auto *status = windowtest::child<QLabel>(m_window.get(), QStringLiteral("statusNote"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+                 QStringLiteral("Pair found: ") + tile(b)->pictureName());
+
+        // A turn that is no pair is said as well.
+        const int c = tilesOfPair(4)[0];
+        const int d = tilesOfPair(5)[0];
+        actions(tile(c))->doAction(QAccessibleActionInterface::pressAction());
+        actions(tile(d))->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE_WITH_TIMEOUT(status->accessibleName(), QStringLiteral("Not a pair"), 2000);
     }
 
     void keyboardPlayWalksTheTilesAsAGrid_data()
