@@ -168,8 +168,9 @@ class HiDpiTest : public QObject
         }
         tiempo->setText(QStringLiteral("00 seconds"));
         QList<QWidget *> visible;
+        // The screen reader's news label has no size to keep clear with.
         for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible())
+            if (w->isVisible() && w->objectName() != QLatin1String("statusNote"))
                 visible << w;
         QCOMPARE(visible.size(), 16);
         for (int a = 0; a < visible.size(); ++a)
