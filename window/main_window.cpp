@@ -288,6 +288,8 @@ void MainWindow::createSettingsMenu()
 {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
     menu->setObjectName(QStringLiteral("Settings1"));
+    // Each setting is off until the player turns it on, and reaches the file
+    // only once the player has touched it.
     m_keyboardPlayAction = menu->addAction(QStringLiteral("&Keyboard Play"));
     m_keyboardPlayAction->setObjectName(QStringLiteral("KeyboardPlay1"));
     m_keyboardPlayAction->setCheckable(true);

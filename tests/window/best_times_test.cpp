@@ -27,36 +27,10 @@ namespace
 const BoardSize kMedium{4, 4};
 
 /// Runs `action`, typing `name` into every name prompt it opens and pressing
-/// OK in every other dialog; returns "<dialog object name>: <text>" for each.
+/// OK in every other dialog.
 QStringList answering(const QString &name, const std::function<void()> &action)
 {
-    QStringList seen;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        if (auto *edit = dialog->findChild<QLineEdit *>(
-                QString::fromLatin1(velturine::dialognames::nameEdit))) {
-            seen << dialog->objectName() + QStringLiteral(": ") + dialog->windowTitle() +
-                        QStringLiteral(", ") + edit->text();
-            edit->setText(name);
-        } else {
-            const auto *label = dialog->findChild<QLabel *>(
-                QString::fromLatin1(velturine::dialognames::messageLabel));
-            seen << dialog->objectName() + QStringLiteral(": ") +
-                        (label ? label->text() : QString());
-        }
-        if (auto *ok = dialog->findChild<QPushButton *>(
-                QString::fromLatin1(velturine::dialognames::okButton)))
-            ok->click();
-        else
-            dialog->close();
-    });
-    poll.start();
-    action();
-    return seen;
+    return windowtest::answerDialogs(action, name);
 }
 
 } // namespace

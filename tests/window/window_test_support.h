@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -40,8 +41,11 @@ inline velturine::TileImage *tile(const QObject *root, int t)
 }
 
 /// Runs `action`, answering every modal dialog it opens with OK, and returns
-/// "<dialog object name>: <message>" for each dialog met.
-inline QStringList answerDialogs(const std::function<void()> &action)
+/// "<dialog object name>: <message>" for each dialog met. With `typed`, a name
+/// prompt gets that text, and is noted as "<object name>: <title>, <text it
+/// offered>".
+inline QStringList answerDialogs(const std::function<void()> &action,
+                                 const QString &typed = QString())
 {
     QStringList seen;
     QTimer poll;
@@ -50,9 +54,18 @@ inline QStringList answerDialogs(const std::function<void()> &action)
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
-        const auto *label =
-            dialog->findChild<QLabel *>(QString::fromLatin1(velturine::dialognames::messageLabel));
-        seen << dialog->objectName() + QStringLiteral(": ") + (label ? label->text() : QString());
+        auto *edit =
+            dialog->findChild<QLineEdit *>(QString::fromLatin1(velturine::dialognames::nameEdit));
+        if (edit && !typed.isNull()) {
+            seen << dialog->objectName() + QStringLiteral(": ") + dialog->windowTitle() +
+                        QStringLiteral(", ") + edit->text();
+            edit->setText(typed);
+        } else {
+            const auto *label = dialog->findChild<QLabel *>(
+                QString::fromLatin1(velturine::dialognames::messageLabel));
+            seen << dialog->objectName() + QStringLiteral(": ") +
+                        (label ? label->text() : QString());
+        }
         if (auto *ok = dialog->findChild<QPushButton *>(
                 QString::fromLatin1(velturine::dialognames::okButton)))
             ok->click();
