@@ -18,11 +18,13 @@ run_packages=(
 # The tests: GoogleTest and Qt Test, the fuzzing compiler, the benchmarks, an X
 # server with a window manager and input for the end-to-end tests, a headless
 # Wayland compositor, strace (the record file test kills the game mid-save with
-# it), the desktop file checkers and the package checker.
+# it), a D-Bus session bus with the accessibility bus and its Python client for
+# the screen reader's test, the desktop file checkers and the package checker.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick weston strace
+  dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core python3
   appstream desktop-file-utils dpkg-dev file lintian git
 )
