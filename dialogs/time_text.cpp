@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "time_text.h"
 
+#include "common/clock_text.h"
+
 namespace velturine
 {
 
@@ -16,10 +18,7 @@ QString twoDigits(qint64 value)
 
 QString finishTimeText(int seconds)
 {
-    // The same text as the clock in the main window, without depending on the game.
-    if (seconds < 60)
-        return twoDigits(seconds) + QStringLiteral(" seconds");
-    return twoDigits(seconds / 60) + QLatin1Char(':') + twoDigits(seconds % 60);
+    return QString::fromStdString(clockText(seconds));
 }
 
 QString playedTimeText(qint64 seconds)

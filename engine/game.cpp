@@ -20,22 +20,7 @@ constexpr int kWinBlinks = 10;
 // Pictures of the game's own set that belong to it but are never dealt.
 constexpr int kUndealtPictures[] = {0, 10};
 
-std::string twoDigits(int value)
-{
-    // Built by appending: GCC 12 gives a false -Wrestrict for "0" + std::string.
-    std::string text(value < 10 ? "0" : "");
-    text += std::to_string(value);
-    return text;
-}
-
 } // namespace
-
-std::string clockText(int minutes, int seconds)
-{
-    if (minutes > 0)
-        return twoDigits(minutes) + ":" + twoDigits(seconds);
-    return twoDigits(seconds) + " seconds";
-}
 
 Game::Game(Board &board, Timers timers, Dialogs &dialogs, Random &random, BoardSize size)
     : m_board(board), m_timers(timers), m_dialogs(dialogs), m_random(random), m_size(size)

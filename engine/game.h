@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board_size.h"
+#include "common/clock_text.h"
 #include "ports.h"
 #include "top_record.h"
 
@@ -178,8 +179,5 @@ class Game
     bool m_paused = false;
     TopRecord m_record;
 };
-
-/// The clock's text: "07 seconds" under a minute, "01:05" from then on.
-std::string clockText(int minutes, int seconds);
 
 } // namespace velturine

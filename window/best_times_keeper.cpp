@@ -123,7 +123,7 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
             }
         } else {
             showplainmessage(QStringLiteral("Finished in %1 with %2 moves.")
-                                 .arg(QString::fromStdString(clockText(seconds / 60, seconds % 60)))
+                                 .arg(QString::fromStdString(clockText(seconds)))
                                  .arg(moves));
         }
     }

@@ -67,7 +67,7 @@ void BoardView::turnJudged(int first, int, bool pair)
 void BoardView::gameWon(int seconds, int moves, bool newRecord)
 {
     QString news = QStringLiteral("Finished in %1 with %2 moves")
-                       .arg(QString::fromStdString(clockText(seconds / 60, seconds % 60)))
+                       .arg(QString::fromStdString(clockText(seconds)))
                        .arg(moves);
     if (newRecord)
         news += QStringLiteral(". New record %1 seconds").arg(seconds);
@@ -154,13 +154,6 @@ TileImage &BoardView::tileImage(int tile) const
     if (tile < 1 || tile > m_size.tiles())
         throw Error("Tile " + std::to_string(tile) + " does not exist");
     return *m_tiles[static_cast<std::size_t>(tile - 1)];
-}
-
-TilePanel &BoardView::tilePanel(int tile) const
-{
-    if (tile < 1 || tile > m_size.tiles())
-        throw Error("Tile " + std::to_string(tile) + " does not exist");
-    return *m_panels[static_cast<std::size_t>(tile - 1)];
 }
 
 void BoardView::setFocusChain(const QList<QWidget *> &following)
