@@ -51,8 +51,6 @@ class BoardView : public QObject, public Board
 
     /// The picture control of tile `tile`.
     TileImage &tileImage(int tile) const;
-    /// The frame of tile `tile`.
-    TilePanel &tilePanel(int tile) const;
 
     /// The arrow keys walk the tiles' frames and then `following` (the
     /// window's buttons), in that order, round and round.

@@ -52,6 +52,17 @@ QSize clientSize(BoardSize size)
             kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
 }
 
+/// The largest offered board, of at most `wanted`'s tiles, that `pictures` can
+/// fill; the classic board when none can.
+BoardSize largestFitting(BoardSize wanted, PictureSource pictures)
+{
+    BoardSize size = kClassicBoard;
+    for (const OfferedBoard &offered : kOfferedBoards)
+        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures))
+            size = offered.size;
+    return size;
+}
+
 /// Whether `frame` lies whole on some screen.
 bool wholeOnAScreen(const QRect &frame)
 {
@@ -186,11 +197,7 @@ void MainWindow::restoreBoardSize()
     if (offered == std::end(kOfferedBoards) || offered->size == m_game->size())
         return;
     // A board the pictures in play cannot fill gives way to the largest they can.
-    BoardSize size = kClassicBoard;
-    for (const OfferedBoard *b = std::begin(kOfferedBoards); b <= offered; ++b)
-        if (Game::fits(b->size, m_game->pictures()))
-            size = b->size;
-    applyBoardSize(size);
+    applyBoardSize(largestFitting(offered->size, m_game->pictures()));
     FramePlacement::of(*this).centreOnScreen();
 }
 
@@ -426,11 +433,7 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
                                                 : DrawRule::EveryPicture};
     // A board the new set cannot fill gives way to the largest it can.
     if (!Game::fits(m_game->size(), source)) {
-        BoardSize size = kClassicBoard;
-        for (const OfferedBoard &offered : kOfferedBoards)
-            if (Game::fits(offered.size, source) && offered.size.tiles() < m_game->size().tiles())
-                size = offered.size;
-        applyBoardSize(size);
+        applyBoardSize(largestFitting(m_game->size(), source));
         if (m_shown)
             FramePlacement::of(*this).centreOnScreen();
     }
