@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Best Times dialog fed with plain data, as the window fills it in, and
 // driven as a player would. Runs on the offscreen platform.
+#include "dialog_watchdog.h"
 #include "dialogs/best_times_dialog.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/times_chart.h"
@@ -277,19 +278,11 @@ class BestTimesDialogTest : public QObject
     void closesAndIsDestroyed();
 
   private:
-    // Closes a dialog that a failed test left open, so that one failure does not
-    // hang the whole run.
-    QTimer m_watchdog;
+    dialogtest::DialogWatchdog m_watchdog;
 };
 
 void BestTimesDialogTest::init()
 {
-    m_watchdog.setInterval(5000);
-    m_watchdog.disconnect();
-    connect(&m_watchdog, &QTimer::timeout, this, [] {
-        while (QWidget *open = QApplication::activeModalWidget())
-            delete open;
-    });
     m_watchdog.start();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's modal dialogs driven as a player would: keys, buttons, the close
 // box, while timers tick underneath. Runs on the offscreen platform.
+#include "dialog_watchdog.h"
 #include "dialogs/dialogs.h"
 
 #include <QApplication>
@@ -206,20 +207,11 @@ class DialogsTest : public QObject
     void dialogDestroyedWhileOpenGivesCancel();
 
   private:
-    // Closes a dialog that a failed test left open, so that one failure does not
-    // hang the whole run.
-    QTimer m_watchdog;
+    dialogtest::DialogWatchdog m_watchdog;
 };
 
 void DialogsTest::init()
 {
-    m_watchdog.setSingleShot(false);
-    m_watchdog.setInterval(5000);
-    m_watchdog.disconnect();
-    connect(&m_watchdog, &QTimer::timeout, this, [] {
-        while (QWidget *open = QApplication::activeModalWidget())
-            delete open;
-    });
     m_watchdog.start();
 }
 
