@@ -31,6 +31,11 @@ Debian packages it reads (apt-get install them first):
     mate-backgrounds                           (MATE nature backgrounds)
     tuxpaint-stamps-default                    (Tux Paint photo stamps: the
                                                 photos set, Animals and Food)
+    tuxpaint-data                              (Tux Paint's photographic
+                                                templates)
+    palapeli-data                              (the jigsaw game's photographs)
+    gcompris-qt-data                           (photographs inside its Qt
+                                                resource files, and the portrait)
     librsvg2-bin                               (rsvg-convert, for the icon)
 
 Before a source is used its licence is read from the package's own metadata
@@ -43,6 +48,7 @@ numbers, no timestamps or text chunks in the PNG files, full zlib
 compression.
 """
 
+import gzip
 import io
 import json
 import os
@@ -76,6 +82,11 @@ MATE_DIR = "/usr/share/backgrounds/mate"
 MATE_COPYRIGHT = "/usr/share/doc/mate-backgrounds/copyright"
 TUX_DIR = "/usr/share/tuxpaint/stamps"
 TUX_COPYRIGHT = "/usr/share/doc/tuxpaint-stamps-default/copyright"
+TUXD_DIR = "/usr/share/tuxpaint/templates"
+TUXD_COPYRIGHT = "/usr/share/doc/tuxpaint-data/copyright"
+TUXD_AUTHORS = "/usr/share/doc/tuxpaint-data/AUTHORS.txt.gz"
+PALAPELI_DIR = "/usr/share/palapeli/collection"
+GCOMPRIS_RCC_DIR = "/usr/share/gcompris-qt/rcc"
 
 # Band colours for the square pictures: black or a muted tone.
 BLACK = (0, 0, 0)
@@ -102,9 +113,10 @@ BD_AQUA = ((210, 236, 250), (90, 150, 200))
 BD_WHEAT = ((244, 232, 200), (180, 150, 90))
 
 
-def photo(pkg, path, name, crop=(0.5, 0.5, 1.0), band=None):
-    """A photograph: crop centre (x, y) and width as fractions of the source."""
-    return {"kind": "photo", "pkg": pkg, "path": path, "name": name, "crop": crop, "band": band}
+def photo(pkg, path, name, crop=(0.5, 0.5, 1.0), band=None, member=None):
+    """A photograph: crop centre (x, y) and width as fractions of the source.
+    member names the photograph inside a Qt resource file (path)."""
+    return {"kind": "photo", "pkg": pkg, "path": path, "name": name, "crop": crop, "band": band, "member": member}
 
 
 def stamp(path, name, backdrop, band=None, fill=0.84, dy=0.0):
@@ -138,10 +150,32 @@ def mate(name):
     return os.path.join(MATE_DIR, name)
 
 
+def tuxd(name):
+    return os.path.join(TUXD_DIR, name)
+
+
+def pal(name):
+    return os.path.join(PALAPELI_DIR, name)
+
+
+def gc_photo(activity, member, name, crop=(0.5, 0.5, 1.0), band=None):
+    """A photograph GCompris ships inside the Qt resource file of an activity;
+    member is its path there, below /gcompris/."""
+    return photo(GCOMPRIS, os.path.join(GCOMPRIS_RCC_DIR, activity + ".rcc"), name, crop, band, member="/gcompris/" + member)
+
+
+def source_id(entry):
+    """The source photograph: its file, and its member when the file is a resource file."""
+    return entry["path"] + (":" + entry["member"] if entry.get("member") else "")
+
+
 SKI = "python3-skimage"
 KDE = "plasma-workspace-wallpapers"
 LOM = "lomiri-wallpapers-16.04"
 MAT = "mate-backgrounds"
+TXD = "tuxpaint-data"
+PAL = "palapeli-data"
+GCOMPRIS = "gcompris-qt-data"
 
 # The game's own set, index 0 to 59; the order is fixed, the game refers to
 # pictures by index. Index 2 is the one black-and-white picture. Nineteen
@@ -150,28 +184,28 @@ MAT = "mate-backgrounds"
 PHOTOS = [
     photo(LOM, lom("aitzgorri_by_Aitzol_Berasategi.jpg"), "Autumn mountains", (0.5, 0.5, 1.0)),  # 0
     stamp("animals/birds/rainbow-lorikeet.png", "Lorikeet", BD_LEAF, BLACK),  # 1
-    photo(SKI, sk("camera.png"), "Cameraman", (0.5, 0.42, 0.78)),  # 2
+    photo(KDE, kde("Grey", "2560x1600.jpg"), "Curved facade", (0.5, 0.5, 0.6)),  # 2
     photo(SKI, sk("chelsea.png"), "Tabby cat", (0.45, 0.45, 0.78)),  # 3
     photo(KDE, kde("EveningGlow", "2560x1600.jpg"), "Rowing boats", (0.5, 0.55, 0.8)),  # 4
     stamp("space/spacewalk.png", "Spacewalk", BD_DUSK, SLATE),  # 5
     photo(MAT, mate("nature/LadyBird.jpg"), "Ladybird", (0.62, 0.55, 0.42)),  # 6
-    stamp("vehicles/emergency/firetruck.png", "Fire engine", BD_SKY, fill=0.96),  # 7
+    gc_photo("categorization", "src/activities/categorization/resource/images/renewable/solar4.webp", "Solar panels", (0.5, 0.5, 1.0)),  # 7
     photo(LOM, lom("friends_by_Aitzol_Berasategi.jpg"), "Two spaniels", (0.5, 0.36, 1.0)),  # 8
     stamp("animals/birds/owl.png", "Snowy owl", BD_SLATE, BLACK),  # 9
-    photo(KDE, kde("Path", "2560x1600.jpg"), "Forest path", (0.5, 0.6, 0.9)),  # 10
+    photo(TXD, tuxd("cliff.jpg"), "Rocky cliff", (0.5, 0.5, 1.0)),  # 10
     photo(SKI, sk("coffee.png"), "Coffee cup", (0.5, 0.5, 0.92)),  # 11
     stamp("plants/flowers/rose.png", "Red rose", BD_LEAF, SAGE),  # 12
-    stamp("vehicles/flight/planes/747.png", "Jumbo jet", BD_SKY, fill=0.98),  # 13
+    photo(PAL, pal("cincinnati-bridge.jpg"), "Bridge at night", (0.4, 0.6, 0.75)),  # 13
     photo(KDE, kde("Volna", "5120x2880.jpg"), "Waves on sand", (0.5, 0.5, 0.7)),  # 14
     stamp("animals/mammals/equines/zebra.png", "Zebra", BD_SAND, fill=0.9),  # 15
     stamp("household/rubberduck.png", "Rubber duck", BD_SEA, BLACK),  # 16
-    photo(SKI, sk("rocket.jpg"), "Rocket", (0.5, 0.5, 0.8)),  # 17
+    photo(TXD, tuxd("lighthouse.jpg"), "Lighthouse", (0.5, 0.3, 1.0)),  # 17
     stamp("hobbies/music/percussion/drumkit.png", "Drum kit", BD_LILAC, fill=0.92),  # 18
     stamp("animals/fish/clownfish.png", "Clownfish", BD_SKY, SLATE),  # 19
     photo(KDE, kde("ColorfulCups", "2560x1600.jpg"), "Paper cups", (0.5, 0.5, 0.6)),  # 20
     stamp("animals/mammals/cats/tiger.png", "Tiger", BD_MINT, fill=0.94),  # 21
     stamp("animals/marsupials/koala.png", "Koala", BD_LEAF, TAUPE),  # 22
-    photo(LOM, lom("Wine_by_Jakkub_Mede.jpg"), "Wine bottle", (0.5, 0.4, 1.0)),  # 23
+    gc_photo("categorization", "src/activities/categorization/resource/images/others/bucket.webp", "Wooden bucket", (0.5, 0.5, 1.0)),  # 23
     stamp("household/tools/cementmixer.png", "Cement mixer", BD_SAND, fill=0.92),  # 24
     photo(KDE, kde("FallenLeaf", "2560x1600.jpg"), "Maple leaf", (0.6, 0.5, 0.8)),  # 25
     stamp("plants/mushrooms/cep-1.png", "Mushroom", BD_LEAF, BLACK),  # 26
@@ -185,18 +219,18 @@ PHOTOS = [
     photo(LOM, lom("Picture_0B_by_freespace.jpg"), "Fig", (0.55, 0.5, 0.8)),  # 34
     stamp("hobbies/music/string/violin.png", "Violin", BD_ROSE, PLUM),  # 35
     photo(MAT, mate("nature/Garden.jpg"), "Marigold", (0.55, 0.5, 0.9)),  # 36
-    stamp("vehicles/masstransit/green_korean_bus.png", "Green bus", BD_STONE, fill=0.96),  # 37
-    photo(LOM, lom("picosdeeuropa_by_Aitzol_Berasategi.jpg"), "Mountain valley", (0.5, 0.5, 1.0)),  # 38
+    gc_photo("categorization", "src/activities/categorization/resource/images/renewable/windmill8.webp", "Windmill", (0.5, 0.55, 0.85)),  # 37
+    photo(TXD, tuxd("rocks.jpg"), "Pebbles", (0.5, 0.6, 0.6)),  # 38
     stamp("space/planets/3_earth.png", "Earth", BD_DUSK, BLACK),  # 39
     stamp("vehicles/ship/chineseJunk.png", "Sailing junk", BD_SEA, fill=0.94),  # 40
     stamp("animals/fish/seahorse.png", "Seahorse", BD_SEA, SLATE),  # 41
     photo(MAT, mate("nature/YellowFlower.jpg"), "Yellow flower", (0.5, 0.5, 0.8)),  # 42
     stamp("animals/mammals/aquatic/orca.png", "Orca", BD_SEA, fill=0.98),  # 43
     stamp("plants/flowers/daffodil.png", "Daffodil", BD_SKY, SAGE),  # 44
-    photo(KDE, kde("Kite", "2560x1600.jpg"), "Kite", (0.64, 0.38, 0.35)),  # 45
-    stamp("space/apollo_lander.png", "Lunar module", BD_SAND, fill=0.9),  # 46
+    photo(TXD, tuxd("corn_maze.jpg"), "Cornfield", (0.5, 0.5, 1.0)),  # 45
+    gc_photo("explore_world_animals", "src/activities/explore_world_animals/resource/animals/polar_bear.webp", "Polar bear", (0.5, 0.5, 1.0)),  # 46
     stamp("animals/mammals/camel/dromedary.png", "Camel", BD_PEACH, fill=0.94),  # 47
-    stamp("people/fireman240a.png", "Firefighter", BD_STONE, BLACK),  # 48
+    gc_photo("categorization", "src/activities/categorization/resource/images/fishes/fish25.webp", "Goldfish", (0.5, 0.5, 1.0), BLACK),  # 48
     photo(LOM, lom("seeding_by_Clements_Engelhardt.jpg"), "Dandelions", (0.4, 0.5, 0.7)),  # 49
     stamp("animals/mammals/apes/gorilla.png", "Gorilla", BD_BUTTER, TAUPE),  # 50
     stamp("hobbies/music/brass/trumpet.png", "Trumpet", BD_SLATE, fill=0.98),  # 51
@@ -207,44 +241,44 @@ PHOTOS = [
     stamp("animals/birds/peacock.png", "Peacock", BD_BUTTER, fill=0.98),  # 56
     stamp("animals/birds/tucan.png", "Toucan", BD_LILAC, PLUM),  # 57
     photo(LOM, lom("sunset_by_Aitzol_Berasategi.jpg"), "Sunset hills", (0.5, 0.5, 1.0)),  # 58
-    photo(MAT, mate("nature/Aqua.jpg"), "Water drop", (0.5, 0.5, 1.0)),  # 59
+    gc_photo("categorization", "src/activities/categorization/resource/images/monuments/tajMahal.webp", "Taj Mahal", (0.5, 0.5, 1.0)),  # 59
 ]
 
 # The extra sets: Tux Paint's photographic stamps, each on its own backdrop
 # tone so neighbouring pictures do not share a ground colour.
 ANIMALS = [
     stamp("animals/amphibians/frog.png", "Frog", BD_BUTTER, fill=0.9),
-    stamp("animals/birds/pink_flamingo.png", "Flamingo", BD_AQUA, fill=0.92),
+    stamp("animals/birds/crowned_crane.png", "Crowned crane", BD_AQUA, fill=0.92),
     stamp("animals/birds/penguin.png", "Penguin", BD_SKY, fill=0.92),
     stamp("animals/birds/pelican.png", "Pelican", BD_DUSK, fill=0.92),
     stamp("animals/birds/rooster.png", "Rooster", BD_MINT, fill=0.92),
     stamp("animals/birds/drake.png", "Mallard", BD_PEACH, fill=0.9),
     stamp("animals/fish/butterflyfish.png", "Butterflyfish", BD_DUSK, fill=0.9),
-    stamp("animals/fish/lobster.png", "Lobster", BD_STONE, fill=0.94),
+    photo(PAL, pal("european-honey-bee.jpg"), "Honey bee", (0.45, 0.45, 0.8)),
     stamp("animals/insects/grasshopper.png", "Grasshopper", BD_LILAC, fill=0.94),
     stamp("animals/lizards/iguana.png", "Iguana", BD_SAND, fill=0.96),
     stamp("animals/mammals/aquatic/dolphin.png", "Dolphin", BD_SEA, fill=0.94),
     stamp("animals/mammals/aquatic/sea_lion.png", "Sea lion", BD_BUTTER, fill=0.94),
     stamp("animals/mammals/bears/bear.png", "Brown bear", BD_SKY, fill=0.92),
-    stamp("animals/mammals/bovines/bison.png", "Bison", BD_MINT, fill=0.94),
+    gc_photo("explore_world_animals", "src/activities/explore_world_animals/resource/animals/moose.webp", "Moose", (0.42, 0.55, 0.75)),
     stamp("animals/mammals/bovines/cow.png", "Cow", BD_SKY, fill=0.94),
     stamp("animals/mammals/bovines/sheep.png", "Sheep", BD_SLATE, fill=0.92),
     stamp("animals/mammals/cats/lion.png", "Lion", BD_LEAF, fill=0.94),
     stamp("animals/mammals/giraffe.png", "Giraffe", BD_LILAC, fill=0.94),
-    stamp("animals/mammals/equines/horse.png", "Horse", BD_BUTTER, fill=0.94),
-    stamp("animals/mammals/hippopotamus.png", "Hippopotamus", BD_ROSE, fill=0.96),
+    stamp("animals/birds/helmeted_guineafowl.png", "Guineafowl", BD_MINT, fill=0.9),
+    stamp("animals/mammals/rhino_black.png", "Rhinoceros", BD_WHEAT, fill=0.94),
     stamp("animals/mammals/pig.png", "Pig", BD_LEAF, fill=0.94),
-    stamp("animals/mammals/rodents/rabbit.png", "Rabbit", BD_ROSE, fill=0.9),
+    stamp("animals/mammals/dogs/dog.png", "Husky", BD_ROSE, fill=0.92),
     stamp("animals/mammals/rodents/squirrel.png", "Squirrel", BD_SEA, fill=0.9),
     stamp("animals/marsupials/kangaroo.png", "Kangaroo", BD_STONE, fill=0.92),
 ]
 
 FOOD = [
     stamp("food/fruit/Cherry_Stella.png", "Cherries", BD_MINT, fill=0.86),
-    stamp("food/fruit/orange_seville.png", "Orange", BD_ROSE, fill=0.84),
-    stamp("food/fruit/banana.png", "Banana", BD_AQUA, fill=0.94),
+    stamp("seasonal/christmas/Mince_Pie.png", "Mince pie", BD_ROSE, fill=0.88),
+    stamp("seasonal/christmas/Roast_turkey.png", "Roast turkey", BD_AQUA, fill=0.94),
     stamp("food/fruit/grapes.png", "Grapes", BD_BUTTER, fill=0.88),
-    stamp("food/fruit/kiwi.png", "Kiwi fruit", BD_LILAC, fill=0.84),
+    stamp("plants/trees/rambutan.png", "Rambutans", BD_LILAC, fill=0.9),
     stamp("food/fruit/lemon.png", "Lemon", BD_SEA, fill=0.86),
     stamp("food/fruit/sliced_orange.png", "Orange slices", BD_DUSK, fill=0.9),
     stamp("food/fruit/sliced_lime.png", "Lime slice", BD_PEACH, fill=0.84),
@@ -254,15 +288,15 @@ FOOD = [
     stamp("food/fruit/cherimoya.png", "Custard apple", BD_SLATE, fill=0.88),
     stamp("food/fruit/avocado.png", "Avocado", BD_BUTTER, fill=0.86),
     stamp("food/vegetables/broccoli.png", "Broccoli", BD_ROSE, fill=0.88),
-    stamp("food/vegetables/carrot.png", "Carrot", BD_SKY, fill=0.94),
+    stamp("seasonal/christmas/Christmas_pudding.png", "Christmas pudding", BD_SKY, fill=0.88),
     stamp("food/vegetables/chilepepper.png", "Chilli pepper", BD_SLATE, fill=0.94),
     stamp("food/vegetables/corn.png", "Sweetcorn", BD_LILAC, fill=0.94),
-    stamp("food/vegetables/eggplant.png", "Aubergine", BD_SAND, fill=0.94),
+    stamp("food/fruit/Strawberry2.png", "Strawberry", BD_SAND, fill=0.9),
     stamp("food/vegetables/garlic.png", "Garlic", BD_DUSK, fill=0.84),
-    stamp("food/vegetables/mushroom.png", "Button mushroom", BD_SEA, fill=0.84),
+    stamp("plants/mushrooms/cep-2.png", "Ceps", BD_SEA, fill=0.88),
     stamp("food/vegetables/onion.png", "Onion", BD_LEAF, fill=0.84),
     stamp("food/spices/ginger.png", "Ginger root", BD_SKY, fill=0.9),
-    stamp("food/vegetables/tomato.png", "Tomato", BD_STONE, fill=0.84),
+    photo(PAL, pal("citrus-fruits.jpg"), "Citrus slices", (0.5, 0.5, 0.6)),
     stamp("food/nuts/walnut.png", "Walnut", BD_PEACH, fill=0.84),
 ]
 
@@ -276,7 +310,6 @@ SETS = [
 PHOTOS_COUNT = 60
 EXTRA_MIN = 24
 
-GCOMPRIS = "gcompris-qt-data"
 GCOMPRIS_RCC = "/usr/share/gcompris-qt/rcc/paintings.rcc"
 GCOMPRIS_COPYRIGHT = "/usr/share/doc/gcompris-qt-data/copyright"
 GCOMPRIS_PAINTINGS = "src/activities/paintings/resource/image/*"
@@ -379,21 +412,65 @@ def tux_terms(path):
     return "GPL-2+"
 
 
-def gcompris_terms(path):
-    holder, licence = dep5_stanza(GCOMPRIS_COPYRIGHT, GCOMPRIS, GCOMPRIS_PAINTINGS)
+def gcompris_terms(entry):
+    """The portrait's stanza, or for a photograph the stanza that names it: the
+    copyright file names each photograph as the .jpg or .png it was before
+    GCompris converted its images to .webp, so those are the names looked up."""
+    if not entry.get("member"):
+        holder, licence = dep5_stanza(GCOMPRIS_COPYRIGHT, GCOMPRIS, GCOMPRIS_PAINTINGS)
+        return f"{licence} ({holder})"
+    stem = re.sub(r"\.webp$", "", entry["member"].removeprefix("/gcompris/"))
+    for named in (stem + ".jpg", stem + ".png"):
+        try:
+            holder, licence = dep5_stanza(GCOMPRIS_COPYRIGHT, GCOMPRIS, named)
+        except AssetError:
+            continue
+        return f"{licence} ({holder})"
+    raise AssetError(f"{GCOMPRIS_COPYRIGHT} has no stanza for {stem}.jpg or .png")
+
+
+def tuxd_terms(path):
+    """Tux Paint's templates: the package's "Files: *" stanza, and the authors
+    file that credits each template (by its name) to Bill Kendrick."""
+    holder, licence = dep5_stanza(TUXD_COPYRIGHT, TXD, "*")
+    require_file(TUXD_AUTHORS, TXD)
+    authors = gzip.open(TUXD_AUTHORS, "rt", encoding="utf-8").read()
+    templates = re.search(r"^\* Templates\n(.*?)\n\n", authors, re.S | re.M)
+    title = os.path.splitext(os.path.basename(path))[0].replace("_", " ").capitalize()
+    if not templates or f"* {title}\n" not in templates.group(1) + "\n" or "Bill Kendrick" not in templates.group(1):
+        raise AssetError(f"{TUXD_AUTHORS} no longer credits the template '{title}' to Bill Kendrick")
     return f"{licence} ({holder})"
 
 
-TERMS = {SKI: skimage_terms, KDE: plasma_terms, LOM: lomiri_terms, MAT: mate_terms,
-         "tuxpaint-stamps-default": tux_terms, GCOMPRIS: gcompris_terms}
+def palapeli_terms(path):
+    """A Palapeli puzzle photograph: the licence and author its puzzle file states."""
+    desktop = os.path.splitext(path)[0] + ".desktop"
+    require_file(desktop, PAL)
+    text = open(desktop, encoding="utf-8").read()
+    licence = re.search(r"^X-KDE-PluginInfo-License=(.*)$", text, re.M)
+    author = re.search(r"^X-KDE-PluginInfo-Author=(.*)$", text, re.M)
+    if not licence or not author:
+        raise AssetError(f"{desktop} states no licence or author")
+    return f"{licence.group(1).strip()} ({author.group(1).strip()})"
 
-# Licences that can be combined into a GPL-3.0-or-later program.
-COMPATIBLE = ("public domain", "CC0", "GPL-2+", "GPL-3+", "LGPLv3", "CC-BY-4.0", "CC-BY-SA-4.0", "CC0-1.0")
+
+def entry_terms(fn):
+    """Adapts a checker that reads only the source's path."""
+    return lambda entry: fn(entry["path"])
+
+
+TERMS = {SKI: entry_terms(skimage_terms), KDE: entry_terms(plasma_terms), LOM: entry_terms(lomiri_terms),
+         MAT: entry_terms(mate_terms), "tuxpaint-stamps-default": entry_terms(tux_terms),
+         TXD: entry_terms(tuxd_terms), PAL: entry_terms(palapeli_terms), GCOMPRIS: gcompris_terms}
+
+# Licences that can be combined into a GPL-3.0-or-later program (compared
+# without regard to case).
+COMPATIBLE = ("public domain", "public-domain", "CC0", "GPL-2+", "GPL-3+", "LGPLv3", "CC-BY-4.0", "CC-BY-SA-4.0", "CC0-1.0")
 
 
 def check_terms(entry):
-    terms = TERMS[entry["pkg"]](entry["path"])
-    if not any(word in terms for word in COMPATIBLE):
+    terms = TERMS[entry["pkg"]](entry)
+    if not any(word.lower() in terms.lower() for word in COMPATIBLE):
         raise AssetError(f"{entry['path']}: licence '{terms}' is not known to be GPL-3.0-compatible")
     return terms
 
@@ -404,8 +481,9 @@ def check_credits(entries):
     require_file(credits_path, "(this repository)")
     credits = open(credits_path, encoding="utf-8").read()
     for entry in entries:
-        if entry["path"] not in credits:
-            raise AssetError(f"CREDITS does not name {entry['path']}")
+        for part in (entry["path"], entry.get("member")):
+            if part and part not in credits:
+                raise AssetError(f"CREDITS does not name {part}")
 
 
 # ---------------------------------------------------------------- imaging
@@ -474,8 +552,17 @@ def flatten_stamp(entry, size):
     return downscale(canvas.convert("RGB"), size, sharpen=size[1] <= PIC_H)
 
 
+def open_photo(entry):
+    if not entry.get("member"):
+        return Image.open(entry["path"])
+    files = read_rcc(entry["path"])
+    if entry["member"] not in files:
+        raise AssetError(f"{entry['path']} has no {entry['member']}: pick another in its set's table")
+    return Image.open(io.BytesIO(files[entry["member"]]))
+
+
 def make_photo(entry, size):
-    img = Image.open(entry["path"])
+    img = open_photo(entry)
     img = img.convert("L" if img.mode in ("L", "I;16") else "RGB").convert("RGB")
     cx, cy, wfrac = entry["crop"]
     return downscale(crop_to(img, size[0] / size[1], cx, cy, wfrac), size, sharpen=size[1] <= PIC_H)
@@ -518,7 +605,7 @@ def check_set_table(set_id, entries, own):
         raise AssetError(f"set {set_id} must hold at least {EXTRA_MIN} pictures, the table has {len(entries)}")
     if not own and any(e["band"] is not None for e in entries):
         raise AssetError(f"set {set_id}: only the photos set has banded squares")
-    paths = [e["path"] for e in entries]
+    paths = [source_id(e) for e in entries]
     if len(set(paths)) != len(paths):
         raise AssetError(f"set {set_id} uses a source twice")
     for e in entries:
@@ -706,7 +793,7 @@ if __name__ == "__main__":
         # Prints each source with its licence as the package states it, for CREDITS.
         for set_id, _, entries, _ in SETS:
             for i, e in enumerate(entries):
-                print(set_id, i, e["pkg"], e["path"], check_terms(e))
+                print(set_id, i, e["pkg"], source_id(e), check_terms(e))
         print("portrait", PORTRAIT["path"], check_terms(PORTRAIT))
     else:
         main()
