@@ -8,7 +8,9 @@ standard library (it reads the PNG files itself), so it runs on any machine:
 It checks every picture set named in pictures/sets.txt: the files (NN.png at
 115x81, NN@2x.png at 230x162, names.txt with one name per picture), opaque
 24-bit colour, non-blank and distinct pictures, no two alike at a glance, each
-@2x picture showing what its small one shows; for the game's own set
+@2x picture showing what its small one shows, and how each reads on a tile:
+mean brightness, detail, the subject's hold on the frame and real detail at
+twice the size (not an enlargement); for the game's own set
 ("photos") also sixty pictures, the one black-and-white picture at index 2 and
 the nineteen squares between solid bands. Then the About portrait, the icons
 (sizes, transparent ground, the 16-colour 32x32 one), the portrait's .qrc, and
@@ -235,6 +237,121 @@ def glance(pic):
 # were weeded out by looking at the pictures, not by this number.
 GLANCE_MIN = 9.0
 
+# How a picture reads on a tile, measured on the photograph itself (the part a
+# tile shows, bands left out). The comments give what each bound caught in the
+# sets as they were before their weakest pictures were replaced.
+#
+# Mean brightness, in percent of white: the dark forest path (16 %) and the
+# rocket at dusk (26 %) sat below the lower bound; nothing else came near it.
+BRIGHTNESS_MIN, BRIGHTNESS_MAX = 28.0, 82.0
+# Detail: the mean standard deviation of luma over 8x8 blocks, in levels. The
+# kite, a speck in an even sky (5.4), sat below; the next lowest, a smooth
+# apricot on a smooth backdrop (6.0), still reads at a glance.
+DETAIL_MIN = 5.8
+# The subject's hold on the frame: the share of pixels that stand apart from
+# the border's colour, divided by the share of the frame their extent covers.
+# A subject that fills its own outline scores high whatever its size, and so
+# does a photograph filled edge to edge; scattered specks over an even ground
+# score low: the dark forest (0.18) and the kite in a cloudy sky (0.31) sat
+# below, every other picture at 0.52 or more.
+SOLIDITY_MIN = 0.4
+# Sharpness at twice the size: the detail the @2x picture holds beyond its own
+# halving (what a linear enlargement of the half-size picture misses), against
+# the same measure one size down. A picture enlarged from a small source keeps
+# little: the tomato (0.43), aubergine (0.44) and banana (0.53) stamps, enlarged
+# about three and two times, sat below; pictures made from large enough
+# sources measure 0.55 or more.
+SHARPNESS_MIN = 0.54
+# Pictures of the extra sets still made from stamps too small for 230x162,
+# enlarged about twice at @2x (no larger photograph of these foods with a
+# fitting licence is packaged); each must still measure soft, so the list
+# cannot outlive its reason.
+KNOWN_SOFT = {"food": {6: "Orange slices", 7: "Lime slice", 9: "Pomegranate", 15: "Chilli pepper", 18: "Garlic", 20: "Onion", 23: "Walnut"}}
+
+
+def photograph(pic, scale=1):
+    """The photograph a tile shows: the visible part, or the square between the
+    bands of a banded picture."""
+    if band_colour(pic, scale) is not None:
+        x0, x1 = BAND * scale, (PIC_W - BAND) * scale
+    else:
+        x0, x1 = VIS_X0 * scale, VIS_X1 * scale
+    return [row[x0:x1] for row in pic[VIS_Y0 * scale : VIS_Y1 * scale]]
+
+
+def luma_rows(region):
+    return [[luma(px) for px in row] for row in region]
+
+
+def mean_sd(values):
+    mean = sum(values) / len(values)
+    return mean, (sum((v - mean) ** 2 for v in values) / len(values)) ** 0.5
+
+
+def brightness(y):
+    return 100 * sum(map(sum, y)) / (255 * len(y) * len(y[0]))
+
+
+def detail(y, block=8):
+    sds = [
+        mean_sd([v for row in y[j : j + block] for v in row[i : i + block]])[1]
+        for j in range(0, len(y) - block + 1, block)
+        for i in range(0, len(y[0]) - block + 1, block)
+    ]
+    return sum(sds) / len(sds)
+
+
+def solidity(region):
+    h, w = len(region), len(region[0])
+    border = [px for row in region[:2] + region[-2:] for px in row] + [px for row in region for px in row[:2] + row[-2:]]
+    ground = [sorted(px[c] for px in border)[len(border) // 2] for c in range(3)]
+    xs, ys = [], []
+    for y, row in enumerate(region):
+        for x, px in enumerate(row):
+            if sum((px[c] - ground[c]) ** 2 for c in range(3)) > 40 * 40:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return 0.0
+
+    def extent(values):
+        values = sorted(values)
+        return values[round(0.98 * (len(values) - 1))] - values[round(0.02 * (len(values) - 1))] + 1
+
+    return (len(xs) / (w * h)) / (extent(xs) * extent(ys) / (w * h))
+
+
+def halved(y):
+    return [[(y[2 * j][2 * i] + y[2 * j][2 * i + 1] + y[2 * j + 1][2 * i] + y[2 * j + 1][2 * i + 1]) / 4 for i in range(len(y[0]) // 2)] for j in range(len(y) // 2)]
+
+
+def enlarge_row(row):
+    """Linear interpolation to twice the length, samples centred as in a 2x2 halving."""
+    padded = [row[0]] + row + [row[-1]]
+    out = []
+    for k in range(len(row)):
+        out += [0.25 * padded[k] + 0.75 * padded[k + 1], 0.75 * padded[k + 1] + 0.25 * padded[k + 2]]
+    return out
+
+
+def enlarged(y):
+    rows = [enlarge_row(row) for row in y]
+    columns = [enlarge_row(list(col)) for col in zip(*rows)]
+    return [list(row) for row in zip(*columns)]
+
+
+def fine_detail(y):
+    """The root mean square of what a linear enlargement of the halved image misses."""
+    y = [row[: len(row) // 2 * 2] for row in y[: len(y) // 2 * 2]]
+    back = enlarged(halved(y))
+    n = len(y) * len(y[0])
+    return (sum((a - b) ** 2 for ra, rb in zip(y, back) for a, b in zip(ra, rb)) / n) ** 0.5
+
+
+def sharpness(y2):
+    coarse = fine_detail(halved(y2))
+    return fine_detail(y2) / coarse if coarse else 0.0
+
 
 def five_bit_form(values):
     if values <= EXPANDED_5BIT:
@@ -353,6 +470,8 @@ def check_set(rep, set_id):
         + (": too close " + ", ".join(close) if close else ""),
     )
 
+    check_reading(rep, set_id, small, large)
+
     if not own:
         return
     grey = [i for i, pic in enumerate(small) if all(px[0] == px[1] == px[2] for row in pic for px in row)]
@@ -379,6 +498,44 @@ def check_set(rep, set_id):
     )
     muted = [i for i, c in squares.items() if spread(c) > 48 or max(c[:3]) > 160]
     rep.check(not muted, f"{set_id}: band colours are black or muted" + (f": loud bands on {muted}" if muted else ""))
+
+
+def check_reading(rep, set_id, small, large):
+    """Brightness, detail, the subject's hold on the frame and sharpness at
+    twice the size, each against its bound."""
+    dim, flat, scattered, soft, stale = [], [], [], [], []
+    known = KNOWN_SOFT.get(set_id, {})
+    for i, (pic, big) in enumerate(zip(small, large)):
+        region = photograph(pic)
+        y = luma_rows(region)
+        b = brightness(y)
+        if not BRIGHTNESS_MIN <= b <= BRIGHTNESS_MAX:
+            dim.append(f"{i} ({b:.0f} %)")
+        d = detail(y)
+        if d < DETAIL_MIN:
+            flat.append(f"{i} ({d:.1f})")
+        s = solidity(region)
+        if s < SOLIDITY_MIN:
+            scattered.append(f"{i} ({s:.2f})")
+        sharp = sharpness(luma_rows(photograph(big, 2)))
+        if sharp < SHARPNESS_MIN and i not in known:
+            soft.append(f"{i} ({sharp:.2f})")
+        if sharp >= SHARPNESS_MIN and i in known:
+            stale.append(f"{i} {known[i]} ({sharp:.2f})")
+    rep.check(not dim, f"{set_id}: mean brightness within {BRIGHTNESS_MIN:.0f} to {BRIGHTNESS_MAX:.0f} %" + (": not " + ", ".join(dim) if dim else ""))
+    rep.check(not flat, f"{set_id}: enough detail to read on a tile (8x8 block spread at least {DETAIL_MIN})" + (": too flat " + ", ".join(flat) if flat else ""))
+    rep.check(
+        not scattered,
+        f"{set_id}: the subject holds the frame (solidity at least {SOLIDITY_MIN})" + (": specks on an even ground " + ", ".join(scattered) if scattered else ""),
+    )
+    rep.check(
+        not soft,
+        f"{set_id}: every @2x picture holds detail beyond its half size (at least {SHARPNESS_MIN})"
+        + (f", known soft {sorted(known)}" if known else "")
+        + (": enlarged or soft " + ", ".join(soft) if soft else ""),
+    )
+    if known:
+        rep.check(not stale, f"{set_id}: the pictures listed as soft still are" + (": now sharp " + ", ".join(stale) if stale else ""))
 
 
 def check_pictures(rep):
