@@ -39,8 +39,9 @@ Debian packages it reads (apt-get install them first):
     librsvg2-bin                               (rsvg-convert, for the icon)
 
 Before a source is used its licence is read from the package's own metadata
-(skimage's docstrings, the wallpapers' metadata.json, the DEP-5 copyright
-files) and compared with what assets/CREDITS says; any mismatch or missing
+(skimage's docstrings, the wallpapers' metadata.json, the puzzles' .desktop
+files, the DEP-5 copyright files, Tux Paint's AUTHORS.txt) and compared with
+what assets/CREDITS says; any mismatch or missing
 file stops the script with a message naming the file and package.
 
 The output is deterministic for a given set of package versions: no random
