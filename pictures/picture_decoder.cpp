@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_decoder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 namespace velturine
 {
@@ -14,57 +17,216 @@ namespace velturine
 namespace
 {
 
-// One reader setup for the header and the pixels: the same format rules and
-// limits, and the file's own orientation applied.
-void prepare(QImageReader &reader)
+// The largest picture a tile asks for: the header check bounds a picture as
+// the densest tile would read it.
+constexpr QSize kLargestTarget(230, 162);
+
+// What the first bytes of a file say it is. Only a file that starts as one of
+// these is handed to Qt's readers, so anything else costs its first bytes.
+enum class Start { Unknown, Png, Jpeg, Gif, Other };
+
+Start startOf(const QByteArray &head)
 {
-    // Camera photographs record their orientation apart from their pixels.
-    reader.setAutoTransform(true);
-    // Global to Qt; setting it for every reader keeps it whatever else changed it.
-    QImageReader::setAllocationLimit(PictureDecoder::kAllocationLimitMb);
+    const auto startsWith = [&head](const char *prefix, qsizetype length) {
+        return head.size() >= length && std::memcmp(head.constData(), prefix, static_cast<std::size_t>(length)) == 0;
+    };
+    if (startsWith("\x89PNG\r\n\x1a\n", 8))
+        return Start::Png;
+    if (startsWith("\xff\xd8\xff", 3))
+        return Start::Jpeg;
+    if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6))
+        return Start::Gif;
+    if (startsWith("BM", 2) || startsWith("/* XPM */", 9) || startsWith("#define", 7) ||
+        startsWith("\0\0\1\0", 4) || startsWith("\0\0\2\0", 4) || startsWith("II*\0", 4) ||
+        startsWith("MM\0*", 4) ||
+        (startsWith("RIFF", 4) && head.size() >= 12 && head.mid(8, 4) == "WEBP"))
+        return Start::Other;
+    // PBM, PGM and PPM: "P1" to "P6" and a blank or a comment.
+    if (head.size() >= 3 && head[0] == 'P' && head[1] >= '1' && head[1] <= '6' &&
+        std::strchr(" \t\r\n#", head[2]) != nullptr)
+        return Start::Other;
+    return Start::Unknown;
 }
 
-bool turnsSideways(const QImageReader &reader)
+// A window on another device that reads no further than a limit, and fails
+// every read once its time is up or it is cancelled: a reader working on a huge
+// or endless file stops at the next read. It also tells whether a reader asked
+// for bytes past the end of the file, which is how a JPEG cut short shows
+// (its reader fills the rest with grey and calls it a success).
+class BoundedDevice : public QIODevice
 {
-    return (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
+  public:
+    BoundedDevice(QIODevice &inner, qint64 limit, const std::atomic<bool> *cancel)
+        : m_inner(inner), m_start(inner.pos()), m_limit(limit), m_cancel(cancel)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override
+    {
+        return std::clamp<qint64>(m_inner.size() - m_start, 0, m_limit);
+    }
+    bool seek(qint64 pos) override
+    {
+        return QIODevice::seek(pos) && m_inner.seek(m_start + pos);
+    }
+
+    /// Lets reads go on up to `limit` bytes.
+    void setLimit(qint64 limit) { m_limit = limit; }
+    /// Whether a read was cut off by cancelling, the clock or the limit.
+    bool stopped() const { return m_stopped; }
+    /// Whether a reader asked for more after reading the whole file.
+    bool readPastEnd() const { return m_pastEnd; }
+    /// The first `count` bytes, read without moving.
+    QByteArray head(qint64 count) { return peek(count); }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if ((m_cancel && m_cancel->load(std::memory_order_relaxed)) ||
+            std::chrono::steady_clock::now() > m_deadline) {
+            m_stopped = true;
+            setErrorString(QStringLiteral("stopped"));
+            return -1;
+        }
+        const qint64 at = m_inner.pos() - m_start;
+        const qint64 left = m_limit - at;
+        if (left <= 0) {
+            if (m_inner.size() - m_start > m_limit)
+                m_stopped = true;
+            else
+                m_pastEnd = true;
+            return m_stopped ? -1 : 0;
+        }
+        const qint64 got = m_inner.read(data, std::min(maxSize, left));
+        if (got == 0 && maxSize > 0)
+            m_pastEnd = true;
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    QIODevice &m_inner;
+    const qint64 m_start;
+    qint64 m_limit;
+    const std::atomic<bool> *m_cancel;
+    const std::chrono::steady_clock::time_point m_deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(PictureDecoder::kMaxDecodeMs);
+    bool m_stopped = false;
+    bool m_pastEnd = false;
+};
+
+void setAllocationLimit()
+{
+    // Global to Qt: set once, before the first reader, from whichever thread
+    // reads first.
+    static const bool once = [] {
+        QImageReader::setAllocationLimit(PictureDecoder::kAllocationLimitMb);
+        return true;
+    }();
+    (void)once;
 }
 
-bool acceptable(QSize size)
+// What the header says, checked against every bound.
+struct Header {
+    Start start = Start::Unknown;
+    QSize stored; // in the file's own direction
+    QSize shown;  // turned as the file says it is shown
+    bool sideways = false;
+};
+
+// The canvas a GIF reader allocates: its logical screen, which the frame's
+// own size (what Qt's reader reports) may be far smaller than.
+QSize gifCanvas(const QByteArray &head, QSize frame)
 {
-    return size.isValid() && !size.isEmpty() &&
-           static_cast<qint64>(size.width()) * size.height() <= PictureDecoder::kMaxPixels;
+    if (head.size() < 10)
+        return frame;
+    const auto at = [&head](int i) { return static_cast<int>(static_cast<unsigned char>(head[i])); };
+    const int width = at(6) | (at(7) << 8);
+    const int height = at(8) | (at(9) << 8);
+    return QSize(std::max(width, frame.width()), std::max(height, frame.height()));
 }
 
-// Opens `path` and reads its header; `shown` gets the size it is shown at.
-bool open(const QString &path, const char *format, QImageReader &reader, QSize &shown)
+qint64 pixels(QSize size)
 {
-    // A missing file is simply no picture; the reader would warn about it.
-    if (!QFileInfo(path).isFile())
+    return static_cast<qint64>(size.width()) * size.height();
+}
+
+// The size the reader will decode to: a JPEG is decoded scaled, at an
+// eighth of its size or at up to twice the size asked for; anything else whole.
+QSize decodedSize(const Header &header, QSize canvas, QSize cover)
+{
+    if (header.start != Start::Jpeg)
+        return canvas;
+    const QSize asked = header.sideways ? cover.transposed() : cover;
+    const auto side = [](int whole, int wanted) {
+        return std::min(whole, std::max((whole + 7) / 8, 2 * wanted));
+    };
+    return QSize(side(canvas.width(), asked.width()), side(canvas.height(), asked.height()));
+}
+
+qint64 bytesPerPixel(const QImageReader &reader)
+{
+    // Scaling and cropping work on at least 32 bits a pixel, whatever the file holds.
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    return std::max<qint64>(4, bits / 8);
+}
+
+// Opens `device` in `reader` and reads its header; false when it is no
+// picture or one beyond the bounds for a cover of `target`.
+bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageReader &reader,
+                Header &header)
+{
+    const QByteArray head = device.head(16);
+    header.start = startOf(head);
+    if (header.start == Start::Unknown)
         return false;
-    reader.setFileName(path);
+    setAllocationLimit();
+    reader.setDevice(&device);
     if (format) {
         reader.setFormat(format);
         reader.setAutoDetectImageFormat(false);
     }
-    prepare(reader);
+    // Camera photographs record their orientation apart from their pixels.
+    reader.setAutoTransform(true);
     if (!reader.canRead())
         return false;
-    const QSize stored = reader.size();
-    if (!acceptable(stored))
+    header.stored = reader.size();
+    if (!header.stored.isValid() || header.stored.isEmpty())
         return false;
-    shown = turnsSideways(reader) ? stored.transposed() : stored;
-    return true;
+    const QSize canvas =
+        header.start == Start::Gif ? gifCanvas(head, header.stored) : header.stored;
+    if (pixels(canvas) > PictureDecoder::kMaxPixels)
+        return false;
+    header.sideways = (reader.transformation() & QImageIOHandler::TransformationRotate90) != 0;
+    header.shown = header.sideways ? header.stored.transposed() : header.stored;
+    const QSize decoded =
+        decodedSize(header, canvas, PictureDecoder::coverSize(header.shown, target));
+    return pixels(decoded) * bytesPerPixel(reader) <= PictureDecoder::kMaxDecodedBytes;
 }
 
 } // namespace
 
+QSize PictureDecoder::headerSize(QIODevice &device)
+{
+    BoundedDevice bounded(device, kMaxHeaderBytes, nullptr);
+    QImageReader reader;
+    Header header;
+    if (!readHeader(bounded, nullptr, kLargestTarget, reader, header))
+        return {};
+    return header.shown;
+}
+
 QSize PictureDecoder::headerSize(const QString &path)
 {
-    QImageReader reader;
-    QSize shown;
-    if (!open(path, nullptr, reader, shown))
+    // A missing file is simply no picture; the reader would warn about it.
+    if (!QFileInfo(path).isFile())
         return {};
-    return shown;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return headerSize(file);
 }
 
 QSize PictureDecoder::coverSize(QSize size, QSize target)
@@ -73,26 +235,54 @@ QSize PictureDecoder::coverSize(QSize size, QSize target)
         return target;
     const double scale = std::max(static_cast<double>(target.width()) / size.width(),
                                   static_cast<double>(target.height()) / size.height());
-    // Rounded up, then at least the target: a pixel short would leave a black line.
-    return QSize(
-        std::max(target.width(), static_cast<int>(std::ceil(size.width() * scale - 1e-9))),
-        std::max(target.height(), static_cast<int>(std::ceil(size.height() * scale - 1e-9))));
+    // Rounded up, then at least the target: a pixel short would leave a black
+    // line. Bounded before it becomes an int, whatever the shape.
+    const auto side = [scale](int length, int wanted) {
+        const double scaled = std::ceil(length * scale - 1e-9);
+        return std::max(wanted, static_cast<int>(std::min<double>(scaled, kMaxCoverSide)));
+    };
+    return QSize(side(size.width(), target.width()), side(size.height(), target.height()));
 }
 
-QImage PictureDecoder::decodeCover(const QString &path, QSize target, const char *format)
+QImage PictureDecoder::decodeCover(const QString &path, QSize target, const char *format,
+                                   const std::atomic<bool> *cancel)
 {
-    QImageReader reader;
-    QSize shown;
-    if (!open(path, format, reader, shown))
+    if (!QFileInfo(path).isFile())
         return {};
-    const QSize cover = coverSize(shown, target);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return decodeCover(file, target, format, cancel);
+}
+
+QImage PictureDecoder::decodeCover(QIODevice &device, QSize target, const char *format,
+                                   const std::atomic<bool> *cancel)
+{
+    if (target.isEmpty())
+        return {};
+    // The header is read under the same bound as the scan's, the pixels under their own.
+    BoundedDevice bounded(device, kMaxHeaderBytes, cancel);
+    QImageReader reader;
+    Header header;
+    if (!readHeader(bounded, format, target, reader, header))
+        return {};
+    bounded.setLimit(kMaxFileBytes);
+    const QSize cover = coverSize(header.shown, target);
     // Scaled while reading: a JPEG then decodes at a fraction of its size, and
     // nothing larger than the cover is ever held. The reader scales before it
     // turns the picture, so the size asked for is in the file's own direction.
-    if (cover != shown)
-        reader.setScaledSize(turnsSideways(reader) ? cover.transposed() : cover);
+    if (cover != header.shown)
+        reader.setScaledSize(header.sideways ? cover.transposed() : cover);
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || bounded.stopped())
+        return {};
+    // A JPEG whose reader ran out of bytes is cut short: its lower part is grey.
+    if (header.start == Start::Jpeg && bounded.readPastEnd())
+        return {};
+    // Whatever the reader made, it is no larger than the bound allows.
+    if (pixels(image.size()) * std::max<qint64>(4, image.depth() / 8) > kMaxDecodedBytes)
+        return {};
+    if (cancel && cancel->load(std::memory_order_relaxed))
         return {};
     if (image.size() != cover)
         image = image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 #include "pictures/picture_decoder.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,101 @@ bool nearly(const QColor &a, const QColor &b)
            std::abs(a.blue() - b.blue()) < 40;
 }
 
+// The big-endian bytes of `value`.
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+    return bytes;
+}
+
+QByteArray littleEndian(quint32 value, int length)
+{
+    QByteArray bytes(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    quint32 crc = 0xffffffffu;
+    for (const char c : typed) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return bigEndian(static_cast<quint32>(data.size())) + typed + bigEndian(~crc);
+}
+
+// The start of a PNG of `size` (8 or 16 bits a channel, RGB): its header and
+// the first bytes of pixel data, enough for its size to be read.
+QByteArray pngStart(QSize size, int bits)
+{
+    QByteArray header = bigEndian(static_cast<quint32>(size.width())) +
+                        bigEndian(static_cast<quint32>(size.height()));
+    header += static_cast<char>(bits);
+    header += QByteArray("\x02\x00\x00\x00", 4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray(16, '\0'));
+}
+
+// A GIF whose logical screen is `screen` and whose one frame is 1 x 1.
+QByteArray gifOnScreen(QSize screen)
+{
+    return "GIF89a" + littleEndian(static_cast<quint32>(screen.width()), 2) +
+           littleEndian(static_cast<quint32>(screen.height()), 2) +
+           QByteArray::fromHex("800000" "000000ffffff" "2c000000000100010000" "0202440100" "3b");
+}
+
+// The header of an uncompressed 24-bit BMP of `size`, without its pixels.
+QByteArray bmpHeader(QSize size)
+{
+    return "BM" + littleEndian(54, 4) + littleEndian(0, 4) + littleEndian(54, 4) +
+           littleEndian(40, 4) + littleEndian(static_cast<quint32>(size.width()), 4) +
+           littleEndian(static_cast<quint32>(size.height()), 4) + littleEndian(1, 2) +
+           littleEndian(24, 2) + QByteArray(24, '\0');
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// A real JPEG whose frame header is made to declare `size`.
+QByteArray jpegDeclaring(QSize size)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray jpeg = encoded(image, "JPG");
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    jpeg.replace(frame + 5, 2, bigEndian(static_cast<quint32>(size.height())).right(2));
+    jpeg.replace(frame + 7, 2, bigEndian(static_cast<quint32>(size.width())).right(2));
+    return jpeg;
+}
+
+// A buffer that counts the bytes read from it.
+class CountingBuffer : public QBuffer
+{
+  public:
+    using QBuffer::QBuffer;
+    qint64 bytesRead = 0;
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesRead += std::max<qint64>(0, got);
+        return got;
+    }
+};
+
 } // namespace
 
 class PictureDecoderTest : public QObject
@@ -54,6 +150,13 @@ class PictureDecoderTest : public QObject
         QTest::newRow("panorama") << QSize(1000, 100) << QSize(115, 81) << QSize(810, 81);
         QTest::newRow("portrait") << QSize(3000, 4000) << QSize(230, 162) << QSize(230, 307);
         QTest::newRow("tiny, enlarged") << QSize(10, 10) << QSize(115, 81) << QSize(115, 115);
+        // Shapes whose exact cover does not fit in an int: held at the longest side.
+        QTest::newRow("a line down")
+            << QSize(1, 100'000'000) << QSize(230, 162) << QSize(230, PictureDecoder::kMaxCoverSide);
+        QTest::newRow("a line across") << QSize(1'000'000, 100) << QSize(230, 162)
+                                       << QSize(PictureDecoder::kMaxCoverSide, 162);
+        QTest::newRow("the widest PNG")
+            << QSize(0x7fffffff, 1) << QSize(115, 81) << QSize(PictureDecoder::kMaxCoverSide, 81);
     }
 
     // Catches a picture that leaves black edges (too small by a pixel) or
@@ -146,6 +249,109 @@ class PictureDecoderTest : public QObject
                  qPrintable(picture.pixelColor(57, 40).name()));
         QVERIFY2(nearly(picture.pixelColor(0, 0), Qt::green),
                  qPrintable(picture.pixelColor(0, 0).name()));
+    }
+    void boundsAreCheckedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        // The frame is 1 x 1; the canvas the reader allocates is the screen.
+        QTest::newRow("GIF, 10000 x 10000 screen") << gifOnScreen(QSize(10000, 10000)) << false;
+        QTest::newRow("GIF, 65535 x 1525 screen") << gifOnScreen(QSize(65535, 1525)) << false;
+        QTest::newRow("GIF, 300 x 200 screen") << gifOnScreen(QSize(300, 200)) << true;
+        QTest::newRow("PNG, 1000000 x 100") << pngStart(QSize(1'000'000, 100), 8) << false;
+        QTest::newRow("PNG, 10000 x 10000") << pngStart(QSize(10000, 10000), 8) << false;
+        QTest::newRow("PNG, 4200 x 4200") << pngStart(QSize(4200, 4200), 8) << true;
+        // The same pixels at twice the bytes each.
+        QTest::newRow("PNG, 4200 x 4200, 16 bits") << pngStart(QSize(4200, 4200), 16) << false;
+        QTest::newRow("BMP, 1 x 100000000") << bmpHeader(QSize(1, 100'000'000)) << false;
+        // A JPEG decodes scaled, at an eighth of its size: only its pixels count.
+        QTest::newRow("JPEG, 12000 x 8000") << jpegDeclaring(QSize(12000, 8000)) << true;
+        QTest::newRow("JPEG, 20000 x 20000") << jpegDeclaring(QSize(20000, 20000)) << false;
+    }
+
+    // Catches a header check that reads only the first numbers of a file (a
+    // GIF's frame, not its screen), counts pixels but not bytes, or lets a
+    // picture through whose decode would take hundreds of megabytes.
+    void boundsAreCheckedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(PictureDecoder::headerSize(buffer).isValid(), accepted);
+        if (!accepted) {
+            QVERIFY(buffer.seek(0));
+            QVERIFY(PictureDecoder::decodeCover(buffer, QSize(230, 162)).isNull());
+        }
+    }
+
+    void hugeFilesWithAValidStartCostOnlyTheirStart_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("JPEG") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) << false;
+        QTest::newRow("PPM comment") << QByteArray("P6\n# a comment that goes on") << false;
+        QTest::newRow("XPM string") << QByteArray("/* XPM */\nstatic char *x[] = {\n\"") << false;
+        // A whole header, then zeros where the pixels should be.
+        QTest::newRow("PNG") << pngStart(QSize(64, 48), 8) << true;
+    }
+
+    // Catches a read that follows a 2 GB file to its end (seconds, or its
+    // whole size in memory): the header and the decode stop at their bounds.
+    void hugeFilesWithAValidStartCostOnlyTheirStart()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, header);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge"));
+        QVERIFY(picturefiles::writeBytes(path, start));
+        // Sparse: the rest reads as zeros and takes no disk.
+        QVERIFY(QFile::resize(path, qint64(2) * 1024 * 1024 * 1024));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(PictureDecoder::headerSize(path).isValid(), header);
+        QVERIFY(PictureDecoder::decodeCover(path, QSize(115, 81)).isNull());
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Catches a file that is no picture being read further than its first bytes.
+    void aFileThatIsNoPictureCostsItsFirstBytes()
+    {
+        QByteArray text(1024 * 1024, 'x');
+        CountingBuffer buffer(&text);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(!PictureDecoder::headerSize(buffer).isValid());
+        QVERIFY2(buffer.bytesRead <= 16, qPrintable(QString::number(buffer.bytesRead)));
+    }
+
+    // Catches a damaged picture dealt as a tile of flat grey: a JPEG cut short
+    // decodes "successfully" with its missing part filled in.
+    void aJpegCutShortIsUnreadable()
+    {
+        QImage image(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        const QByteArray whole = encoded(image, "JPG", 90);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.jpg"));
+        QVERIFY(picturefiles::writeBytes(path, whole));
+        QVERIFY(!PictureDecoder::decodeCover(path, QSize(115, 81)).isNull());
+        QVERIFY(picturefiles::writeBytes(path, whole.left(whole.size() * 6 / 10)));
+        QVERIFY(PictureDecoder::headerSize(path).isValid());
+        QVERIFY(PictureDecoder::decodeCover(path, QSize(115, 81)).isNull());
+    }
+
+    // Catches a decode that goes on after it was given up.
+    void aCancelledDecodeGivesNoPicture()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        QVERIFY(picturefiles::writeSolid(path, QSize(64, 48), Qt::red));
+        std::atomic<bool> cancel = false;
+        QVERIFY(!PictureDecoder::decodeCover(path, QSize(115, 81), nullptr, &cancel).isNull());
+        cancel = true;
+        QVERIFY(PictureDecoder::decodeCover(path, QSize(115, 81), nullptr, &cancel).isNull());
     }
 };
 
