@@ -82,6 +82,47 @@ void Game::setPictures(PictureSource pictures)
         throw Error("A picture set of " + std::to_string(pictures.count) +
                     " pictures is too small for this board");
     m_pictures = pictures;
+    m_dropped.clear();
+}
+
+PictureSource Game::usablePictures() const
+{
+    return {m_pictures.count - static_cast<int>(m_dropped.size()), m_pictures.rule};
+}
+
+bool Game::dropPicture(int picture)
+{
+    if (picture < 0 || picture >= m_pictures.count ||
+        std::ranges::find(m_dropped, picture) != m_dropped.end())
+        return fits(m_size, usablePictures());
+    if (!fits(m_size, {usablePictures().count - 1, m_pictures.rule}))
+        return false;
+    m_dropped.push_back(picture);
+    const auto position = std::ranges::find(m_drawn, picture);
+    if (!m_dealt || position == m_drawn.end())
+        return true;
+    // Any picture a deal may draw that is neither dropped nor in this deal; the
+    // set holds one, as fits() says.
+    const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
+    for (;;) {
+        const int c = m_random.random(ownSet ? m_pictures.count - 1 : m_pictures.count);
+        if ((!ownSet || std::ranges::find(kUndealtPictures, c) == std::end(kUndealtPictures)) &&
+            std::ranges::find(m_dropped, c) == m_dropped.end() &&
+            std::ranges::find(m_drawn, c) == m_drawn.end()) {
+            *position = c;
+            break;
+        }
+    }
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        const Tile &shown = tile(t);
+        if (shown.state == TileState::FaceDown) {
+            if (back() == *position)
+                m_board.showBack(t, back());
+        } else if (face(shown.pair) == *position) {
+            m_board.showFace(t, *position);
+        }
+    }
+    return true;
 }
 
 void Game::setBoardSize(BoardSize size)
@@ -89,8 +130,8 @@ void Game::setBoardSize(BoardSize size)
     if (!size.valid())
         throw Error("A board of " + std::to_string(size.columns) + " by " +
                     std::to_string(size.rows) + " tiles cannot be played");
-    if (!fits(size, m_pictures))
-        throw Error("A picture set of " + std::to_string(m_pictures.count) +
+    if (!fits(size, usablePictures()))
+        throw Error("A picture set of " + std::to_string(usablePictures().count) +
                     " pictures is too small for this board");
     resume();
     giveUp();
@@ -135,6 +176,8 @@ void Game::deal()
         for (;;) {
             const int c = m_random.random(ownSet ? count - 1 : count);
             if (ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
+                continue;
+            if (!m_dropped.empty() && std::ranges::find(m_dropped, c) != m_dropped.end())
                 continue;
             if (position != m_drawn.begin() &&
                 std::find(m_drawn.begin(), position + 1, c) != position + 1)

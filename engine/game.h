@@ -98,10 +98,18 @@ class Game
     /// boards neither set it nor ask for a name.
     const TopRecord &record() const { return m_record; }
     const PictureSource &pictures() const { return m_pictures; }
+    /// The set the next deal draws from, less the pictures dropped from it.
+    PictureSource usablePictures() const;
 
     // Setting the game up.
     /// The set the next deal draws from; throws Error when it is too small for the board.
     void setPictures(PictureSource pictures);
+    /// Takes picture `picture` out of the set for as long as the set is in
+    /// play: no deal draws it again, and where the current deal uses it another
+    /// picture, drawn as a deal draws, takes its place on every tile showing
+    /// it. False, changing nothing else, when the pictures left cannot fill
+    /// the board; the caller then gives the game another set.
+    bool dropPicture(int picture);
     /// Whether a deal on `size` can draw from `pictures`.
     static bool fits(BoardSize size, PictureSource pictures);
     /// A board of `size` with nothing dealt yet, ending a pause; throws Error
@@ -157,6 +165,8 @@ class Game
     GameListener *m_listener = nullptr;
     BoardSize m_size;
     PictureSource m_pictures;
+    // Pictures of the set that could not be shown, never drawn again.
+    std::vector<int> m_dropped;
 
     std::vector<Tile> m_tiles;
     std::vector<int> m_order; // per tile, its place in the table of pair values

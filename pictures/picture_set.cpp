@@ -11,14 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <deque>
+#include <optional>
+#include <thread>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -79,14 +80,6 @@ std::size_t densitySlot(Density density)
     return density == Density::Double ? 1 : 0;
 }
 
-// Tells an unreadable picture from its neighbours: hues a golden angle apart.
-QImage placeholder(int index, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((index * 137) % 360, 110, 150));
-    return image;
-}
-
 QStringList readNames(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("names.txt")));
@@ -111,56 +104,164 @@ QString ownPictureSet()
     return shippedPictureSets() + QStringLiteral("/photos");
 }
 
-// The decoded pictures, shared with the background threads that fill them.
+// The decoded pictures, shared with the decoding thread that fills them.
 class PictureSet::Cache
 {
   public:
     Cache(std::vector<Source> sources, OnDamage onDamage, const char *format)
         : m_sources(std::move(sources)), m_onDamage(onDamage),
-          m_format(format ? QByteArray(format) : QByteArray()), m_slots(m_sources.size())
+          m_format(format ? QByteArray(format) : QByteArray()), m_slots(m_sources.size()),
+          m_serial(nextSerial())
     {
     }
 
     int count() const { return static_cast<int>(m_sources.size()); }
     const Source &source(int index) const { return m_sources[static_cast<std::size_t>(index)]; }
     OnDamage onDamage() const { return m_onDamage; }
+    quint64 serial() const { return m_serial; }
 
-    /// The picture, decoded by this thread unless another one has begun it;
-    /// then it waits for that one when `wait`, and returns a null image when not.
-    QImage get(int index, Density density, bool wait)
+    /// The picture, decoded by this thread unless the decoding thread has
+    /// begun it; then it waits for that one. A null image when unreadable.
+    QImage get(int index, Density density)
     {
         std::unique_lock lock(m_mutex);
-        Slot &slot = m_slots[static_cast<std::size_t>(index)][densitySlot(density)];
-        if (wait)
-            m_decoded.wait(lock, [&slot] { return slot.stage != Stage::Reading; });
-        else if (slot.stage != Stage::Unread)
-            return {};
-        if (slot.stage == Stage::Read)
-            return slot.image;
-        slot.stage = Stage::Reading;
-        lock.unlock();
-        const QImage image = decode(index, density);
-        lock.lock();
-        slot.image = image;
-        slot.stage = Stage::Read;
-        m_decoded.notify_all();
-        return image;
+        Slot &slot = slotOf(index, density);
+        m_changed.wait(lock, [&slot] { return slot.status != Status::Pending; });
+        if (slot.status == Status::Unread) {
+            slot.status = Status::Pending;
+            lock.unlock();
+            const QImage image = decode(index, density);
+            lock.lock();
+            store(slot, image);
+        }
+        return slot.image;
     }
 
-    bool isDecoded(int index, Density density) const
+    Status status(int index, Density density) const
     {
         std::lock_guard lock(m_mutex);
-        return m_slots[static_cast<std::size_t>(index)][densitySlot(density)].stage == Stage::Read;
+        return slotOf(index, density).status;
     }
 
-    std::atomic<bool> stopped = false;
+    QImage decoded(int index, Density density) const
+    {
+        std::lock_guard lock(m_mutex);
+        const Slot &slot = slotOf(index, density);
+        return slot.status == Status::Ready ? slot.image : QImage();
+    }
+
+    /// Replaces the queue; true when there is something to decode.
+    bool request(const std::vector<int> &indexes, Density density)
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.clear();
+        for (const int index : indexes)
+            if (index >= 0 && index < count() && slotOf(index, density).status == Status::Unread)
+                m_queue.push_back({index, density});
+        forgetBeyondHeld(indexes, density);
+        return !m_queue.empty();
+    }
+
+    void setHandler(DecodedHandler handler)
+    {
+        std::lock_guard lock(m_mutex);
+        m_handler = std::move(handler);
+    }
+
+    /// Takes the next picture to decode off the queue, marking it pending.
+    std::optional<std::pair<int, Density>> next()
+    {
+        std::lock_guard lock(m_mutex);
+        while (!m_queue.empty() && !m_stopped) {
+            const auto job = m_queue.front();
+            m_queue.pop_front();
+            Slot &slot = slotOf(job.first, job.second);
+            if (slot.status == Status::Unread) {
+                slot.status = Status::Pending;
+                return job;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Decodes a picture next() gave, and tells the handler.
+    void decodeNext(int index, Density density)
+    {
+        const QImage image = decode(index, density);
+        std::lock_guard lock(m_mutex);
+        Slot &slot = slotOf(index, density);
+        if (m_stopped) {
+            // Given up: the picture is not known to be unreadable.
+            slot.status = Status::Unread;
+            m_changed.notify_all();
+            return;
+        }
+        store(slot, image);
+        // Told under the lock, so that a set being destroyed is never told.
+        if (m_handler)
+            m_handler(index, density, !image.isNull());
+    }
+
+    /// Cancels the decodes: the one running stops at its next read, and the
+    /// handler is told nothing more.
+    void stop()
+    {
+        m_cancelled = true;
+        std::lock_guard lock(m_mutex);
+        m_stopped = true;
+        m_queue.clear();
+        m_handler = nullptr;
+    }
 
   private:
-    enum class Stage { Unread, Reading, Read };
     struct Slot {
-        Stage stage = Stage::Unread;
+        Status status = Status::Unread;
         QImage image;
     };
+
+    static quint64 nextSerial()
+    {
+        static std::atomic<quint64> serial = 0;
+        return ++serial;
+    }
+
+    Slot &slotOf(int index, Density density)
+    {
+        return m_slots[static_cast<std::size_t>(index)][densitySlot(density)];
+    }
+    const Slot &slotOf(int index, Density density) const
+    {
+        return m_slots[static_cast<std::size_t>(index)][densitySlot(density)];
+    }
+
+    // Called with the lock held.
+    void store(Slot &slot, const QImage &image)
+    {
+        slot.image = image;
+        slot.status = image.isNull() ? Status::Unreadable : Status::Ready;
+        m_changed.notify_all();
+    }
+
+    // Called with the lock held: beyond kMaxHeld decoded pictures, those not
+    // asked for now are let go (a tile showing one keeps its own copy).
+    void forgetBeyondHeld(const std::vector<int> &kept, Density density)
+    {
+        int held = 0;
+        for (const auto &pair : m_slots)
+            for (const Slot &slot : pair)
+                held += slot.status == Status::Ready ? 1 : 0;
+        for (std::size_t i = 0; i < m_slots.size() && held > kMaxHeld; ++i)
+            for (std::size_t d = 0; d < 2; ++d) {
+                Slot &slot = m_slots[i][d];
+                const bool wanted = d == densitySlot(density) &&
+                                    std::find(kept.begin(), kept.end(), static_cast<int>(i)) !=
+                                        kept.end();
+                if (slot.status == Status::Ready && !wanted) {
+                    slot = Slot{};
+                    --held;
+                }
+            }
+    }
 
     QImage decode(int index, Density density) const
     {
@@ -168,9 +269,8 @@ class PictureSet::Cache
         const bool dense = density == Density::Double;
         const QSize size = dense ? kDoubleSize : kStandardSize;
         QImage image = PictureDecoder::decodeCover(dense ? from.dense : from.standard, size,
-                                                   m_format.isEmpty() ? nullptr : m_format.data());
-        if (image.isNull() && m_onDamage == OnDamage::Placeholder)
-            image = placeholder(index, size);
+                                                   m_format.isEmpty() ? nullptr : m_format.data(),
+                                                   &m_cancelled);
         if (dense && !image.isNull())
             image.setDevicePixelRatio(2);
         return image;
@@ -180,41 +280,85 @@ class PictureSet::Cache
     const OnDamage m_onDamage;
     const QByteArray m_format;
     mutable std::mutex m_mutex;
-    std::condition_variable m_decoded;
+    std::condition_variable m_changed;
     std::vector<std::array<Slot, 2>> m_slots;
+    std::deque<std::pair<int, Density>> m_queue;
+    DecodedHandler m_handler;
+    bool m_stopped = false;
+    // Read by the decoder at every read of a file; set when the set goes.
+    std::atomic<bool> m_cancelled = false;
+    const quint64 m_serial;
 };
 
-// The background threads of decodeAhead; destroying it drops what is queued
-// and waits for the pictures being decoded.
-class PictureSet::Prefetch
+// The one thread that decodes in the background for every set. It is never
+// joined: it lives as long as the program, and a decode still running when
+// the program ends is abandoned (backgroundDecodingSettles() says whether it
+// is safe to return from main). Its state is allocated once and never freed,
+// so nothing it touches is destroyed under it.
+class PictureSet::DecodingThread
 {
   public:
-    explicit Prefetch(std::shared_ptr<Cache> cache) : m_cache(std::move(cache))
+    static DecodingThread &instance()
     {
-        // One core stays free for the window, which may decode a picture itself.
-        m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        static DecodingThread *const thread = [] {
+            auto *created = new DecodingThread;
+            std::thread([created] { created->run(); }).detach();
+            s_started = true;
+            return created;
+        }();
+        return *thread;
     }
-    ~Prefetch()
-    {
-        m_cache->stopped = true;
-        m_pool.clear();
-        m_pool.waitForDone();
-    }
-    Prefetch(const Prefetch &) = delete;
-    Prefetch &operator=(const Prefetch &) = delete;
 
-    void start(Density density)
+    /// Whether the thread was ever started.
+    static bool started() { return s_started; }
+
+    /// `cache` has pictures to decode.
+    void wake(const std::shared_ptr<Cache> &cache)
     {
-        for (int i = 0; i < m_cache->count(); ++i)
-            m_pool.start([cache = m_cache, i, density] {
-                if (!cache->stopped)
-                    cache->get(i, density, false);
-            });
+        std::lock_guard lock(m_mutex);
+        if (std::none_of(m_waiting.begin(), m_waiting.end(),
+                         [&cache](const std::weak_ptr<Cache> &w) { return w.lock() == cache; }))
+            m_waiting.push_back(cache);
+        m_wake.notify_one();
+    }
+
+    bool settles(std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_idle.wait_for(lock, limit, [this] { return !m_busy; });
     }
 
   private:
-    std::shared_ptr<Cache> m_cache;
-    QThreadPool m_pool;
+    void run()
+    {
+        for (;;) {
+            std::shared_ptr<Cache> cache;
+            {
+                std::unique_lock lock(m_mutex);
+                m_busy = false;
+                m_idle.notify_all();
+                m_wake.wait(lock, [this] { return !m_waiting.empty(); });
+                cache = m_waiting.front().lock();
+                m_waiting.pop_front();
+                m_busy = cache != nullptr;
+            }
+            if (!cache)
+                continue;
+            // One picture, then the next set in turn.
+            if (const auto job = cache->next()) {
+                cache->decodeNext(job->first, job->second);
+                std::lock_guard lock(m_mutex);
+                m_waiting.push_back(cache);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::weak_ptr<Cache>> m_waiting;
+    bool m_busy = true;
+    static inline std::atomic<bool> s_started = false;
 };
 
 PictureSet::PictureSet(std::vector<Source> sources, OnDamage onDamage, const char *format)
@@ -222,9 +366,27 @@ PictureSet::PictureSet(std::vector<Source> sources, OnDamage onDamage, const cha
 {
 }
 
-PictureSet::~PictureSet() = default;
+PictureSet::~PictureSet()
+{
+    stop();
+}
+
 PictureSet::PictureSet(PictureSet &&) noexcept = default;
-PictureSet &PictureSet::operator=(PictureSet &&) noexcept = default;
+
+PictureSet &PictureSet::operator=(PictureSet &&other) noexcept
+{
+    if (this != &other) {
+        stop();
+        m_cache = std::move(other.m_cache);
+    }
+    return *this;
+}
+
+void PictureSet::stop()
+{
+    if (m_cache)
+        m_cache->stop();
+}
 
 PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
 {
@@ -257,7 +419,11 @@ PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
 
 PictureSet PictureSet::openFolder(const QString &folder)
 {
-    const QStringList files = FolderScan::pictures(folder);
+    return openFiles(folder, FolderScan::pictures(folder));
+}
+
+PictureSet PictureSet::openFiles(const QString &folder, const QStringList &files)
+{
     if (files.size() < kMinimumCount)
         throw Error("The folder " + QDir::toNativeSeparators(folder).toStdString() +
                     " needs at least " + std::to_string(kMinimumCount) + " pictures");
@@ -265,7 +431,7 @@ PictureSet PictureSet::openFolder(const QString &folder)
     sources.reserve(static_cast<std::size_t>(files.size()));
     for (const QString &file : files)
         sources.push_back(Source{file, file, QFileInfo(file).completeBaseName()});
-    return PictureSet(std::move(sources), OnDamage::Placeholder);
+    return PictureSet(std::move(sources), OnDamage::Drop);
 }
 
 int PictureSet::count() const
@@ -284,7 +450,7 @@ QImage PictureSet::picture(int index, Density density) const
 {
     if (index < 0 || index >= count())
         throw Error("Picture index " + std::to_string(index) + " is out of range");
-    QImage image = m_cache->get(index, density, true);
+    QImage image = m_cache->get(index, density);
     if (image.isNull())
         throw Error(kReadError);
     return image;
@@ -292,16 +458,47 @@ QImage PictureSet::picture(int index, Density density) const
 
 bool PictureSet::isDecoded(int index, Density density) const
 {
-    if (index < 0 || index >= count())
-        return false;
-    return m_cache->isDecoded(index, density);
+    return status(index, density) == Status::Ready;
 }
 
-void PictureSet::decodeAhead(Density density)
+bool PictureSet::decodesInBackground() const
 {
-    if (!m_prefetch)
-        m_prefetch = std::make_unique<Prefetch>(m_cache);
-    m_prefetch->start(density);
+    return m_cache->onDamage() == OnDamage::Drop;
+}
+
+PictureSet::Status PictureSet::status(int index, Density density) const
+{
+    if (index < 0 || index >= count())
+        return Status::Unread;
+    return m_cache->status(index, density);
+}
+
+QImage PictureSet::decoded(int index, Density density) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return m_cache->decoded(index, density);
+}
+
+void PictureSet::request(const std::vector<int> &indexes, Density density)
+{
+    if (m_cache->request(indexes, density))
+        DecodingThread::instance().wake(m_cache);
+}
+
+void PictureSet::setDecodedHandler(DecodedHandler handler)
+{
+    m_cache->setHandler(std::move(handler));
+}
+
+quint64 PictureSet::serial() const
+{
+    return m_cache->serial();
+}
+
+bool PictureSet::backgroundDecodingSettles(std::chrono::milliseconds limit)
+{
+    return !DecodingThread::started() || DecodingThread::instance().settles(limit);
 }
 
 } // namespace velturine

@@ -3,7 +3,10 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +28,14 @@ enum class Density { Standard, Double };
 /// picture is decoded the first time it is asked for and then held; a picture
 /// never asked for costs nothing. Every picture comes out as the tile's 115x81
 /// (Standard) or 230x162 at device pixel ratio 2 (Double), opaque.
+///
+/// A player's pictures may be of any size and in any state, so they are
+/// decoded on a background thread when asked for with request(), and the
+/// caller is told when each is ready or found unreadable. One thread serves
+/// every set and decodes one picture at a time, so the memory decoding takes
+/// is that of one picture within PictureDecoder's bounds; a set holds at most
+/// kMaxHeld decoded pictures beyond those last requested. Nothing ever waits
+/// for that thread but picture(), which the tests and the game's own sets use.
 class PictureSet
 {
   public:
@@ -38,11 +49,21 @@ class PictureSet
     /// an eighth keeps every position from being forced onto its old picture.
     static constexpr int kMinimumCount = 8;
 
+    /// Decoded pictures a set keeps beyond those last requested.
+    static constexpr int kMaxHeld = 48;
+
     /// What becomes of a picture whose file turns out unreadable when it is first shown.
     enum class OnDamage {
-        Fail,       ///< Error "Failed to read ImageList data from stream"
-        Placeholder ///< a plain picture in a colour of its own, so pairs still tell apart
+        Fail, ///< Error "Failed to read ImageList data from stream"
+        Drop  ///< it is reported unreadable, for the caller to draw another
     };
+
+    /// How far picture decoding has got with one picture at one density.
+    enum class Status { Unread, Pending, Ready, Unreadable };
+
+    /// Told, on the decoding thread, that picture `index` at `density` has
+    /// been decoded (`readable`) or found unreadable.
+    using DecodedHandler = std::function<void(int index, Density density, bool readable)>;
 
     /// Where one picture comes from.
     struct Source {
@@ -67,8 +88,12 @@ class PictureSet
     /// missing or not a PNG of its size.
     static PictureSet openShipped(const QString &folder, int requiredCount = 0);
     /// A player's folder of pictures (FolderScan); any size, scaled to cover
-    /// the tile. Throws Error when it holds fewer than kMinimumCount pictures.
+    /// the tile, decoded in the background. Throws Error when it holds fewer
+    /// than kMinimumCount pictures.
     static PictureSet openFolder(const QString &folder);
+    /// A player's set of the picture files `files`, as a scan of its folder
+    /// found them; throws Error as openFolder() does.
+    static PictureSet openFiles(const QString &folder, const QStringList &files);
 
     /// Number of pictures.
     int count() const;
@@ -80,17 +105,35 @@ class PictureSet
     QImage picture(int index, Density density = Density::Standard) const;
     /// Whether picture `index` at `density` has been decoded.
     bool isDecoded(int index, Density density) const;
-    /// Starts decoding every picture at `density` on background threads, in
-    /// order; picture() then waits only for a picture already being decoded
-    /// and decodes any other itself. Stops when the set is destroyed.
-    void decodeAhead(Density density);
+
+    /// Whether the set's pictures are meant to be decoded in the background
+    /// (a player's set): read them with request() and decoded(), never picture().
+    bool decodesInBackground() const;
+    /// How far picture `index` at `density` has got; Unread outside the set.
+    Status status(int index, Density density) const;
+    /// Picture `index` at `density` if it is decoded, else a null image; never waits.
+    QImage decoded(int index, Density density) const;
+    /// Has `indexes` decoded at `density` on the decoding thread, in that
+    /// order, in place of those requested before and not yet begun. Pictures
+    /// decoded or found unreadable before are not read again.
+    void request(const std::vector<int> &indexes, Density density);
+    /// Who is told of each picture request() decodes; called on the decoding
+    /// thread, never after the set is destroyed.
+    void setDecodedHandler(DecodedHandler handler);
+    /// A number that tells this set from every other one of this run.
+    quint64 serial() const;
+
+    /// Waits at most `limit` for the decoding thread to finish what it is
+    /// doing; whether it is idle. Sets destroyed before have cancelled their
+    /// decodes, which stop at their next read.
+    static bool backgroundDecodingSettles(std::chrono::milliseconds limit);
 
   private:
     class Cache;
-    class Prefetch;
+    class DecodingThread;
+    void stop();
 
     std::shared_ptr<Cache> m_cache;
-    std::unique_ptr<Prefetch> m_prefetch;
 };
 
 } // namespace velturine

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace velturine
@@ -82,6 +83,7 @@ QRect BoardView::gridArea(BoardSize size)
 
 void BoardView::createTiles()
 {
+    m_awaited.assign(static_cast<std::size_t>(m_size.tiles()), Awaited{});
     for (int t = 1; t <= m_size.tiles(); ++t) {
         auto *panel = new TilePanel(&m_clientArea);
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
@@ -141,6 +143,7 @@ void BoardView::setSize(BoardSize size)
     m_tiles.clear();
     m_descriptions.clear();
     m_lastMatched.clear();
+    m_awaited.clear();
     m_size = size;
     createTiles();
     if (m_cover) {
@@ -181,7 +184,18 @@ void BoardView::showPicture(int tile, int picture, Side side)
     // A denser screen gets the picture made for it, drawn pixel for pixel.
     const Density density = image.devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
     const QString name = m_pictures.name(shown);
-    image.showpicture(m_pictures.picture(shown, density), name);
+    Awaited &awaited = m_awaited[static_cast<std::size_t>(tile - 1)];
+    awaited = Awaited{};
+    if (m_pictures.decodesInBackground()) {
+        // A player's picture may still be decoding: the tile stays dark until
+        // it is ready, and the window goes on meanwhile.
+        const QImage ready = m_pictures.decoded(shown, density);
+        if (ready.isNull())
+            awaited = Awaited{shown, side};
+        image.showpicture(ready, name);
+    } else {
+        image.showpicture(m_pictures.picture(shown, density), name);
+    }
     // The player sees a turned tile before anything else happens.
     image.repaint();
     if (side == Side::Back)
@@ -201,9 +215,29 @@ void BoardView::showBack(int tile, int picture)
     showPicture(tile, picture, Side::Back);
 }
 
+void BoardView::pictureDecoded(int picture)
+{
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        const Awaited awaited = m_awaited[static_cast<std::size_t>(t - 1)];
+        if (awaited.picture == picture)
+            showPicture(t, picture, awaited.side);
+    }
+}
+
+std::vector<int> BoardView::awaitedPictures() const
+{
+    std::vector<int> pictures;
+    for (const Awaited &awaited : m_awaited)
+        if (awaited.picture >= 0 &&
+            std::find(pictures.begin(), pictures.end(), awaited.picture) == pictures.end())
+            pictures.push_back(awaited.picture);
+    return pictures;
+}
+
 void BoardView::clearTile(int tile)
 {
     tileImage(tile).clearpicture();
+    m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
     describe(tile, QStringLiteral("empty"));
 }
 

@@ -66,6 +66,12 @@ class BoardView : public QObject, public Board
     /// Called with the record whenever the game reports a new one.
     void setRecordListener(std::function<void(const TopRecord &)> listener);
 
+    /// Picture `picture` of a set decoded in the background is ready: every
+    /// tile that waits for it shows it.
+    void pictureDecoded(int picture);
+    /// The pictures tiles wait for, in tile order, each once.
+    std::vector<int> awaitedPictures() const;
+
     void showFace(int tile, int picture) override;
     void showBack(int tile, int picture) override;
     void clearTile(int tile) override;
@@ -102,6 +108,13 @@ class BoardView : public QObject, public Board
     BoardSize m_size;
     std::vector<TilePanel *> m_panels;
     std::vector<TileImage *> m_tiles;
+    // Per tile, the picture of a set decoded in the background it is to show
+    // once decoded, and on which side; -1 when it waits for none.
+    struct Awaited {
+        int picture = -1;
+        Side side = Side::Back;
+    };
+    std::vector<Awaited> m_awaited;
     // What each tile says to a screen reader when the board is not covered.
     std::vector<QString> m_descriptions;
     QLabel *m_cover = nullptr;

@@ -197,12 +197,14 @@ void MainWindow::restoreBoardSize()
     if (offered == std::end(kOfferedBoards) || offered->size == m_game->size())
         return;
     // A board the pictures in play cannot fill gives way to the largest they can.
-    applyBoardSize(largestFitting(offered->size, m_game->pictures()));
+    applyBoardSize(largestFitting(offered->size, m_game->usablePictures()));
     FramePlacement::of(*this).centreOnScreen();
 }
 
 MainWindow::~MainWindow()
 {
+    // A picture decoded from now on is of no concern.
+    m_pictures.setDecodedHandler(nullptr);
     // The game may tell its listener nothing more.
     if (m_game)
         m_game->setListener(nullptr);
@@ -333,7 +335,7 @@ void MainWindow::refreshGameMenu()
     for (std::size_t i = 0; i < m_boardActions.size(); ++i) {
         const BoardSize size = kOfferedBoards[i].size;
         QAction *action = m_boardActions[i];
-        const bool fits = Game::fits(size, m_game->pictures());
+        const bool fits = Game::fits(size, m_game->usablePictures());
         QString text = QString::fromUtf8(kOfferedBoards[i].text);
         if (!fits)
             text += QStringLiteral(" (needs at least %1 pictures)")
@@ -440,12 +442,68 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
     m_game->setPictures(source);
     if (m_bestTimes)
         m_bestTimes->setPictures(entry.name);
-    // A player's photographs may be large: they are decoded on another
-    // thread ahead of the deals, which then wait only for the one they show.
-    if (entry.kind == PictureCatalog::Kind::Player)
-        set.decodeAhead(screenDensity());
+    // A player's photographs may be large or damaged: they are decoded on
+    // another thread as the deals draw them, and the window hears of each.
+    if (set.decodesInBackground())
+        set.setDecodedHandler([this, serial = set.serial()](int index, Density, bool readable) {
+            QMetaObject::invokeMethod(
+                this, [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
+                Qt::QueuedConnection);
+        });
     m_pictures = std::move(set);
+    m_pictureSetName = entry.name;
+    m_requested.clear();
     m_pictureMenu->setInPlay(entry.key);
+}
+
+void MainWindow::requestPictures()
+{
+    if (!m_pictures.decodesInBackground())
+        return;
+    // What the player waits for first, then the back every face-down tile
+    // shows, then the faces.
+    std::vector<int> wanted = m_board->awaitedPictures();
+    if (m_game->dealt()) {
+        std::vector<int> drawn{m_game->back()};
+        for (int pair = 1; pair <= m_game->size().pairs(); ++pair)
+            drawn.push_back(m_game->face(pair));
+        for (const int picture : drawn)
+            if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end())
+                wanted.push_back(picture);
+    }
+    if (wanted == m_requested)
+        return;
+    m_requested = wanted;
+    m_pictures.request(wanted, screenDensity());
+}
+
+void MainWindow::onPictureDecoded(quint64 set, int index, bool readable)
+{
+    // A picture of a set no longer in play is of no concern.
+    if (set != m_pictures.serial())
+        return;
+    run([this, index, readable] {
+        if (readable)
+            m_board->pictureDecoded(index);
+        else
+            dropPicture(index);
+    });
+}
+
+void MainWindow::dropPicture(int index)
+{
+    // Another picture takes its place wherever the deal uses it.
+    if (m_game->dropPicture(index))
+        return;
+    // Too few are left for this board: the game's own set takes over, which
+    // the player is told once.
+    const QString failed = m_pictureSetName;
+    usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
+    m_game->newGameChosen();
+    m_dialogs.inform(tr("Too few of the pictures in \"%1\" can be read for this board. "
+                        "The game goes on with Photos.")
+                         .arg(failed)
+                         .toStdString());
 }
 
 void MainWindow::restorePictureChoice()
@@ -469,6 +527,7 @@ void MainWindow::run(const std::function<void()> &handler)
 {
     dispatch(m_dialogs, handler);
     refreshGameMenu();
+    requestPictures();
 }
 
 void MainWindow::restoreSettings()

@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow
     void usePictureSet(const PictureCatalog::Entry &entry);
     void restorePictureChoice();
     Density screenDensity() const;
+    void requestPictures();
+    void onPictureDecoded(quint64 set, int index, bool readable);
+    void dropPicture(int index);
     void run(const std::function<void()> &handler);
 
     void onPictureSetChosen(const PictureCatalog::Entry &entry);
@@ -104,6 +107,9 @@ class MainWindow : public QMainWindow
     void onPauseChosen();
 
     PictureSet m_pictures;
+    QString m_pictureSetName;
+    // What the set decoding in the background was last asked for.
+    std::vector<int> m_requested;
     WidgetDialogs m_dialogs;
     SystemRandom m_random;
     // The timers keep the object names they have always had.

@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#include "pictures/picture_set.h"
 #include "scores/score_file.h"
 #include "session_end.h"
 #include "settings.h"
@@ -13,7 +14,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace velturine
@@ -61,6 +64,14 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
     const int code = QApplication::exec();
     if (sessionEnd)
         sessionEnd->setSaveSettings({});
+    window.reset();
+    // Everything is saved by now. A picture still decoding in the background
+    // (a huge or slow one) is abandoned rather than waited for: the program
+    // then ends at once, before anything the decoder may use is torn down.
+    if (!PictureSet::backgroundDecodingSettles(std::chrono::milliseconds(300))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     return code;
 }
 

@@ -243,3 +243,47 @@ TEST(Deal, OnTheSmallestSetTheLastPositionTakesTheOnePictureLeft)
     h.game.deal();
     EXPECT_EQ(h.game.drawnPictures(), (std::vector<int>{7, 0, 1, 2, 3, 4, 5}));
 }
+
+// Catches a picture that could not be shown staying on the board (as a blank
+// tile) or coming back in a later deal, a replacement that repeats a picture
+// of the deal, and a set that goes on below what the board needs.
+TEST(Deal, ADroppedPictureIsReplacedWhereItShowsAndNeverDrawnAgain)
+{
+    GameHarness h;
+    h.game.setPictures({10, DrawRule::EveryPicture});
+    h.showAndDeal();
+    // One pair open, so that both a face and the back are on the board.
+    const auto [first, second] = h.tilesOfPair(2);
+    h.click(first);
+    h.click(second);
+    h.clock.advance(600);
+    ASSERT_EQ(h.state(first), TileState::Matched);
+
+    std::set<int> dropped;
+    for (const int picture : {h.game.face(2), h.game.back()}) {
+        ASSERT_TRUE(h.game.dropPicture(picture));
+        dropped.insert(picture);
+        const std::vector<int> &drawn = h.game.drawnPictures();
+        EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), drawn.size());
+        EXPECT_FALSE(std::ranges::any_of(drawn, [&](int p) { return dropped.contains(p); }));
+        for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
+            const int shown = h.state(t) == TileState::FaceDown ? h.game.back()
+                                                                : h.game.face(h.pairOf(t));
+            EXPECT_EQ(h.board.tile(t).picture(), shown) << "tile " << t;
+        }
+    }
+    EXPECT_EQ(h.game.usablePictures().count, 8);
+    for (int deal = 0; deal < 200; ++deal) {
+        h.game.deal();
+        for (const int p : h.game.drawnPictures())
+            ASSERT_FALSE(dropped.contains(p));
+    }
+    // Eight left is the least the classic board takes: one more cannot go.
+    const int back = h.game.back();
+    EXPECT_FALSE(h.game.dropPicture(back));
+    EXPECT_EQ(h.game.back(), back);
+    EXPECT_EQ(h.game.usablePictures().count, 8);
+    // A new set starts whole.
+    h.game.setPictures({10, DrawRule::EveryPicture});
+    EXPECT_EQ(h.game.usablePictures().count, 10);
+}

@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <numeric>
 
 using velturine::Density;
 using velturine::PictureSet;
@@ -145,9 +149,9 @@ class PictureSetTest : public QObject
     }
 
     // Catches a damage that only decoding finds (the header is whole, the
-    // pixels are not): the game's sets report it, a player's set shows a
-    // stand-in of its own colour so that pairs still tell apart.
-    void damagedPixelsFailAShippedSetAndGiveAPlayersSetAStandIn()
+    // pixels are not): the game's sets report it; a player's set reports the
+    // picture unreadable, never a blank or grey stand-in, and the others stay.
+    void damagedPixelsFailAShippedSetAndAreUnreadableInAPlayersSet()
     {
         // Everything up to the pixels, then the first few bytes of them.
         const auto damage = [](const QString &path) {
@@ -162,6 +166,7 @@ class PictureSetTest : public QObject
         QVERIFY(picturefiles::writeShippedSet(shippedDir.path(), 8));
         QVERIFY(damage(QDir(shippedDir.path()).filePath(QStringLiteral("05.png"))));
         const PictureSet shipped = PictureSet::openShipped(shippedDir.path());
+        QVERIFY(!shipped.decodesInBackground());
         QCOMPARE(errorOf([&] { shipped.picture(5); }), kReadError);
         QCOMPARE(shipped.picture(4).pixelColor(0, 0), picturefiles::colorOf(4));
 
@@ -169,16 +174,31 @@ class PictureSetTest : public QObject
         QVERIFY(picturefiles::writePlayerSet(playerDir.path(), 8));
         for (const char *name : {"p2.png", "p6.png"})
             QVERIFY(damage(QDir(playerDir.path()).filePath(QString::fromLatin1(name))));
-        const PictureSet player = PictureSet::openFolder(playerDir.path());
+        PictureSet player = PictureSet::openFolder(playerDir.path());
+        QVERIFY(player.decodesInBackground());
         QCOMPARE(player.count(), 8);
-        QSet<QRgb> colours;
+        std::mutex mutex;
+        std::map<int, bool> told;
+        player.setDecodedHandler([&](int index, Density density, bool readable) {
+            std::lock_guard lock(mutex);
+            told[index] = readable && density == Density::Double;
+        });
+        player.request({0, 1, 2, 3, 4, 5, 6, 7}, Density::Double);
+        QTRY_VERIFY([&] {
+            std::lock_guard lock(mutex);
+            return told.size() == 8u;
+        }());
         for (int i = 0; i < player.count(); ++i) {
-            const QImage picture = player.picture(i, Density::Double);
-            QCOMPARE(picture.size(), QSize(230, 162));
-            colours << picture.pixel(0, 0);
+            const bool damaged = i == 2 || i == 6;
+            QCOMPARE(told[i], !damaged);
+            QCOMPARE(player.status(i, Density::Double),
+                     damaged ? PictureSet::Status::Unreadable : PictureSet::Status::Ready);
+            QCOMPARE(player.decoded(i, Density::Double).isNull(), damaged);
+            if (!damaged)
+                QCOMPARE(player.decoded(i, Density::Double).pixelColor(0, 0),
+                         picturefiles::colorOf(i));
         }
-        QCOMPARE(colours.size(), 8);
-        QCOMPARE(player.picture(3).pixelColor(0, 0), picturefiles::colorOf(3));
+        QVERIFY(!errorOf([&] { player.picture(2, Density::Double); }).isEmpty());
     }
 
     // Catches an out-of-range read of the set instead of a reported error.
@@ -213,35 +233,67 @@ class PictureSetTest : public QObject
     }
 
     // Catches background decoding that never fills the set, gives a picture
-    // other than the one asked for, or outlives the set (a crash or a hang
-    // when a set is dropped while it decodes).
-    void decodingAheadFillsTheSetAndStopsWithIt()
+    // other than the one asked for, decodes a picture twice, keeps every
+    // picture it ever decoded, or outlives the set (a crash, a hang, or a
+    // handler told after its set is gone).
+    void requestedPicturesAreDecodedInTheBackgroundAndStopWithTheSet()
     {
         QTemporaryDir dir;
-        QVERIFY(picturefiles::writePlayerSet(dir.path(), 40));
+        QVERIFY(picturefiles::writePlayerSet(dir.path(), 120));
         {
             PictureSet set = PictureSet::openFolder(dir.path());
-            set.decodeAhead(Density::Double);
-            // Asked for while the others decode: the right picture, at once.
-            QCOMPARE(set.picture(39, Density::Double).pixelColor(10, 10),
-                     picturefiles::colorOf(39));
-            QTRY_VERIFY([&] {
-                for (int i = 0; i < set.count(); ++i)
-                    if (!set.isDecoded(i, Density::Double))
-                        return false;
-                return true;
-            }());
-            QVERIFY(!set.isDecoded(0, Density::Standard));
-            for (int i = 0; i < set.count(); ++i)
-                QCOMPARE(set.picture(i, Density::Double).pixelColor(0, 0),
+            std::atomic<int> told = 0;
+            std::atomic<int> unreadable = 0;
+            set.setDecodedHandler([&](int, Density, bool readable) {
+                ++(readable ? told : unreadable);
+            });
+            set.request({39, 3, 7}, Density::Double);
+            QTRY_COMPARE(told.load(), 3);
+            for (const int i : {39, 3, 7}) {
+                QCOMPARE(set.status(i, Density::Double), PictureSet::Status::Ready);
+                QCOMPARE(set.decoded(i, Density::Double).pixelColor(10, 10),
                          picturefiles::colorOf(i));
+                QCOMPARE(set.decoded(i, Density::Double).devicePixelRatio(), 2.0);
+            }
+            QCOMPARE(set.status(0, Density::Double), PictureSet::Status::Unread);
+            QVERIFY(set.decoded(3, Density::Standard).isNull());
+            // Asked again, nothing is read again.
+            set.request({39, 3}, Density::Double);
+            QTest::qWait(50);
+            QCOMPARE(told.load(), 3);
+
+            // Batch after batch, as deals follow each other: the set holds a
+            // bounded number of pictures, always those asked for last.
+            std::vector<int> batch;
+            for (int from = 0; from < 120; from += 8) {
+                batch.clear();
+                for (int i = from; i < from + 8; ++i)
+                    batch.push_back(i);
+                const int before = told.load();
+                set.request(batch, Density::Standard);
+                QTRY_COMPARE(told.load(), before + 8);
+            }
+            int held = 0;
+            for (int i = 0; i < set.count(); ++i)
+                for (const Density density : {Density::Standard, Density::Double})
+                    held += set.isDecoded(i, density) ? 1 : 0;
+            QVERIFY2(held <= PictureSet::kMaxHeld + 8, qPrintable(QString::number(held)));
+            QCOMPARE(unreadable.load(), 0);
+            for (const int i : batch)
+                QVERIFY(set.isDecoded(i, Density::Standard));
         }
+        std::atomic<int> late = 0;
         for (int round = 0; round < 5; ++round) {
             PictureSet dropped = PictureSet::openFolder(dir.path());
-            dropped.decodeAhead(Density::Standard);
+            dropped.setDecodedHandler([&late](int, Density, bool) { ++late; });
+            std::vector<int> all(120);
+            std::iota(all.begin(), all.end(), 0);
+            dropped.request(all, Density::Double);
             dropped = PictureSet::openFolder(dir.path());
-            dropped.decodeAhead(Density::Double);
+            late = 0;
         }
+        QVERIFY(PictureSet::backgroundDecodingSettles(std::chrono::seconds(5)));
+        QCOMPARE(late.load(), 0);
     }
 };
 

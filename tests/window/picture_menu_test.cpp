@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,7 +83,8 @@ class PictureMenuTest : public QObject
         for (int t = 1; t <= 12; ++t) {
             const QColor shown = windowtest::tile(&window, t)->picture().pixelColor(50, 40);
             int index = -1;
-            for (int i = 0; i < kColours; ++i)
+            // Up to the largest folder the tests write.
+            for (int i = 0; i < 10; ++i)
                 if (shown == picturefiles::colorOf(i))
                     index = i;
             seen << index;
@@ -161,7 +163,8 @@ class PictureMenuTest : public QObject
         QVERIFY(entry(*window, QStringLiteral("Colours"))->isChecked());
         QVERIFY(!entry(*window, QStringLiteral("Photos"))->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
-        QVERIFY(commonColour(*window) >= 0);
+        // A player's pictures are decoded in the background, and shown when ready.
+        QTRY_VERIFY(commonColour(*window) >= 0);
 
         velturine::TileImage *tile = windowtest::tile(window.get(), 3);
         QTest::mouseClick(tile, Qt::LeftButton);
@@ -212,8 +215,11 @@ class PictureMenuTest : public QObject
                 QCOMPARE(action->data().toString(), inPlay);
             }
         QCOMPARE(checked, 1);
-        QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
-        QCOMPARE(commonColour(*window) >= 0, inPlay == colours());
+        QTRY_VERIFY(windowtest::tile(window.get(), 1)->hasPicture());
+        if (inPlay == colours())
+            QTRY_VERIFY(commonColour(*window) >= 0);
+        else
+            QCOMPARE(commonColour(*window), -1);
     }
 
     // Catches a settings file that gains a section, or changes at all, for a
@@ -248,6 +254,80 @@ class PictureMenuTest : public QObject
         QByteArray rest = chosen;
         rest.replace(pictures, QByteArray());
         QCOMPARE(rest, windowOnly);
+    }
+
+    // Cuts picture `name` of `folder` short: its header stays whole, its
+    // pixels cannot be decoded.
+    static bool damage(const QString &folder, const QString &name)
+    {
+        const QString file = QDir(folder).filePath(name);
+        const QByteArray whole = readAll(file);
+        return picturefiles::writeBytes(file, whole.left(whole.indexOf("IDAT") + 10));
+    }
+
+    // Catches a damaged picture dealt as a blank tile or a stand-in, or drawn
+    // again: only the folder's readable pictures ever reach a tile.
+    void aPictureThatCannotBeDecodedIsNeverDealt()
+    {
+        const QString root = path(QStringLiteral("damaged"));
+        const QString folder = root + QStringLiteral("/Ten");
+        QVERIFY(picturefiles::writePlayerSet(folder, 10));
+        QVERIFY(damage(folder, QStringLiteral("p2.png")));
+        QVERIFY(damage(folder, QStringLiteral("p7.png")));
+        auto window = makeWindow(false);
+        window->setPlayerPictureRoots({root});
+        showAndWaitForTheShuffle(*window);
+        const QStringList dialogs = windowtest::answerDialogs([&] {
+            entry(*window, QStringLiteral("Ten"))->trigger();
+            for (int game = 0; game < 6; ++game) {
+                auto *shuffle =
+                    windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
+                QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+                // Every tile shows a readable picture of the folder, once decoded.
+                QTRY_VERIFY(commonColour(*window) >= 0);
+                QVERIFY(commonColour(*window) != 2 && commonColour(*window) != 7);
+                // Turned, every face is readable too.
+                for (int t = 1; t <= 12; ++t) {
+                    QTest::mouseClick(windowtest::tile(window.get(), t), Qt::LeftButton);
+                    QTRY_VERIFY(windowtest::tile(window.get(), t)->hasPicture());
+                    const QColor face =
+                        windowtest::tile(window.get(), t)->picture().pixelColor(50, 40);
+                    QVERIFY(face != picturefiles::colorOf(2) && face != picturefiles::colorOf(7));
+                    QTest::mouseClick(windowtest::tile(window.get(), t), Qt::LeftButton);
+                }
+                QTest::mouseClick(windowtest::child<QPushButton>(window.get(),
+                                                                 QStringLiteral("BitBtn14")),
+                                  Qt::LeftButton);
+            }
+        });
+        QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
+        QCOMPARE(window->pictureSetKey(), folder);
+    }
+
+    // Catches a set left in play below what the board needs once a picture
+    // turns out unreadable, and a player left to guess why the pictures changed.
+    void tooFewReadablePicturesFallBackToPhotosWithOneMessage()
+    {
+        const QString root = path(QStringLiteral("broken"));
+        const QString folder = root + QStringLiteral("/Eight");
+        QVERIFY(picturefiles::writePlayerSet(folder, 8));
+        QVERIFY(damage(folder, QStringLiteral("p5.png")));
+        QVERIFY(damage(folder, QStringLiteral("p6.png")));
+        auto window = makeWindow(false);
+        window->setPlayerPictureRoots({root});
+        showAndWaitForTheShuffle(*window);
+        const QStringList dialogs = windowtest::answerDialogs([&] {
+            entry(*window, QStringLiteral("Eight"))->trigger();
+            QTRY_COMPARE(window->pictureSetKey(), QStringLiteral("photos"));
+            auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
+            QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+            QTest::qWait(200);
+        });
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY2(dialogs.front().contains(QStringLiteral("\"Eight\"")) &&
+                     dialogs.front().contains(QStringLiteral("Photos")),
+                 qPrintable(dialogs.front()));
+        QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
     }
 
     // Catches a folder opened before it exists, a URL that is not the
