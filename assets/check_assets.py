@@ -242,7 +242,8 @@ GLANCE_MIN = 9.0
 # sets as they were before their weakest pictures were replaced.
 #
 # Mean brightness, in percent of white: the dark forest path (16 %) and the
-# rocket at dusk (26 %) sat below the lower bound; nothing else came near it.
+# rocket at dusk (26 %) sat below the lower bound, the next darkest at 33 %;
+# the darkest picture now is the bridge at night (30 %).
 BRIGHTNESS_MIN, BRIGHTNESS_MAX = 28.0, 82.0
 # Detail: the mean standard deviation of luma over 8x8 blocks, in levels. The
 # kite, a speck in an even sky (5.4), sat below; the next lowest, a smooth
@@ -258,9 +259,11 @@ SOLIDITY_MIN = 0.4
 # Sharpness at twice the size: the detail the @2x picture holds beyond its own
 # halving (what a linear enlargement of the half-size picture misses), against
 # the same measure one size down. A picture enlarged from a small source keeps
-# little: the tomato (0.43), aubergine (0.44) and banana (0.53) stamps, enlarged
-# about three and two times, sat below; pictures made from large enough
-# sources measure 0.55 or more.
+# little: the tomato (0.43), aubergine (0.44), carrot (0.52), mushroom (0.53)
+# and banana (0.53) stamps, enlarged two to three times, sat below, with the
+# seven food stamps listed below; pictures from large enough sources measure
+# 0.56 or more. A smooth, hard-edged subject hides a smaller enlargement: the
+# red car stamp, enlarged 1.9 times, measures 0.55.
 SHARPNESS_MIN = 0.54
 # Pictures of the extra sets still made from stamps too small for 230x162,
 # enlarged about twice at @2x (no larger photograph of these foods with a
