@@ -85,6 +85,16 @@ std::vector<PictureCatalog::Shipped> PictureCatalog::shippedSets() const
 
 std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
 {
+    std::vector<Entry> sets = playerFolders();
+    for (Entry &set : sets) {
+        set.pictures = FolderScan::pictures(set.folder);
+        set.pictureCount = static_cast<int>(set.pictures.size());
+    }
+    return sets;
+}
+
+std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
+{
     std::vector<Entry> sets;
     QStringList names;
     // The shipped sets live under a velturine/pictures folder too: where a
@@ -104,8 +114,7 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
                 continue;
             names << folder.fileName();
             const QString path = folder.absoluteFilePath();
-            sets.push_back(Entry{Kind::Player, path, folder.fileName(), path,
-                                 static_cast<int>(FolderScan::pictures(path).size())});
+            sets.push_back(Entry{Kind::Player, path, folder.fileName(), path, -1, {}});
         }
     }
     const NameOrder order;
@@ -116,7 +125,7 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
 
 PictureCatalog::Entry PictureCatalog::ownEntry() const
 {
-    return Entry{Kind::Own, ownKey(), ownName(), m_ownFolder, -1};
+    return Entry{Kind::Own, ownKey(), ownName(), m_ownFolder, -1, {}};
 }
 
 std::vector<PictureCatalog::Entry> PictureCatalog::shippedEntries() const
@@ -125,7 +134,7 @@ std::vector<PictureCatalog::Entry> PictureCatalog::shippedEntries() const
     for (const Shipped &set : shippedSets())
         if (set.id != ownKey())
             sets.push_back(
-                Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1});
+                Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1, {}});
     return sets;
 }
 
@@ -146,12 +155,14 @@ std::optional<PictureCatalog::Entry> PictureCatalog::find(const QString &key) co
         const QFileInfo folder(key);
         if (!folder.isDir())
             return std::nullopt;
+        const QStringList pictures = FolderScan::pictures(key);
         return Entry{Kind::Player, key, folder.fileName(), key,
-                     static_cast<int>(FolderScan::pictures(key).size())};
+                     static_cast<int>(pictures.size()), pictures};
     }
     for (const Shipped &set : shippedSets())
         if (set.id == key && key != ownKey())
-            return Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1};
+            return Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1,
+                         {}};
     if (key == ownKey())
         return ownEntry();
     return std::nullopt;
@@ -167,6 +178,9 @@ PictureSet PictureCatalog::open(const Entry &entry) const
     case Kind::Player:
         break;
     }
+    // Counted in the background already: the folder is not read again here.
+    if (!entry.pictures.isEmpty())
+        return PictureSet::openFiles(entry.folder, entry.pictures);
     return PictureSet::openFolder(entry.folder);
 }
 

@@ -30,8 +30,11 @@ class PictureCatalog
         QString name;
         /// The folder its pictures are in.
         QString folder;
-        /// For a player's folder, the pictures found in it; -1 for a shipped set.
+        /// For a player's folder, the pictures found in it (-1 while they are
+        /// being counted); -1 for a shipped set.
         int pictureCount = -1;
+        /// For a player's folder once counted, its picture files.
+        QStringList pictures;
 
         /// Whether the set may be chosen: a player's folder needs kMinimumCount pictures.
         bool usable() const;
@@ -54,6 +57,9 @@ class PictureCatalog
     /// Every set: the game's own first, the shipped ones in the order of
     /// sets.txt, then the player's folders by name. Scans the player's folders.
     std::vector<Entry> entries() const;
+    /// The player's folders by name, their pictures not counted yet
+    /// (pictureCount -1). Reads the folders' listings, no file in them.
+    std::vector<Entry> playerFolders() const;
     /// The set stored under `key`, if it still exists.
     std::optional<Entry> find(const QString &key) const;
     /// The folder of the game's own set.

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -401,6 +402,7 @@ void MainWindow::wireEvents()
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_aboutAction, &QAction::triggered, this, [this] { run([this] { showAbout(this); }); });
     connect(m_pictureMenu, &PictureMenu::setChosen, this, &MainWindow::onPictureSetChosen);
+    connect(m_pictureMenu, &PictureMenu::setCounted, this, &MainWindow::onRememberedSetCounted);
     connect(m_board, &BoardView::coverClicked, this, [this] { run([this] { m_game->resume(); }); });
     connect(m_pictureMenu, &PictureMenu::openFolderChosen, this,
             [this] { run([this] { m_pictureMenu->openPlayerFolder(); }); });
@@ -511,6 +513,13 @@ void MainWindow::restorePictureChoice()
     const QString key = m_settings ? m_settings->pictureSet() : QString();
     if (key.isEmpty() || key == pictureSetKey())
         return;
+    // A player's folder is counted in the background, so that however large
+    // it is the first frame does not wait; the game's own set is dealt
+    // meanwhile and the folder's pictures take over when it is counted.
+    if (QDir::isAbsolutePath(key) && !key.startsWith(QLatin1Char(':'))) {
+        m_pictureMenu->countInBackground(key);
+        return;
+    }
     // A set that has gone, shrunk below eight pictures or no longer reads
     // leaves the game's own set in play, without a word: the player sees it
     // and can choose again.
@@ -521,6 +530,24 @@ void MainWindow::restorePictureChoice()
         usePictureSet(*entry);
     } catch (const Error &) {
     }
+}
+
+void MainWindow::onRememberedSetCounted(const PictureCatalog::Entry &entry)
+{
+    // Too late once the player has chosen a set or begun to play: the
+    // remembered choice then waits for the next start.
+    if (!entry.usable() || m_setChosen || m_game->inProgress() || m_game->paused())
+        return;
+    run([this, entry] {
+        try {
+            usePictureSet(entry);
+        } catch (const Error &) {
+            return;
+        }
+        // A shuffle still running deals the new pictures; after it, a new one does.
+        if (!m_shuffleTimer.enabled())
+            m_game->newGameChosen();
+    });
 }
 
 void MainWindow::run(const std::function<void()> &handler)
@@ -603,6 +630,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::onPictureSetChosen(const PictureCatalog::Entry &entry)
 {
+    m_setChosen = true;
     run([this, entry] {
         usePictureSet(entry);
         // As "New game" does, with the new pictures from the first deal on.

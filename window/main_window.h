@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow
     void run(const std::function<void()> &handler);
 
     void onPictureSetChosen(const PictureCatalog::Entry &entry);
+    void onRememberedSetCounted(const PictureCatalog::Entry &entry);
     void onBoardSizeChosen(BoardSize size);
     void onPauseChosen();
 
@@ -145,6 +146,8 @@ class MainWindow : public QMainWindow
     std::unique_ptr<BestTimesKeeper> m_bestTimes;
     QString m_platformName;
     bool m_shown = false;
+    // Whether the player has chosen a set in this run.
+    bool m_setChosen = false;
 };
 
 } // namespace velturine

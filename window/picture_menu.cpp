@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <QVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace velturine
@@ -26,15 +28,67 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
     m_menu->setObjectName(QStringLiteral("Pictures1"));
     m_group = new QActionGroup(this);
     m_group->setExclusive(true);
-    connect(m_menu, &QMenu::aboutToShow, this, [this] { fill(m_catalog.entries()); });
+    connect(m_menu, &QMenu::aboutToShow, this, [this] {
+        fillKnown();
+        scan();
+    });
     fill(m_catalog.shippedEntries());
+    // Counted from the start, in the background, so that the menu's first
+    // opening already lists them.
+    scan();
 }
 
 void PictureMenu::setPlayerRoots(const QStringList &roots)
 {
     m_playerRoots = roots;
     m_catalog = PictureCatalog(m_catalog.ownFolder(), m_catalog.shippedRoot(), m_playerRoots);
-    fill(m_catalog.entries());
+    m_players.clear();
+    fillKnown();
+    scan();
+}
+
+void PictureMenu::fillKnown()
+{
+    std::vector<PictureCatalog::Entry> sets = m_catalog.shippedEntries();
+    sets.insert(sets.end(), m_players.begin(), m_players.end());
+    fill(sets);
+}
+
+void PictureMenu::scan()
+{
+    m_scan.start(m_catalog, [this](const std::vector<PictureCatalog::Entry> &sets, bool) {
+        // On the scanning thread: the menu hears of it in its own.
+        QMetaObject::invokeMethod(
+            this,
+            [this, sets] {
+                // Unchanged, the menu is left alone: the player may be in it.
+                const auto same = [](const PictureCatalog::Entry &a,
+                                     const PictureCatalog::Entry &b) {
+                    return a.key == b.key && a.name == b.name &&
+                           a.pictureCount == b.pictureCount;
+                };
+                const bool changed = !std::equal(sets.begin(), sets.end(), m_players.begin(),
+                                                 m_players.end(), same);
+                m_players = sets;
+                if (changed)
+                    fillKnown();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureMenu::countInBackground(const QString &folder)
+{
+    m_count.start(
+        m_catalog,
+        [this](const std::vector<PictureCatalog::Entry> &sets, bool done) {
+            if (!done || sets.empty())
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, entry = sets.front()] { Q_EMIT setCounted(entry); },
+                Qt::QueuedConnection);
+        },
+        folder);
 }
 
 void PictureMenu::setFolderOpener(FolderOpener opener)
@@ -50,6 +104,11 @@ void PictureMenu::setInPlay(const QString &key)
 
 void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
 {
+    // Filled again while it is open, the menu keeps the entry the player is on.
+    const QAction *active = m_menu->activeAction();
+    const QVariant activeKey = active ? active->data() : QVariant();
+    const QString activeName = active ? active->objectName() : QString();
+    const bool hadActive = active != nullptr;
     // The menu owns its entries: clearing it deletes them, and each leaves the group.
     m_menu->clear();
     bool players = false;
@@ -62,19 +121,26 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
         // A folder name is shown as it is: an "&" in it is no access key.
         QString text = player ? QString(entry.name).replace(QLatin1Char('&'), QStringLiteral("&&"))
                               : entry.name;
-        if (!entry.usable())
+        if (player && entry.pictureCount < 0)
+            text += tr(" (counting pictures...)");
+        else if (!entry.usable())
             text += QStringLiteral(" (needs at least %1 pictures)").arg(PictureSet::kMinimumCount);
         QAction *action = m_menu->addAction(text);
         action->setCheckable(true);
         action->setEnabled(entry.usable());
         action->setChecked(entry.key == m_inPlay);
         action->setData(entry.key);
-        if (!entry.usable())
+        if (!entry.usable() && entry.pictureCount >= 0)
             action->setToolTip(QStringLiteral("This folder needs at least %1 pictures")
                                    .arg(PictureSet::kMinimumCount));
         m_group->addAction(action);
         connect(action, &QAction::triggered, this, [this, entry] {
-            Q_EMIT setChosen(entry);
+            // As the latest count found it, which the menu may not show when
+            // only the files changed.
+            const auto latest =
+                std::find_if(m_players.begin(), m_players.end(),
+                             [&entry](const PictureCatalog::Entry &e) { return e.key == entry.key; });
+            Q_EMIT setChosen(latest != m_players.end() ? *latest : entry);
             // The mark follows the set in play, also when the chosen one failed to open.
             markInPlay();
         });
@@ -83,6 +149,14 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
     QAction *open = m_menu->addAction(QStringLiteral("Open Pictures Folder"));
     open->setObjectName(QStringLiteral("OpenPicturesFolder1"));
     connect(open, &QAction::triggered, this, &PictureMenu::openFolderChosen);
+    if (hadActive && m_menu->isVisible()) {
+        const QList<QAction *> actions = m_menu->actions();
+        for (QAction *action : actions)
+            if (!action->isSeparator() &&
+                (activeKey.isValid() ? action->data() == activeKey
+                                     : action->objectName() == activeName))
+                m_menu->setActiveAction(action);
+    }
 }
 
 void PictureMenu::markInPlay()

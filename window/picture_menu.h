@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pictures/background_scan.h"
 #include "pictures/picture_catalog.h"
 
 #include <QObject>
@@ -22,7 +23,9 @@ namespace velturine
 /// others shipped with it, the player's folders), which one is in play, and
 /// "Open Pictures Folder". The player's folders are looked at only when the
 /// menu opens, never on the way to the first frame, and afresh each time, so
-/// that folders added meanwhile show up.
+/// that folders added meanwhile show up. They are looked at in the
+/// background: the menu opens at once with what is known, a folder still
+/// being counted says so, and the menu fills in as the counts come.
 class PictureMenu : public QObject
 {
     Q_OBJECT
@@ -50,15 +53,22 @@ class PictureMenu : public QObject
     /// Creates the player's folder if needed and hands it to the desktop;
     /// throws Error when it cannot be created.
     void openPlayerFolder();
+    /// Counts the pictures of the player's folder `folder` in the background;
+    /// setCounted() tells the result, unless the folder is gone.
+    void countInBackground(const QString &folder);
 
   Q_SIGNALS:
     /// The player chose the set `entry`.
     void setChosen(const velturine::PictureCatalog::Entry &entry);
     /// The player chose "Open Pictures Folder".
     void openFolderChosen();
+    /// The player's set `entry`, asked for with countInBackground(), is counted.
+    void setCounted(const velturine::PictureCatalog::Entry &entry);
 
   private:
     void fill(const std::vector<PictureCatalog::Entry> &sets);
+    void fillKnown();
+    void scan();
     void markInPlay();
 
     PictureCatalog m_catalog;
@@ -67,6 +77,10 @@ class PictureMenu : public QObject
     FolderOpener m_openFolder;
     QMenu *m_menu = nullptr;
     QActionGroup *m_group = nullptr;
+    // The player's sets as the last scan found them, counted or being counted.
+    std::vector<PictureCatalog::Entry> m_players;
+    BackgroundScan m_scan;
+    BackgroundScan m_count;
 };
 
 } // namespace velturine

@@ -5,6 +5,8 @@
 #include "dialogs/dialogs.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#include "latency_probe.h"
+#include "pictures/background_scan.h"
 #include "pictures/picture_set.h"
 #include "scores/score_file.h"
 #include "session_end.h"
@@ -60,15 +62,19 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
             }
         });
     }
+    // For the tests: how long the window's thread ever leaves its events waiting.
+    std::unique_ptr<LatencyProbe> probe(LatencyProbe::fromEnvironment(nullptr));
     window->show();
     const int code = QApplication::exec();
     if (sessionEnd)
         sessionEnd->setSaveSettings({});
+    probe.reset();
     window.reset();
     // Everything is saved by now. A picture still decoding in the background
     // (a huge or slow one) is abandoned rather than waited for: the program
     // then ends at once, before anything the decoder may use is torn down.
-    if (!PictureSet::backgroundDecodingSettles(std::chrono::milliseconds(300))) {
+    if (!PictureSet::backgroundDecodingSettles(std::chrono::milliseconds(300)) ||
+        !BackgroundScan::settles(std::chrono::milliseconds(200))) {
         std::fflush(nullptr);
         std::_Exit(code);
     }

@@ -67,10 +67,17 @@ class BoardSizesTest : public QObject
     {
         auto *menu = child<QMenu>(QStringLiteral("Pictures1"));
         Q_EMIT menu->aboutToShow();
-        for (QAction *entry : menu->actions())
-            if (entry->text() == text)
-                return entry;
-        qFatal("no picture set %s", qPrintable(text));
+        // The player's folders are counted in the background.
+        QAction *found = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QAction *entry : menu->actions())
+                if (entry->text() == text)
+                    found = entry;
+            return found != nullptr;
+        });
+        if (!found)
+            qFatal("no picture set %s", qPrintable(text));
+        return found;
     }
 
   private Q_SLOTS:

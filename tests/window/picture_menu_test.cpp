@@ -67,12 +67,27 @@ class PictureMenuTest : public QObject
         return windowtest::child<QMenu>(&window, QStringLiteral("Pictures1"));
     }
 
+    // The entry of `text`, once the background count of the player's folders lists it.
     static QAction *entry(MainWindow &window, const QString &text)
     {
-        for (QAction *action : picturesMenu(window)->actions())
-            if (action->text() == text)
-                return action;
-        qFatal("no entry %s", qPrintable(text));
+        QAction *found = nullptr;
+        (void)QTest::qWaitFor([&] {
+            for (QAction *action : picturesMenu(window)->actions())
+                if (action->text() == text)
+                    found = action;
+            return found != nullptr;
+        });
+        if (!found)
+            qFatal("no entry %s", qPrintable(text));
+        return found;
+    }
+
+    static QStringList texts(QMenu *menu)
+    {
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
     }
 
     // The colour index every tile shows, or -1 when they differ or show
@@ -131,15 +146,13 @@ class PictureMenuTest : public QObject
         auto window = makeWindow(false);
         QMenu *menu = picturesMenu(*window);
         Q_EMIT menu->aboutToShow();
-        QStringList texts;
+        // Open at once with what is known, then filled in as the folders are counted.
+        QTRY_COMPARE(texts(menu),
+                     (QStringList{"Photos", "Animals", "Food", "-", "Colours",
+                                  "Few (needs at least 8 pictures)", "-", "Open Pictures Folder"}));
         int checked = 0;
-        for (QAction *action : menu->actions()) {
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (QAction *action : menu->actions())
             checked += action->isChecked();
-        }
-        QCOMPARE(texts,
-                 (QStringList{"Photos", "Animals", "Food", "-", "Colours",
-                              "Few (needs at least 8 pictures)", "-", "Open Pictures Folder"}));
         QCOMPARE(checked, 1);
         QVERIFY(entry(*window, QStringLiteral("Photos"))->isChecked());
         QAction *few = entry(*window, QStringLiteral("Few (needs at least 8 pictures)"));
@@ -206,8 +219,10 @@ class PictureMenuTest : public QObject
         const QStringList dialogs =
             windowtest::answerDialogs([&] { showAndWaitForTheShuffle(*window); });
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
-        QCOMPARE(window->pictureSetKey(), inPlay);
+        // A player's folder is counted in the background, then dealt.
+        QTRY_COMPARE(window->pictureSetKey(), inPlay);
         Q_EMIT picturesMenu(*window)->aboutToShow();
+        QTRY_VERIFY(!texts(picturesMenu(*window)).join(QString()).contains(QStringLiteral("counting")));
         int checked = 0;
         for (QAction *action : picturesMenu(*window)->actions())
             if (action->isChecked()) {

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "background_scan.h"
+
+#include "folder_scan.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace velturine
+{
+
+namespace
+{
+
+// The scanning thread: one for the program, fed whole scans, never joined.
+// Its state is allocated once and never freed, so nothing it uses is torn
+// down under it when the program ends.
+class ScanThread
+{
+  public:
+    static ScanThread &instance()
+    {
+        static ScanThread *const thread = [] {
+            auto *created = new ScanThread;
+            std::thread([created] { created->run(); }).detach();
+            s_started = true;
+            return created;
+        }();
+        return *thread;
+    }
+    static bool started() { return s_started; }
+
+    void post(std::function<void()> job)
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        m_wake.notify_one();
+    }
+
+    bool settles(std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_idle.wait_for(lock, limit, [this] { return !m_busy && m_jobs.empty(); });
+    }
+
+  private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_busy = false;
+                m_idle.notify_all();
+                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+                m_busy = true;
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_busy = true;
+    static inline std::atomic<bool> s_started = false;
+};
+
+// When a folder's listing last changed: a picture added, removed or renamed.
+qint64 stampOf(const QString &folder)
+{
+    return QFileInfo(folder).lastModified().toMSecsSinceEpoch();
+}
+
+} // namespace
+
+// What one menu's scans share with the scanning thread: the counts so far
+// and the handler of the scan in progress.
+class BackgroundScan::State
+{
+  public:
+    struct Counted {
+        qint64 stamp = 0;
+        QStringList pictures;
+    };
+
+    /// Starts a new scan; the one before, if any, stops at its next folder.
+    quint64 begin(Handler handler)
+    {
+        std::lock_guard lock(m_mutex);
+        m_handler = std::move(handler);
+        return ++m_scan;
+    }
+
+    bool current(quint64 scan) const
+    {
+        std::lock_guard lock(m_mutex);
+        return scan == m_scan;
+    }
+
+    void tell(quint64 scan, const std::vector<PictureCatalog::Entry> &sets, bool done)
+    {
+        // Told under the lock, so that a menu being destroyed is never told.
+        std::lock_guard lock(m_mutex);
+        if (scan == m_scan && m_handler)
+            m_handler(sets, done);
+    }
+
+    std::optional<Counted> known(const QString &folder, qint64 stamp) const
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_counted.find(folder);
+        if (found == m_counted.end() || found->second.stamp != stamp)
+            return std::nullopt;
+        return found->second;
+    }
+
+    void remember(const QString &folder, Counted counted)
+    {
+        std::lock_guard lock(m_mutex);
+        m_counted[folder] = std::move(counted);
+    }
+
+    void cancel()
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_scan;
+        m_handler = nullptr;
+    }
+
+  private:
+    mutable std::mutex m_mutex;
+    Handler m_handler;
+    quint64 m_scan = 0;
+    std::map<QString, Counted> m_counted;
+};
+
+BackgroundScan::BackgroundScan() : m_state(std::make_shared<State>()) {}
+
+BackgroundScan::~BackgroundScan()
+{
+    m_state->cancel();
+}
+
+void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
+                           const QString &onlyFolder)
+{
+    const quint64 scan = m_state->begin(std::move(handler));
+    ScanThread::instance().post([state = m_state, scan, catalog, onlyFolder] {
+        std::vector<PictureCatalog::Entry> sets;
+        if (onlyFolder.isEmpty()) {
+            sets = catalog.playerFolders();
+        } else if (QFileInfo(onlyFolder).isDir()) {
+            sets.push_back(PictureCatalog::Entry{PictureCatalog::Kind::Player, onlyFolder,
+                                                 QFileInfo(onlyFolder).fileName(), onlyFolder,
+                                                 -1, {}});
+        }
+        // What is known already comes at once; the rest as it is counted.
+        std::vector<std::size_t> toCount;
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            if (const auto known = state->known(sets[i].folder, stampOf(sets[i].folder))) {
+                sets[i].pictureCount = static_cast<int>(known->pictures.size());
+                sets[i].pictures = known->pictures;
+            } else {
+                toCount.push_back(i);
+            }
+        }
+        state->tell(scan, sets, toCount.empty());
+        for (std::size_t n = 0; n < toCount.size(); ++n) {
+            if (!state->current(scan))
+                return;
+            PictureCatalog::Entry &set = sets[toCount[n]];
+            const qint64 stamp = stampOf(set.folder);
+            set.pictures = FolderScan::pictures(set.folder);
+            set.pictureCount = static_cast<int>(set.pictures.size());
+            state->remember(set.folder, State::Counted{stamp, set.pictures});
+            state->tell(scan, sets, n + 1 == toCount.size());
+        }
+    });
+}
+
+bool BackgroundScan::settles(std::chrono::milliseconds limit)
+{
+    return !ScanThread::started() || ScanThread::instance().settles(limit);
+}
+
+} // namespace velturine

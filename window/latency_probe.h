@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace velturine
+{
+
+/// Measures how long the window's thread leaves its event loop unattended: a
+/// timer asks to run every 10 ms, and the longest gap between two of its runs
+/// is the longest the window could not answer a click or repaint. For the
+/// tests, which turn it on with VELTURINE_LATENCY_PROBE naming a file; it
+/// writes "longest-gap-ms <n>" there every second and when it is destroyed.
+class LatencyProbe : public QObject
+{
+    Q_OBJECT
+
+  public:
+    /// A probe writing to `file`, started at once.
+    explicit LatencyProbe(QString file, QObject *parent = nullptr);
+    ~LatencyProbe() override;
+
+    /// A probe when the environment asks for one, else none.
+    static LatencyProbe *fromEnvironment(QObject *parent);
+
+  private:
+    void tick();
+    void write() const;
+
+    QString m_file;
+    QTimer *m_timer = nullptr;
+    QElapsedTimer m_sinceTick;
+    QElapsedTimer m_sinceWrite;
+    qint64 m_longest = 0;
+};
+
+} // namespace velturine
