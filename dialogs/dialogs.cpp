@@ -54,16 +54,36 @@ void showerror(const QString &message)
     showMessage(MessageDialog::Kind::Error, message);
 }
 
-QString inputtext(const QString &caption, const QString &prompt, const QString &initial)
+namespace
+{
+
+// Runs a text prompt; `answer` takes the typed text as the dialog accepts,
+// while it surely still exists.
+PlaceNameAnswer runPrompt(const QString &caption, const QString &prompt, const QString &initial,
+                          InputDialog::Extra extra)
 {
     QWidget *active = QApplication::activeWindow();
-    auto *dialog = new InputDialog(caption, prompt, initial, active);
-    QString answer = initial;
-    // Read the text as the dialog accepts, while it surely still exists.
-    QObject::connect(dialog, &QDialog::accepted, dialog,
-                     [&answer, dialog] { answer = dialog->text(); });
+    auto *dialog = new InputDialog(caption, prompt, initial, active, extra);
+    PlaceNameAnswer answer{initial, false};
+    QObject::connect(dialog, &QDialog::accepted, dialog, [&answer, dialog] {
+        answer.name = dialog->text();
+        answer.showBestTimes = dialog->bestTimesChosen();
+    });
     runModal(dialog, active);
     return answer;
+}
+
+} // namespace
+
+QString inputtext(const QString &caption, const QString &prompt, const QString &initial)
+{
+    return runPrompt(caption, prompt, initial, InputDialog::Extra::None).name;
+}
+
+PlaceNameAnswer inputplacename(const QString &caption, const QString &prompt,
+                               const QString &initial)
+{
+    return runPrompt(caption, prompt, initial, InputDialog::Extra::BestTimes);
 }
 
 } // namespace velturine

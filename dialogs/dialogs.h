@@ -36,6 +36,17 @@ void showplainmessage(const QString &text);
 /// Text prompt: returns the typed text when confirmed, `initial` when cancelled.
 QString inputtext(const QString &caption, const QString &prompt, const QString &initial);
 
+/// How the name prompt of a place in the best times ended.
+struct PlaceNameAnswer {
+    QString name;               ///< the typed text when confirmed, `initial` when cancelled
+    bool showBestTimes = false; ///< confirmed with "Best Times..." rather than OK
+};
+
+/// Text prompt with a third button, "Best Times...", that confirms the name as
+/// OK does and asks for the Best Times dialog to follow.
+PlaceNameAnswer inputplacename(const QString &caption, const QString &prompt,
+                               const QString &initial);
+
 /// The application's error box: caption applicationTitle, stop icon, one OK button.
 /// The message is shown as given, so the caller adds its full stop.
 void showerror(const QString &message);
@@ -60,9 +71,11 @@ inline constexpr char errorDialog[] = "errorDialog";
 inline constexpr char bestTimesDialog[] = "bestTimesDialog";
 /// The QMessageBox of the Best Times dialog that asks before clearing a board.
 inline constexpr char resetConfirmation[] = "resetConfirmation";
-/// QPushButton "OK" in every dialog; "Cancel" in the text prompt only.
+/// QPushButton "OK" in every dialog; "Cancel" in the text prompt only;
+/// "Best Times..." in the prompt for a place in the best times only.
 inline constexpr char okButton[] = "okButton";
 inline constexpr char cancelButton[] = "cancelButton";
+inline constexpr char bestTimesButton[] = "bestTimesButton";
 /// QLabel with the message text (information box, plain message, error box).
 inline constexpr char messageLabel[] = "messageLabel";
 /// QLabel with the icon (information box and error box).

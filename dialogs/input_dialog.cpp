@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velturine
 {
 
 InputDialog::InputDialog(const QString &caption, const QString &prompt, const QString &initial,
-                         QWidget *parent)
+                         QWidget *parent, Extra extra)
     : ModalDialog(parent)
 {
     setObjectName(QLatin1String(dialognames::inputDialog));
@@ -44,15 +46,38 @@ InputDialog::InputDialog(const QString &caption, const QString &prompt, const QS
     const QSize button(units.across(12.5), units.down(1.75));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QLatin1String(dialognames::okButton));
-    ok->setGeometry(QRect(QPoint(units.across(9.5), units.down(5.125)), button));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QLatin1String(dialognames::cancelButton));
-    cancel->setGeometry(QRect(QPoint(units.across(23), units.down(5.125)), button));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const int buttonsTop = units.down(5.125);
 
-    setFixedSize(units.across(45), units.down(7.875));
-    setTabOrder(m_edit, ok);
+    if (extra == Extra::None) {
+        ok->setGeometry(QRect(QPoint(units.across(9.5), buttonsTop), button));
+        cancel->setGeometry(QRect(QPoint(units.across(23), buttonsTop), button));
+        setFixedSize(units.across(45), units.down(7.875));
+        setTabOrder(m_edit, ok);
+    } else {
+        // "Best Times..." at the left, OK and Cancel at the right; the
+        // prompt widens only if the button's text needs more room.
+        auto *bestTimes = new QPushButton(QStringLiteral("Best &Times..."), this);
+        bestTimes->setObjectName(QLatin1String(dialognames::bestTimesButton));
+        connect(bestTimes, &QPushButton::clicked, this, [this] {
+            m_bestTimesChosen = true;
+            accept();
+        });
+        const int margin = units.across(2);
+        const int gap = units.across(1.75);
+        const int bestWidth = std::max(button.width(), bestTimes->sizeHint().width());
+        const int width =
+            std::max(units.across(45), 2 * margin + bestWidth + 2 * gap + 2 * button.width());
+        bestTimes->setGeometry(margin, buttonsTop, bestWidth, button.height());
+        cancel->setGeometry(QRect(QPoint(width - margin - button.width(), buttonsTop), button));
+        ok->setGeometry(QRect(QPoint(cancel->x() - gap - button.width(), buttonsTop), button));
+        setFixedSize(width, units.down(7.875));
+        setTabOrder(m_edit, bestTimes);
+        setTabOrder(bestTimes, ok);
+    }
     setTabOrder(ok, cancel);
     m_edit->setFocus();
     setKeyButtons(ok, cancel);

@@ -109,26 +109,30 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
     const std::string date =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     scores::Entry entry{defaultName(), seconds, moves, m_pictures.toStdString(), date};
+    bool showTimes = false;
     // The classic board asks for a name only for its top record, and that was
     // asked already; the other boards ask when a finish enters their table.
     if (!(m_board == kClassicBoard)) {
         if (m_file.book().placeFor(key(), seconds, moves, date)) {
-            const QString typed =
-                inputtext(QStringLiteral("Best times"), QStringLiteral("Player name"),
-                          QString::fromStdString(entry.name))
-                    .trimmed();
+            const PlaceNameAnswer answer =
+                inputplacename(QStringLiteral("Best times"), QStringLiteral("Player name"),
+                               QString::fromStdString(entry.name));
+            const QString typed = answer.name.trimmed();
             if (!typed.isEmpty()) {
                 entry.name = typed.toStdString();
                 nameGiven(entry.name);
             }
+            showTimes = answer.showBestTimes;
         } else {
             showplainmessage(QStringLiteral("Finished in %1 with %2 moves.")
                                  .arg(QString::fromStdString(clockText(seconds)))
                                  .arg(moves));
         }
     }
-    m_file.gameFinished(key(), entry);
+    const std::optional<int> place = m_file.gameFinished(key(), entry);
     save();
+    if (showTimes)
+        showDialog(place);
 }
 
 void BestTimesKeeper::gameGivenUp(int seconds)

@@ -26,13 +26,14 @@ namespace names = velturine::dialognames;
 namespace
 {
 
-enum class Kind { Information, Plain, Error, Input };
+enum class Kind { Information, Plain, Error, Input, PlaceInput };
 
 // What one opened dialog gave back.
 struct Outcome {
     int finishedCode = -1; // QDialog's own result, also for the dialogs that return none
     DialogResult result = DialogResult::Cancel;
     QString answer;
+    bool showBestTimes = false; // the prompt for a place was confirmed with "Best Times..."
     bool sawDialog = false;
 };
 
@@ -46,6 +47,7 @@ QString objectNameOf(Kind kind)
     case Kind::Error:
         return names::errorDialog;
     case Kind::Input:
+    case Kind::PlaceInput:
         break;
     }
     return names::inputDialog;
@@ -83,6 +85,13 @@ Outcome openDialog(Kind kind, const QString &text, const std::function<void(QDia
         outcome.answer =
             inputtext(QStringLiteral("Top score"), QStringLiteral("Player name"), text);
         break;
+    case Kind::PlaceInput: {
+        const PlaceNameAnswer answer =
+            inputplacename(QStringLiteral("Best times"), QStringLiteral("Player name"), text);
+        outcome.answer = answer.name;
+        outcome.showBestTimes = answer.showBestTimes;
+        break;
+    }
     }
     return outcome;
 }
@@ -117,6 +126,8 @@ enum class Act {
     ShiftEscape,
     CtrlEscape,
     AltEscape,
+    ClickBestTimes, // the prompt for a place in the best times only
+    AltT,
 };
 
 void act(QDialog *dialog, Act how)
@@ -159,6 +170,11 @@ void act(QDialog *dialog, Act how)
         return press(dialog, Qt::Key_Escape, Qt::ControlModifier);
     case Act::AltEscape:
         return press(dialog, Qt::Key_Escape, Qt::AltModifier);
+    case Act::ClickBestTimes:
+        return QTest::mouseClick(child<QPushButton>(dialog, names::bestTimesButton),
+                                 Qt::LeftButton);
+    case Act::AltT:
+        return press(dialog, Qt::Key_T, Qt::AltModifier);
     }
 }
 
@@ -191,10 +207,13 @@ class DialogsTest : public QObject
     void promptHoldsAtMost255Characters_data();
     void promptHoldsAtMost255Characters();
     void promptSizeDoesNotDependOnTexts();
+    void placePromptSaysWhichButtonConfirmed_data();
+    void placePromptSaysWhichButtonConfirmed();
 
     void lineFeedInRecordMessageStartsSecondLine();
     void longMessageWrapsAndBoxGrowsTaller();
     void longWordWidensBox();
+    void wordWiderThanScreenBreaksWithinIt();
     void tabsAreExpanded();
     void dialogOpensCentredByOuterSize_data();
     void dialogOpensCentredByOuterSize();
@@ -233,6 +252,8 @@ void DialogsTest::eachDialogShowsItsCaptionIconAndButtons_data()
     QTest::newRow("plain message") << Kind::Plain << "Velturine 1.0" << false << ok;
     QTest::newRow("error box") << Kind::Error << "Velturine 1.0" << true << ok;
     QTest::newRow("prompt") << Kind::Input << "Top score" << false << QStringList{"OK", "Cancel"};
+    QTest::newRow("prompt for a place") << Kind::PlaceInput << "Best times" << false
+                                        << QStringList{"OK", "Cancel", "Best &Times..."};
 }
 
 void DialogsTest::eachDialogShowsItsCaptionIconAndButtons()
@@ -261,7 +282,7 @@ void DialogsTest::eachDialogShowsItsCaptionIconAndButtons()
             QVERIFY(icon->geometry().right() <
                     child<QLabel>(dialog, names::messageLabel)->geometry().left());
         }
-        if (kind == Kind::Input) {
+        if (kind == Kind::Input || kind == Kind::PlaceInput) {
             QCOMPARE(child<QLabel>(dialog, names::promptLabel)->text(), "Player name");
             auto *edit = child<QLineEdit>(dialog, names::nameEdit);
             QCOMPARE(edit->text(), "Try it again !");
@@ -457,6 +478,42 @@ void DialogsTest::promptSizeDoesNotDependOnTexts()
     QCOMPARE(longTexts, shortTexts);
 }
 
+void DialogsTest::placePromptSaysWhichButtonConfirmed_data()
+{
+    QTest::addColumn<Act>("how");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("showBestTimes");
+    QTest::newRow("Enter: OK") << Act::Enter << "Ana" << false;
+    QTest::newRow("click on Best Times") << Act::ClickBestTimes << "Ana" << true;
+    QTest::newRow("Alt+T") << Act::AltT << "Ana" << true;
+    QTest::newRow("Escape keeps the initial name") << Act::Escape << "Bo" << false;
+}
+
+// Catches a "Best Times..." that drops the typed name or is not told apart
+// from OK, and buttons that overlap or leave the prompt.
+void DialogsTest::placePromptSaysWhichButtonConfirmed()
+{
+    QFETCH(Act, how);
+    QFETCH(QString, expected);
+    QFETCH(bool, showBestTimes);
+
+    const Outcome outcome = openDialog(Kind::PlaceInput, "Bo", [&](QDialog *dialog) {
+        QList<QRect> buttons;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            QVERIFY(dialog->rect().contains(button->geometry()));
+            QVERIFY(button->width() >= button->sizeHint().width());
+            for (const QRect &other : buttons)
+                QVERIFY(!other.intersects(button->geometry()));
+            buttons << button->geometry();
+        }
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Ana"));
+        act(dialog, how);
+    });
+    QVERIFY(outcome.sawDialog);
+    QCOMPARE(outcome.answer, expected);
+    QCOMPARE(outcome.showBestTimes, showBestTimes);
+}
+
 void DialogsTest::lineFeedInRecordMessageStartsSecondLine()
 {
     // The top record message: the name begins a second line.
@@ -532,6 +589,42 @@ void DialogsTest::longWordWidensBox()
     QVERIFY2(qAbs(block.width() - wordWidth) <= 1, qPrintable(QString::number(wordWidth)));
     QCOMPARE(block.height(), 3 * lineHeight);
     QVERIFY(box.width() > wordWidth);
+}
+
+// Catches a name without blanks, as long as a record holder's may be, that
+// pushes the box and its OK button off the screen, or a broken word that is
+// cut short instead of going on over the following lines.
+void DialogsTest::wordWiderThanScreenBreaksWithinIt()
+{
+    const QString word(2046, 'W');
+    QSize box;
+    QRect button;
+    int wordWidth = 0;
+    int lineHeight = 0;
+    QImage text;
+    QColor background;
+    openDialog(Kind::Information, "New record 14 seconds by " + word, [&](QDialog *dialog) {
+        auto *label = child<QLabel>(dialog, names::messageLabel);
+        background = label->palette().color(label->backgroundRole());
+        wordWidth = label->fontMetrics().horizontalAdvance(word);
+        lineHeight = label->fontMetrics().height();
+        text = label->grab().toImage();
+        box = dialog->size();
+        button = child<QPushButton>(dialog, names::okButton)->geometry();
+        press(dialog, Qt::Key_Return);
+    });
+    QVERIFY(box.width() < primaryScreen().width());
+    QVERIFY(QRect(QPoint(0, 0), box).contains(button));
+    // Every piece of the word has its line: as many lines as its width needs.
+    const int lines = text.height() / lineHeight;
+    QVERIFY2(lines >= 1 + (wordWidth + text.width() - 1) / text.width(),
+             qPrintable(QStringLiteral("%1 lines of %2 px").arg(lines).arg(text.width())));
+    // ...and the last of them is drawn.
+    bool inked = false;
+    for (int y = text.height() - lineHeight; y < text.height() && !inked; ++y)
+        for (int x = 0; x < text.width() && !inked; ++x)
+            inked = text.pixelColor(x, y) != background;
+    QVERIFY(inked);
 }
 
 void DialogsTest::tabsAreExpanded()

@@ -22,9 +22,9 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_bus import AccessibilityBus  # noqa: E402
 from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
                       wait_for)
 
@@ -32,14 +32,12 @@ TITLE = "Velturine 1.0"
 COLUMNS, ROWS = 4, 3
 PLACES = [f"Row {r}, column {c}" for r in range(1, ROWS + 1) for c in range(1, COLUMNS + 1)]
 CLOCK = re.compile(r"\d\d seconds")
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 APPEAR = 30.0     # the ASan build on a loaded machine starts slowly
 SLACK = 15.0
 SHUFFLE = 3.0     # the first shuffle lasts about a second
 WATCHDOG = 230    # within the test's own limit of 240
 
 pyatspi = None    # imported once the accessibility bus runs: importing it connects
-GLib = None
 
 
 class Driver:
@@ -53,6 +51,7 @@ class Driver:
         os.mkdir(self.config)
         os.mkdir(self.runtime, 0o700)
         self.session = None
+        self.bus = None
         self.process = None
         self.app = None
         self.frame = None
@@ -72,10 +71,7 @@ class Driver:
             raise Failure(f"the program ended early with code {self.process.returncode}")
 
     def pump(self):
-        """Delivers the accessibility events that have arrived."""
-        context = GLib.MainContext.default()
-        while context.pending():
-            context.iteration(False)
+        self.bus.pump()
 
     def wait(self, what, probe, timeout=SLACK):
         def step():
@@ -86,11 +82,7 @@ class Driver:
 
     def idle(self, seconds):
         """Waits, taking the events as they come."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            self.pump()
-            self.check_alive()
-            time.sleep(0.02)
+        self.bus.idle(seconds, self.check_alive)
 
     def heard(self, event):
         # The event carries no text: the label's name is read as it is delivered.
@@ -100,33 +92,10 @@ class Driver:
 
     def start_bus(self):
         """A private session bus, and the accessibility bus on it."""
-        global pyatspi, GLib
-        address = "unix:path=" + os.path.join(self.runtime, "session-bus")
-        self.session.start(["dbus-daemon", "--session", "--nofork", "--address=" + address],
-                           self.session.env, "session-bus.log")
-        # This driver talks to the buses too: to ours only. libatspi looks for
-        # the accessibility bus on the X display first: ours, not the caller's.
-        for env in (os.environ, self.session.env):
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
-            env["DISPLAY"] = self.session.env["DISPLAY"]
-            env.pop("AT_SPI_BUS_ADDRESS", None)
-
-        def owned(name):
-            out = subprocess.run(
-                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
-                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=10).stdout
-            return "boolean true" in out
-        wait_for("the private session bus", lambda: owned("org.freedesktop.DBus"), SLACK, 0.05)
-        # Its socket goes to the runtime folder: the test's own, not the home's.
-        self.session.start([BUS_LAUNCHER, "--launch-immediately"],
-                           dict(self.session.env, XDG_RUNTIME_DIR=self.runtime), "at-spi-bus.log")
-        # Asked for before it runs, the bus would be started a second time by activation.
-        wait_for("the accessibility bus launcher on the session bus",
-                 lambda: owned("org.a11y.Bus"), SLACK, 0.05)
-        import pyatspi as atspi
-        from gi.repository import GLib as glib
-        pyatspi, GLib = atspi, glib
+        global pyatspi
+        self.bus = AccessibilityBus(self.session, self.runtime)
+        self.bus.start()
+        pyatspi = self.bus.pyatspi
         # Listened for before the program starts, so that its bridge sends them.
         pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
 
@@ -141,22 +110,14 @@ class Driver:
         self.note(f"found the frame {TITLE!r} on the accessibility desktop")
 
     def find_frame(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None or app.childCount == 0:
-                continue
-            for child in app:
-                if child is not None and child.getRole() == pyatspi.ROLE_FRAME and \
-                        child.name == TITLE:
-                    self.app = app
-                    return child
-        return None
+        found = self.bus.find_frame(TITLE)
+        if not found:
+            return None
+        self.app, frame = found
+        return frame
 
     def descendants(self, node):
-        for child in node:
-            if child is not None:
-                yield child
-                yield from self.descendants(child)
+        return self.bus.descendants(node)
 
     def find_controls(self):
         buttons, labels = {}, []
@@ -268,18 +229,10 @@ class Driver:
         self.note(f"the clock stood at {stopped!r} after the win")
 
     def press_action(self, node, what):
-        action = node.queryAction()
-        names = [action.getName(i).lower() for i in range(action.nActions)]
-        if "press" not in names:
-            raise Failure(f"{what} offers no Press action, only {names}")
-        action.doAction(names.index("press"))
+        self.bus.press(node, what)
 
     def dialog(self, title):
-        for child in self.app:
-            if child is not None and child.name == title and child.getRole() in (
-                    pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                return child
-        return None
+        return self.bus.dialog(self.app, title)
 
     def confirm(self, title, text):
         """Presses OK in the dialog `title`, which must say `text`, through the bus."""

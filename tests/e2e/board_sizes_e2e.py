@@ -8,9 +8,12 @@ One run with a private configuration: the Huge board chosen from the Game menu
 with the keyboard, the window grown to six columns and six rows and whole on a
 1024 x 768 screen, a whole game of eighteen pairs played by clicking tiles and
 comparing their pixels, no record dialog at the win but a name asked for the
-board's best times, and after Alt+F4 the chosen board in the record file and
-the entry in the best times file. A second run opens on the Huge board and
-shows the Best Times dialog from the keyboard.
+board's best times, confirmed with the prompt's "Best Times..." button, which
+opens the Best Times dialog; after Alt+F4 the chosen board in the record file
+and the entry in the best times file. A second run opens on the Huge board and
+shows the Best Times dialog from the keyboard. With VELTURINE_E2E_ATSPI=1 the
+program also runs on a private accessibility bus, and the second run reads the
+entry in the dialog's table as a screen reader does.
 On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
@@ -20,6 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_bus import AccessibilityBus  # noqa: E402
 from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
                       wait_for)
 
@@ -31,6 +35,7 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 542 + 136 * (COLUMNS - 4), 377 + 104 * (ROWS - 3)
 INNER_WIDTH, INNER_HEIGHT = 109, 79
 SLACK = 15.0      # generous: a repaint under AddressSanitizer on a loaded machine is slow
 WATCHDOG = 290
+READ_BY_BUS = os.environ.get("VELTURINE_E2E_ATSPI") == "1"
 
 
 def inner_origin(tile):
@@ -50,9 +55,11 @@ class Driver:
         os.mkdir(self.config)
         os.mkdir(self.runtime, 0o700)
         self.session = None
+        self.bus = None
         self.process = None
         self.window = None
         self.origin = None
+        self.entry = None       # the finish's line in the best times file, split at tabs
 
     def note(self, text):
         print(text, flush=True)
@@ -61,9 +68,15 @@ class Driver:
         if self.process.poll() is not None:
             raise Failure(f"the program ended early with code {self.process.returncode}")
 
+    def start_bus(self):
+        self.bus = AccessibilityBus(self.session, self.runtime)
+        self.bus.start()
+
     def start(self, name="run1", width=542):
         env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        if self.bus:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.pop("QT_SCALE_FACTOR", None)
         self.process = self.session.start([self.executable], env, f"{name}.log")
         ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
@@ -178,8 +191,19 @@ class Driver:
                           0.05)[0]
         self.session.xdotool("windowactivate", "--sync", prompt)
         self.session.xdotool("type", "--delay", "30", "Ana Maria")
-        self.session.xdotool("key", "Return")
-        wait_for("the prompt to close", lambda: not self.session.windows("Best times"), SLACK, 0.05)
+        # "Best Times..." confirms the name as OK does, then shows the table.
+        # (xdotool matches titles without regard to case: the prompt is told
+        # from the dialog by its window.)
+        self.session.xdotool("key", "alt+t")
+        wait_for("the prompt to close", lambda: prompt not in self.session.windows("Best times"),
+                 SLACK, 0.05)
+        dialog = wait_for("the Best Times dialog after the prompt",
+                          lambda: self.check_alive() or self.session.windows("Best Times"),
+                          SLACK, 0.05)[0]
+        self.session.xdotool("windowactivate", "--sync", dialog)
+        self.session.xdotool("key", "Escape")
+        wait_for("the Best Times dialog to close", lambda: not self.session.windows("Best Times"),
+                 SLACK, 0.05)
         wait_for("the blink of the win to end on dark blue",
                  lambda: self.grab().pixel(self.origin[0] + 2, self.origin[1] + 2) == BLUE, SLACK)
         time.sleep(1.0)
@@ -208,7 +232,8 @@ class Driver:
                    if line.startswith("best\t") and line.endswith("\tAna Maria")]
         if len(entries) != 1:
             raise Failure(f"no one entry of Ana Maria in the best times file:\n{times}")
-        self.note(f"best times entry: {entries[0]}")
+        self.entry = entries[0]
+        self.note(f"best times entry: {self.entry}")
 
     def second_run(self):
         self.start("run2", CLIENT_WIDTH)
@@ -218,6 +243,8 @@ class Driver:
         self.session.xdotool("key", "t")
         dialog = wait_for("the Best Times dialog", lambda: self.check_alive() or
                           self.session.windows("Best Times"), SLACK, 0.05)[0]
+        if self.bus:
+            self.read_entry_in_dialog()
         self.session.xdotool("windowactivate", "--sync", dialog)
         self.session.xdotool("key", "Escape")
         wait_for("the Best Times dialog to close", lambda: not self.session.windows("Best Times"),
@@ -227,14 +254,39 @@ class Driver:
         if self.process.wait(30) != 0:
             raise Failure("run2: the program ended with an error")
 
+    def read_entry_in_dialog(self):
+        """Finds the finish's entry in the Best Times dialog's table, over the bus."""
+        atspi = self.bus.pyatspi
+
+        def table():
+            self.bus.pump()
+            self.check_alive()
+            found = self.bus.find_frame(TITLE)
+            dialog = found and self.bus.dialog(found[0], "Best Times")
+            if not dialog:
+                return None
+            tables = [n for n in self.bus.descendants(dialog) if n.getRole() == atspi.ROLE_TABLE]
+            return tables[0] if tables else None
+        rows = self.bus.table_rows(wait_for("the Best Times dialog's table on the bus", table,
+                                            SLACK, 0.05))
+        _, seconds, moves, pictures, date, name = self.entry
+        minutes, rest = divmod(int(seconds), 60)
+        time_text = f"{minutes:02d}:{rest:02d}" if minutes else f"{rest:02d} seconds"
+        expected = ["1", name, time_text, moves, pictures, date]
+        if rows != [expected]:
+            raise Failure(f"the Best Times dialog reads {rows}, not the one entry {expected}")
+        self.note(f"the Best Times dialog reads {rows}")
+
     def run(self):
+        steps = [self.start_bus] if READ_BY_BUS else []
         return run_in_session(self, "e2e board sizes",
-                              [self.start, self.choose_huge, self.settle_backs, self.play,
+                              steps + [self.start, self.choose_huge, self.settle_backs, self.play,
                                self.after_the_win, self.second_run])
 
     def report_failure(self, failure):
         report_failure(failure, self.session, self.artifacts, "boards-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, name) for name in ("run1.log", "run2.log")])
+                       [os.path.join(self.workdir, name)
+                        for name in ("run1.log", "run2.log", "at-spi-bus.log", "session-bus.log")])
 
 
 def main():

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,53 @@ class BestTimesTest : public QObject
         QCOMPARE(best[0].pictures, std::string("Animals"));
         QVERIFY(readAll(file()).contains("\tBea Ruiz"));
         QCOMPARE(keeper.defaultName(), std::string("Bea Ruiz"));
+    }
+
+    // Catches a "Best Times..." in the name prompt that loses the name, opens
+    // nothing, or opens the table without the new entry marked.
+    void theNamePromptLeadsToTheTableWithTheNewEntryMarked()
+    {
+        BestTimesKeeper keeper(file().toStdString());
+        keeper.setBoard(kMedium);
+        keeper.nameGiven("Ana");
+        for (const int seconds : {20, 40}) {
+            keeper.gameStarted();
+            answering(QStringLiteral("Ana"), [&] { keeper.gameFinished(seconds, 10); });
+        }
+        QStringList seen;
+        QString markedRow;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            seen << dialog->objectName();
+            if (auto *edit = dialog->findChild<QLineEdit *>(
+                    QString::fromLatin1(velturine::dialognames::nameEdit))) {
+                edit->setText(QStringLiteral("Bea"));
+                dialog
+                    ->findChild<QPushButton *>(
+                        QString::fromLatin1(velturine::dialognames::bestTimesButton))
+                    ->click();
+                return;
+            }
+            if (auto *table = dialog->findChild<QTableWidget *>(
+                    QString::fromLatin1(velturine::dialognames::bestTimesTable))) {
+                const int row = table->currentRow();
+                for (int c = 0; c < table->columnCount(); ++c)
+                    markedRow += table->item(row, c)->text() + u'|';
+            }
+            dialog->close();
+        });
+        poll.start();
+        keeper.gameStarted();
+        keeper.gameFinished(31, 12);
+        QCOMPARE(seen,
+                 (QStringList{QStringLiteral("inputDialog"), QStringLiteral("bestTimesDialog")}));
+        QVERIFY2(markedRow.startsWith(QStringLiteral("2|Bea|31 seconds|12|")),
+                 qPrintable(markedRow));
+        QVERIFY(readAll(file()).contains("\tBea"));
     }
 
     // Catches a finish outside a full table that enters it or passes unsaid.

@@ -1,0 +1,109 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A private session bus with the accessibility bus on it, for the end-to-end
+drivers that read the program as a screen reader does.
+
+The bus is started under an XSession (xsession.py); the driver itself then
+talks to that bus only. pyatspi is imported once the bus runs, since importing
+it connects.
+"""
+
+import os
+import subprocess
+import time
+
+from xsession import Failure, wait_for
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SLACK = 15.0
+
+
+class AccessibilityBus:
+    def __init__(self, session, runtime):
+        self.session = session
+        self.runtime = runtime
+        self.pyatspi = None
+        self.GLib = None
+
+    def start(self):
+        """Starts the buses; afterwards self.pyatspi is the imported module."""
+        address = "unix:path=" + os.path.join(self.runtime, "session-bus")
+        self.session.start(["dbus-daemon", "--session", "--nofork", "--address=" + address],
+                           self.session.env, "session-bus.log")
+        # This driver talks to the buses too: to ours only. libatspi looks for
+        # the accessibility bus on the X display first: ours, not the caller's.
+        for env in (os.environ, self.session.env):
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            env["DISPLAY"] = self.session.env["DISPLAY"]
+            env.pop("AT_SPI_BUS_ADDRESS", None)
+
+        def owned(name):
+            out = subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, timeout=10).stdout
+            return "boolean true" in out
+        wait_for("the private session bus", lambda: owned("org.freedesktop.DBus"), SLACK, 0.05)
+        # Its socket goes to the runtime folder: the test's own, not the home's.
+        self.session.start([BUS_LAUNCHER, "--launch-immediately"],
+                           dict(self.session.env, XDG_RUNTIME_DIR=self.runtime), "at-spi-bus.log")
+        # Asked for before it runs, the bus would be started a second time by activation.
+        wait_for("the accessibility bus launcher on the session bus",
+                 lambda: owned("org.a11y.Bus"), SLACK, 0.05)
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi, self.GLib = pyatspi, GLib
+
+    def pump(self):
+        """Delivers the accessibility events that have arrived."""
+        context = self.GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def find_frame(self, title):
+        """The application and its frame named `title`, or None."""
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None or app.childCount == 0:
+                continue
+            for child in app:
+                if child is not None and child.getRole() == self.pyatspi.ROLE_FRAME and \
+                        child.name == title:
+                    return app, child
+        return None
+
+    @staticmethod
+    def descendants(node):
+        for child in node:
+            if child is not None:
+                yield child
+                yield from AccessibilityBus.descendants(child)
+
+    def dialog(self, app, title):
+        """The application's open dialog named `title`, or None."""
+        for child in app:
+            if child is not None and child.name == title and child.getRole() in (
+                    self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
+                return child
+        return None
+
+    def table_rows(self, table):
+        """The texts of a table's cells, row by row, as a screen reader reads them."""
+        cells = table.queryTable()
+        return [[cells.getAccessibleAt(r, c).name for c in range(cells.nColumns)]
+                for r in range(cells.nRows)]
+
+    def press(self, node, what):
+        """Runs a control's Press action."""
+        action = node.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        if "press" not in names:
+            raise Failure(f"{what} offers no Press action, only {names}")
+        action.doAction(names.index("press"))
+
+    def idle(self, seconds, check=lambda: None):
+        """Waits, taking the events as they come."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.pump()
+            check()
+            time.sleep(0.02)
