@@ -68,11 +68,17 @@ MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent) : 
 
     // Wrapping at half the screen keeps a long message readable; the box grows
     // downwards instead, without limit.
-    const int wrapWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
-    const QSize block = message->blockSize(wrapWidth);
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    QSize block = message->blockSize(screenWidth / 2);
     const int side = units.across(2);
     const int top = units.down(1);
     const int textLeft = icon ? side + iconSize + units.across(2.5) : side;
+    // A single word wider than the screen (a name without blanks, say) would
+    // push the box and its button off the screen: such a word is broken at
+    // the screen's width, less the box's margins and a window frame's.
+    const int widest = screenWidth - textLeft - side - 2 * side;
+    if (block.width() > widest)
+        block = message->breakWordsAt(widest);
     const int contentHeight = icon ? std::max(iconSize, block.height()) : block.height();
     // A short text sits level with the middle of the icon.
     const int textTop = top + (contentHeight - block.height()) / 2;

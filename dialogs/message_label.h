@@ -3,6 +3,11 @@
 
 #include <QLabel>
 
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
 namespace velturine
 {
 
@@ -14,10 +19,14 @@ class MessageLabel : public QLabel
     Q_OBJECT
   public:
     MessageLabel(const QString &text, QWidget *parent);
+    ~MessageLabel() override;
 
     /// Size of the text block when wrapped at `wrapWidth` pixels; a single word
     /// wider than that makes the block wider.
     QSize blockSize(int wrapWidth) const;
+    /// From now on wraps at `width` pixels and breaks a word wider than that
+    /// inside the word; returns the size of the block.
+    QSize breakWordsAt(int width);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -25,6 +34,9 @@ class MessageLabel : public QLabel
   private:
     static constexpr int s_flags =
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+
+    // One laid-out paragraph per line feed, once words are broken.
+    std::vector<std::unique_ptr<QTextLayout>> m_paragraphs;
 };
 
 } // namespace velturine

@@ -209,9 +209,20 @@ MainWindow::~MainWindow()
     // The game may tell its listener nothing more.
     if (m_game)
         m_game->setListener(nullptr);
-    // A close whose save failed gets a second try; the player hears of it again.
-    if (m_settings && m_settings->loaded() && !m_settings->saved())
-        dispatch(m_dialogs, [this] { saveSettings(true); });
+    // A close whose save failed gets a second try. The player has been told
+    // of the failure while the window was there: a second box, after the
+    // window has gone, would say nothing new.
+    if (m_settings && m_settings->loaded() && !m_settings->saved()) {
+        if (m_closeSaveFailed) {
+            try {
+                saveSettings(true);
+            } catch (...) {
+                // Nothing may leave a destructor; the failure was reported.
+            }
+        } else {
+            dispatch(m_dialogs, [this] { saveSettings(true); });
+        }
+    }
 }
 
 void MainWindow::setSettings(std::unique_ptr<Settings> settings)
@@ -622,6 +633,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Nothing refuses a close: the settings are written, then the clock stops.
     dispatch(m_dialogs, [this] { saveSettings(false); });
+    m_closeSaveFailed = m_settings && m_settings->loaded() && !m_settings->saved();
     run([this] { m_game->windowClosing(); });
     if (m_bestTimes)
         m_bestTimes->save();

@@ -148,6 +148,8 @@ class MainWindow : public QMainWindow
     bool m_shown = false;
     // Whether the player has chosen a set in this run.
     bool m_setChosen = false;
+    // The save at the close failed, and the player was told.
+    bool m_closeSaveFailed = false;
 };
 
 } // namespace velturine

@@ -118,8 +118,8 @@ class SignalExitTest : public QObject
     }
 
     // Catches a program that hangs on its error box when the session ends and
-    // the file cannot be written: both saves' error boxes (close query and
-    // destruction) are closed, their message goes to standard error, and the
+    // the file cannot be written, or that shows the box a second time: the
+    // one error box is closed, its message goes to standard error, and the
     // program still exits with 0.
     void anUnwritableFileEndsWithTheMessageInTheLog()
     {
@@ -134,7 +134,7 @@ class SignalExitTest : public QObject
             endWith(work.filePath(QStringLiteral("not-a-directory/config")), SIGTERM);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(errors.count("velturine: Unable to write to velturine.ini.\n"), 2);
+        QCOMPARE(errors.count("velturine: Unable to write to velturine.ini.\n"), 1);
     }
 };
 

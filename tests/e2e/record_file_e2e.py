@@ -5,7 +5,8 @@
 Usage: record_file_e2e.py EXECUTABLE ARTIFACT_DIR
 
   1. a 30 GB (sparse) velturine.ini: the game starts with the defaults and no
-     error box; closing shows "Unable to write" twice and the file is untouched;
+     error box; closing shows "Unable to write" once, while the window is still
+     there, and the file is untouched;
   2. temporary files of earlier saves beside the file: a close removes the one
      a dead save left and keeps the one a running save holds;
   3. the game killed at each system call of its save (strace injects SIGKILL)
@@ -107,21 +108,23 @@ class Driver:
         if len(self.session.windows(TITLE)) != 1:
             raise Failure("huge: a box came up at start")
         game.close()
-        for n in (1, 2):
-            box = wait_for(f"huge: error box {n}",
-                           lambda: [w for w in self.session.windows(TITLE) if w != game.window],
-                           PROMPT, 0.05)[0]
-            self.session.xdotool("windowactivate", "--sync", str(box))
-            self.session.xdotool("key", "Return")
-            wait_for(f"huge: error box {n} to close",
-                     lambda: box not in self.session.windows(TITLE), PROMPT, 0.05)
+        box = wait_for("huge: the error box",
+                       lambda: [w for w in self.session.windows(TITLE) if w != game.window],
+                       PROMPT, 0.05)[0]
+        if game.window not in self.session.windows(TITLE):
+            raise Failure("huge: the error box came after the window had gone")
+        self.session.xdotool("windowactivate", "--sync", str(box))
+        self.session.xdotool("key", "Return")
+        wait_for("huge: the error box to close",
+                 lambda: box not in self.session.windows(TITLE), PROMPT, 0.05)
+        # A second box would keep the program from ending.
         if game.wait_exit() != 0:
             raise Failure("huge: the program failed")
         info = os.stat(self.ini)
         if info.st_size != 30 << 30 or info.st_mtime_ns != stamp:
             raise Failure("huge: the file was changed")
         os.unlink(self.ini)
-        print("huge file: read as none, two error boxes at the close, file untouched", flush=True)
+        print("huge file: read as none, one error box at the close, file untouched", flush=True)
 
     def leftovers(self):
         with open(self.ini, "wb") as f:

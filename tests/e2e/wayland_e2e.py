@@ -354,10 +354,10 @@ class Driver:
         self.end(game, signal.SIGTERM)
         message = "velturine: Unable to write to velturine.ini.\n"
         count = self.log_text(game).count(message)
-        if count != 2:
+        if count != 1:
             raise Failure(f"run3: {message.strip()!r} was logged {count} times; expected "
-                          "twice (close query and destruction), each for an error box closed")
-        self.note("run3: with an unwritable file both error boxes were closed; exit status 0")
+                          "once, for the one error box of the close")
+        self.note("run3: with an unwritable file the one error box was closed; exit status 0")
 
     def run(self):
         started = time.monotonic()

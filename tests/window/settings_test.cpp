@@ -7,13 +7,16 @@
 #include "window/window_frame.h"
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -443,7 +446,8 @@ class SettingsTest : public QObject
         QVERIFY(seen.isEmpty());
         QCOMPARE(run.record(), QStringLiteral("59"));
         seen = windowtest::answerDialogs([&] { run.end(); });
-        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen,
+                 QStringList{QStringLiteral("errorDialog: Unable to write to velturine.ini.")});
     }
 
     // Catches a stored position applied under another screen density, and a
@@ -498,9 +502,10 @@ class SettingsTest : public QObject
         run.end();
     }
 
-    // Catches a failed save that is reported as success, reported once only,
-    // or that damages the file it could not replace.
-    void anUnwritableFileShowsTheErrorTwiceAndStaysAsItWas()
+    // Catches a failed save that is reported as success, reported a second
+    // time after the window has gone, or that damages the file it could not
+    // replace.
+    void anUnwritableFileShowsTheErrorOnceAndStaysAsItWas()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("velturine.ini"));
@@ -511,9 +516,16 @@ class SettingsTest : public QObject
 
         Run run(dir.path());
         run.show();
+        // The box comes up from inside the close, while the window is shown.
+        bool windowThere = false;
+        const QPointer<QWidget> window(&run.window());
+        QTimer::singleShot(0, [&windowThere, window] {
+            windowThere = QApplication::activeModalWidget() && window && window->isVisible();
+        });
         const QStringList seen = windowtest::answerDialogs([&] { run.end(); });
         const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
-        QCOMPARE(seen, (QStringList{error, error}));
+        QCOMPARE(seen, QStringList{error});
+        QVERIFY(windowThere);
         QCOMPARE(readAll(path), before);
     }
 
@@ -532,7 +544,7 @@ class SettingsTest : public QObject
         QCOMPARE(run.record(), QStringLiteral("59"));
         seen = windowtest::answerDialogs([&] { run.end(); });
         const QString error = QStringLiteral("errorDialog: Unable to write to velturine.ini.");
-        QCOMPARE(seen, (QStringList{error, error}));
+        QCOMPARE(seen, QStringList{error});
         QCOMPARE(QFileInfo(path).size(), size);
     }
 
