@@ -246,15 +246,38 @@ void removeLeftovers(const std::filesystem::path &target, const std::filesystem:
     ::closedir(listing);
 }
 
+// Whether the process `pid` is there and not stopped: a save it holds the lock
+// for will end. A process this one cannot see (in another PID namespace, say)
+// counts as not known.
+bool runningProcess(pid_t pid)
+{
+    FileDescriptor stat(
+        ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
+    char buffer[512];
+    const ssize_t got = stat.get() < 0 ? -1 : ::read(stat.get(), buffer, sizeof buffer - 1);
+    if (got <= 0)
+        return false;
+    // "pid (name) state ...": the name may hold anything, ")" included.
+    const std::string_view line(buffer, static_cast<std::size_t>(got));
+    const std::size_t close = line.rfind(')');
+    if (close == std::string_view::npos || close + 2 >= line.size())
+        return false;
+    const char state = line[close + 2];
+    return state != 'T' && state != 't' && state != 'Z' && state != 'X';
+}
+
 // The lock that serialises saves between processes, on a file of its own: the
-// file itself is replaced by every save, so a lock on it would be lost.
+// file itself is replaced by every save, so a lock on it would be lost. The
+// holder writes its process id into the lock file, so that a save waiting
+// behind it can tell a slow save, which it waits for however long it takes
+// (the later save must land last), from a stopped one, which it waits for
+// only so long.
 class SaveLock
 {
   public:
     SaveLock(const std::filesystem::path &target, const std::filesystem::path &directory,
              std::chrono::milliseconds wait)
-        : m_fd(::open((directory / ("." + target.filename().string() + ".lock")).c_str(),
-                      O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666))
+        : m_fd(openLockFile(directory / ("." + target.filename().string() + ".lock")))
     {
         struct stat info {
         };
@@ -262,24 +285,67 @@ class SaveLock
             return;
         // Polled, so that a copy of the game stopped in the middle of its save
         // cannot hang this one's close.
-        const auto deadline = std::chrono::steady_clock::now() + wait;
+        auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
             if (::flock(m_fd.get(), LOCK_EX | LOCK_NB) == 0) {
                 m_held = true;
+                const std::string pid = std::to_string(::getpid()) + "\n";
+                if (::ftruncate(m_fd.get(), 0) == 0)
+                    m_pidWritten = ::pwrite(m_fd.get(), pid.data(), pid.size(), 0) ==
+                                   static_cast<ssize_t>(pid.size());
                 return;
             }
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return;
-            if (std::chrono::steady_clock::now() >= deadline)
+            const auto now = std::chrono::steady_clock::now();
+            if (const std::optional<pid_t> holder = holderPid(); holder && runningProcess(*holder))
+                deadline = now + wait;
+            if (now >= deadline)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+    ~SaveLock()
+    {
+        // The id goes before the lock, so that it never names a process that
+        // holds nothing any more.
+        if (m_pidWritten && ::ftruncate(m_fd.get(), 0) != 0) {
+            // Left behind, the id is read only while another save holds the lock.
         }
     }
     bool held() const { return m_held; }
 
   private:
+    static int openLockFile(const std::filesystem::path &path)
+    {
+        const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        const int fd = ::open(path.c_str(), O_RDWR | flags, 0666);
+        // A lock file we may not write still serves as a lock.
+        return fd >= 0 ? fd : ::open(path.c_str(), O_RDONLY | flags, 0666);
+    }
+
+    std::optional<pid_t> holderPid() const
+    {
+        char buffer[24] = {};
+        const ssize_t got = ::pread(m_fd.get(), buffer, sizeof buffer - 1, 0);
+        if (got <= 0)
+            return std::nullopt;
+        long pid = 0;
+        for (ssize_t i = 0; i < got && buffer[i] != '\n'; ++i) {
+            if (buffer[i] < '0' || buffer[i] > '9' || pid > 99999999)
+                return std::nullopt;
+            pid = pid * 10 + (buffer[i] - '0');
+        }
+        if (pid <= 0)
+            return std::nullopt;
+        return static_cast<pid_t>(pid);
+    }
+
     FileDescriptor m_fd;
     bool m_held = false;
+    bool m_pidWritten = false;
 };
 
 } // namespace

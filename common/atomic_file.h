@@ -30,7 +30,9 @@ struct AtomicFileCalls {
     int (*rename)(const char *from, const char *to) = &::rename;
     /// Gives the unnamed new file its temporary name, just before the rename.
     int (*linkat)(int fromDir, const char *from, int toDir, const char *to, int flags) = &::linkat;
-    /// How long a save waits for another copy of the game to finish its own.
+    /// How long a save waits for another copy of the game to finish its own
+    /// when that copy is stopped or cannot be seen; a running one is waited
+    /// for as long as its save takes.
     std::chrono::milliseconds lockWait{2000};
 };
 
@@ -52,8 +54,10 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &file);
 ///
 /// Saves by several processes are serialised by an advisory lock on a hidden
 /// file beside the file (".<name>.lock"), so change always sees what the save
-/// before it wrote; a lock not had within calls.lockWait does not stop the
-/// save, which then goes ahead unserialised. While it holds the lock, a save
+/// before it wrote and the later save lands last. A save waits for a running
+/// holder of the lock however long it takes; a lock whose holder is stopped or
+/// unknown, not had within calls.lockWait, does not stop the save, which then
+/// goes ahead unserialised. While it holds the lock, a save
 /// also removes the temporary files that saves killed part way left behind.
 void updateFile(const std::filesystem::path &file, const FileChange &change,
                 const AtomicFileCalls &calls);

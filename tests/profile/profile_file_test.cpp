@@ -629,15 +629,62 @@ TEST(SavesOfSeveralCopies, TheLaterSaveWinsOverAStalledEarlierOne)
     });
     while (!s_stalled)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    profile::writeString(file, section, "toprecordname_Caption", "Later");
+    // However short its own patience: the earlier save is running, not stuck.
+    profile::SaveCalls patient;
+    patient.lockWait = std::chrono::milliseconds(50);
+    profile::updateFile(
+        file, [](profile::Document &d) { d.set(section, "toprecordname_Caption", "Later"); },
+        patient);
     earlier.join();
     EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Later");
     // The later save was made on top of the earlier one.
     EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 30);
 }
 
-// Catches a close that hangs behind a copy of the game stuck in its save, and
-// a save that gives up instead of going ahead once the wait is over.
+int stoppingRename(const char *, const char *)
+{
+    ::raise(SIGSTOP);
+    return -1;
+}
+
+// Catches a close that hangs for ever behind a copy of the game the system
+// has stopped in the middle of its save.
+TEST(SavesOfSeveralCopies, ACopyStoppedInItsSaveDoesNotStopTheSave)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            profile::updateFile(
+                file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "5"); },
+                {&::write, &::fsync, &stoppingRename});
+        } catch (...) {
+        }
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+
+    profile::SaveCalls calls;
+    calls.lockWait = std::chrono::milliseconds(200);
+    const auto start = std::chrono::steady_clock::now();
+    profile::updateFile(
+        file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "7"); }, calls);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_GE(took, std::chrono::milliseconds(200));
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 7);
+}
+
+// Catches a close that hangs behind a lock whose holder cannot be known (an
+// earlier version of the game, another PID namespace), and a save that gives
+// up instead of going ahead once the wait is over.
 TEST(SavesOfSeveralCopies, ALockHeldTooLongDoesNotStopTheSave)
 {
     TempDir dir;
