@@ -5,6 +5,7 @@
 #include "desktop_handoff.h"
 
 #include "placement/frame_placement.h"
+#include "placement/text_fit.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -14,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 // The portrait resource lives in this static library; nothing else refers to
 // it, so the linker would drop it unless it is registered by hand.
@@ -27,6 +30,9 @@ namespace velturine
 
 namespace
 {
+
+// Space kept between a caption and its text, and at the box's right edge.
+constexpr int kCaptionGap = 4;
 
 // The designed font, with the desktop's sans serif where it is not installed.
 QFont designFont(int pixelHeight)
@@ -72,7 +78,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     initPortraitResource();
     setObjectName(QStringLiteral("FAbout"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(designFont(11));
     setFixedSize(kNarrowWidth, 195);
 
@@ -83,34 +89,50 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_title->setFont(designFont(32));
     m_title->adjustSize();
 
-    m_version = addLabel("Label2", 240, 32, QStringLiteral("v. 1.0"));
+    //: The game's version, beside its name.
+    m_version = addLabel("Label2", 240, 32, tr("v. 1.0"));
 
     QFont bold = font();
     bold.setBold(true);
-    m_webCaption = addLabel("Label3", 40, 112, QStringLiteral("Web"));
+    m_webCaption = addLabel("Label3", 40, 112, tr("Web"));
     m_webCaption->setFont(bold);
     m_webCaption->adjustSize();
-    m_mailCaption = addLabel("Label4", 40, 136, QStringLiteral("E-mail"));
+    m_mailCaption = addLabel("Label4", 40, 136, tr("E-mail"));
     m_mailCaption->setFont(bold);
     m_mailCaption->adjustSize();
 
-    m_webLink = addLabel("Label5", 88, 112, QString::fromUtf8(kWebAddress));
+    // The links start right of their captions; a caption wider in translation
+    // than "E-mail" moves them along.
+    const int linkLeft = std::max(
+        88, 40 + std::max(m_webCaption->width(), m_mailCaption->width()) + kCaptionGap);
+    m_webLink = addLabel("Label5", linkLeft, 112, QString::fromUtf8(kWebAddress));
     makeLink(m_webLink);
     m_webLink->adjustSize();
-    m_mailLink = addLabel("Label6", 88, 136, QString::fromUtf8(kMailAddress));
+    m_mailLink = addLabel("Label6", linkLeft, 136, QString::fromUtf8(kMailAddress));
     makeLink(m_mailLink);
     m_mailLink->adjustSize();
 
-    m_themesNote = addLabel("Label7", 88, 64, QStringLiteral("More themes comming..."));
+    //: A promise of more picture sets to come.
+    m_themesNote = addLabel("Label7", 88, 64, tr("More themes comming..."));
     setTextColour(m_themesNote, QColor(0, 128, 0));
 
     m_portrait = addPicture(this, "Image2", 280, 16, QStringLiteral(":/portrait/portrait.png"));
-    m_portrait->setToolTip(QStringLiteral("Our gardener, always in bloom"));
+    //: The tip of the hidden portrait of the game's maker.
+    m_portrait->setToolTip(tr("Our gardener, always in bloom"));
     m_portrait->hide();
 
-    m_lastUpdate = addLabel("Label8", 88, 80, QStringLiteral("Last update  09/01/00"));
+    //: The date of the last update, written as it always has been; two spaces
+    //: before it.
+    m_lastUpdate = addLabel("Label8", 88, 80, tr("Last update  09/01/00"));
+    // A translation longer than the box is wide takes a smaller font.
+    for (QLabel *line : {m_themesNote, m_lastUpdate}) {
+        shrinkFontToFit(*line, [this, line] {
+            line->adjustSize();
+            return line->geometry().right() < kNarrowWidth - kCaptionGap;
+        });
+    }
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setGeometry(108, 161, 75, 25);
     m_okButton->setDefault(true);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/language.h"
 #include "window/main_window.h"
 #include "window/session_end.h"
 #include "window/startup.h"
@@ -30,5 +31,8 @@ int main(int argc, char *argv[])
     // Ties the window to the desktop entry, for its task-bar icon on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velturine"));
     QApplication::setWindowIcon(velturine::applicationIcon());
+    // The desktop's language, where the game has a catalogue for it; English
+    // otherwise. Before the window, whose texts are set as it is built.
+    velturine::installTranslations(velturine::wantedLanguages(), velturine::shippedTranslations());
     return velturine::runMainWindow(velturine::ownPictureSet(), &sessionEnd);
 }

@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's labels are laid out for a font of Arial's widths.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Recommended, not required: without Qt's Wayland plugin a Wayland session runs
-# the game through XWayland, and without xdg-utils the About box's links open
+# the game through XWayland, without Qt's catalogues the standard buttons of a
+# translated game stay English, and without xdg-utils the About box's links open
 # nothing; the game itself plays either way.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian looks for a package's licence in /usr/share/doc/<package>/copyright, in

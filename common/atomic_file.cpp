@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "atomic_file.h"
 
+#include "texts.h"
+
 #include "common/file_update_error.h"
 
 #include <dirent.h>
@@ -15,16 +17,25 @@
 #include <cstring>
 #include <thread>
 
+// Marks a text for the catalogues: lupdate knows the name, and the file
+// stays plain C++.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace velturine
 {
 
 namespace
 {
 
-[[noreturn]] void fail(const std::filesystem::path &file, std::string_view what, int error,
+/// `what` says what failed, with the file's place as %1; it is translated
+/// here, after the caller read errno, and the system's reason follows it.
+[[noreturn]] void fail(const std::filesystem::path &file, const char *what, int error,
                        bool unreadable = false)
 {
-    throw FileUpdateError(std::string(what) + " " + file.string() + ": " + std::strerror(error),
+    throw FileUpdateError(fillIn(translate("Files", what), {file.string()}) + ": " +
+                              std::strerror(error),
                           unreadable);
 }
 
@@ -92,10 +103,10 @@ std::filesystem::path resolveLinks(std::filesystem::path file)
             return file;
         std::filesystem::path target = std::filesystem::read_symlink(file, error);
         if (error)
-            fail(file, "Cannot follow the link", error.value(), true);
+            fail(file, QT_TRANSLATE_NOOP("Files", "Cannot follow the link %1"), error.value(), true);
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
-    fail(file, "Too many links at", ELOOP, true);
+    fail(file, QT_TRANSLATE_NOOP("Files", "Too many links at %1"), ELOOP, true);
 }
 
 bool writeAll(const AtomicFileCalls &calls, int fd, std::string_view bytes, int &error)
@@ -137,7 +148,7 @@ int openTemporary(const std::filesystem::path &target, const std::filesystem::pa
         if (fd >= 0)
             return fd;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            fail(target, "Cannot create a file beside", errno);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"), errno);
     }
     static unsigned serial = 0;
     for (int attempt = 0;; ++attempt) {
@@ -147,7 +158,7 @@ int openTemporary(const std::filesystem::path &target, const std::filesystem::pa
         if (fd >= 0)
             return fd;
         if (errno != EEXIST || attempt >= 100)
-            fail(target, "Cannot create a file beside", errno);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"), errno);
     }
 }
 
@@ -180,7 +191,7 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
     FileDescriptor file(openTemporary(target, directory, mode ? *mode : 0666, unnamed, temporary));
     markLive(file.get());
     int error = 0;
-    const auto removeAndFail = [&](std::string_view what) {
+    const auto removeAndFail = [&](const char *what) {
         if (file.get() >= 0)
             file.close();
         if (!temporary.empty())
@@ -190,13 +201,13 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
     // The umask may have taken bits away from the old mode.
     if (mode && ::fchmod(file.get(), *mode) != 0) {
         error = errno;
-        removeAndFail("Cannot set the permissions for");
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot set the permissions for %1"));
     }
     if (!writeAll(calls, file.get(), bytes, error))
-        removeAndFail("Cannot write");
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot write %1"));
     if (calls.fsync(file.get()) != 0) {
         error = errno;
-        removeAndFail("Cannot flush");
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot flush %1"));
     }
     // The name comes only now, and is locked as a live save's until the rename.
     if (temporary.empty() &&
@@ -207,18 +218,18 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
             replaceFile(target, bytes, mode, calls, false);
             return;
         }
-        removeAndFail("Cannot name the new version of");
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot name the new version of %1"));
     }
     if (calls.rename(temporary.c_str(), target.c_str()) != 0) {
         error = errno;
-        removeAndFail("Cannot replace");
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot replace %1"));
     }
     // The content was flushed before the rename; the lock goes with the close.
     file.close();
     // The rename itself must reach the disk too.
     FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0 && calls.fsync(dir.get()) != 0 && errno != EINVAL)
-        fail(target, "Cannot flush the folder of", errno);
+        fail(target, QT_TRANSLATE_NOOP("Files", "Cannot flush the folder of %1"), errno);
 }
 
 // Removes what saves of `target` killed between naming their new file and the
@@ -383,26 +394,26 @@ void updateFile(const std::filesystem::path &file, const FileChange &change,
         struct stat info {
         };
         if (::fstat(fd.get(), &info) != 0)
-            fail(target, "Cannot examine", errno, true);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot examine %1"), errno, true);
         if (!S_ISREG(info.st_mode))
-            fail(target, "Not a regular file:", EINVAL, true);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Not a regular file: %1"), EINVAL, true);
         // Its content must survive the save, and it cannot be read whole.
         if (static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
-            fail(target, "Too large to rewrite:", EFBIG, true);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Too large to rewrite: %1"), EFBIG, true);
         // Renaming over a file needs only a writable folder; the file's own
         // permission must still count. Root passes access(), so a file that
         // nobody may write counts as read-only for root too.
         if (::access(target.c_str(), W_OK) != 0)
-            fail(target, "Cannot write", errno);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot write %1"), errno);
         if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            fail(target, "Read-only file", EACCES);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Read-only file %1"), EACCES);
         old.emplace();
         if (const int error = readAll(fd.get(), static_cast<std::size_t>(info.st_size), *old))
-            fail(target, "Cannot read", error, true);
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), error, true);
         mode = info.st_mode & 07777;
     } else if (errno != ENOENT) {
         // An unreadable file must not be replaced by one built without its content.
-        fail(target, "Cannot read", errno, true);
+        fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), errno, true);
     }
     fd.close();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock_text.h"
 
+#include "texts.h"
+
 namespace velturine
 {
 
@@ -21,7 +23,8 @@ std::string clockText(int minutes, int seconds)
 {
     if (minutes > 0)
         return twoDigits(minutes) + ":" + twoDigits(seconds);
-    return twoDigits(seconds) + " seconds";
+    //: The game clock under a minute; %1 is two digits ("07").
+    return fillIn(translate("Clock", "%1 seconds"), {twoDigits(seconds)});
 }
 
 std::string clockText(int seconds)

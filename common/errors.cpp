@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errors.h"
 
+#include "texts.h"
+
 #include "integer_text.h"
 
 namespace velturine
@@ -17,7 +19,8 @@ int strToInt(std::string_view text)
 {
     if (const auto value = parseInteger(text))
         return *value;
-    throw Error("'" + std::string(text) + "' is not a valid integer value");
+    //: A number in the record file that does not read as one; %1 is the text found.
+    throw Error(fillIn(translate("Errors", "'%1' is not a valid integer value"), {text}));
 }
 
 } // namespace velturine

@@ -36,8 +36,10 @@ const QString none = QString(QChar(0x2013));
 
 QStringList headers()
 {
-    return {QStringLiteral("Rank"),  QStringLiteral("Name"),     QStringLiteral("Time"),
-            QStringLiteral("Moves"), QStringLiteral("Pictures"), QStringLiteral("Date")};
+    //: The Best Times table's column headers.
+    return {BestTimesDialog::tr("Rank"),     BestTimesDialog::tr("Name"),
+            BestTimesDialog::tr("Time"),     BestTimesDialog::tr("Moves"),
+            BestTimesDialog::tr("Pictures"), BestTimesDialog::tr("Date")};
 }
 
 QStringList cellTexts(const BestTimesRow &row, int index)
@@ -58,13 +60,15 @@ QString statisticsText(const BestTimesBoard &board)
         board.averageSeconds ? finishTimeText(static_cast<int>(std::lround(*board.averageSeconds)))
                              : none;
     const QString fewest = board.fewestMoves ? QString::number(*board.fewestMoves) : none;
-    const QString gap = QStringLiteral("     ");
-    return QStringLiteral("Games started: %1").arg(board.started) + gap +
-           QStringLiteral("Finished: %1").arg(board.finished) + gap +
-           QStringLiteral("Given up: %1").arg(board.givenUp) + QLatin1Char('\n') +
-           QStringLiteral("Time played: %1").arg(playedTimeText(board.secondsPlayed)) + gap +
-           QStringLiteral("Average time: %1").arg(average) + gap +
-           QStringLiteral("Fewest moves: %1").arg(fewest);
+    //: The statistics under the Best Times table, in two lines: games started
+    //: (%1), finished (%2) and given up (%3); the time played in all (%4), the
+    //: average finishing time (%5) and the fewest moves of a finish (%6).
+    //: Five spaces part the figures of a line.
+    return BestTimesDialog::tr("Games started: %1     Finished: %2     Given up: %3\n"
+                               "Time played: %4     Average time: %5     Fewest moves: %6")
+        .arg(QString::number(board.started), QString::number(board.finished),
+             QString::number(board.givenUp), playedTimeText(board.secondsPlayed), average,
+             fewest);
 }
 
 } // namespace
@@ -74,7 +78,7 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     : ModalDialog(parent), m_boards(boards), m_reset(std::move(reset))
 {
     setObjectName(QLatin1String(dialognames::bestTimesDialog));
-    setWindowTitle(QStringLiteral("Best Times"));
+    setWindowTitle(tr("Best Times"));
     auto *layout = new QVBoxLayout(this);
     // The dialog takes the size its contents ask for and keeps it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -89,7 +93,7 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     }
 
     auto *choiceRow = new QHBoxLayout;
-    auto *choiceLabel = new QLabel(QStringLiteral("Board:"), this);
+    auto *choiceLabel = new QLabel(tr("Board:"), this);
     m_choice = new QComboBox(this);
     m_choice->setObjectName(QLatin1String(dialognames::boardChoice));
     for (const BestTimesBoard &board : std::as_const(m_boards))
@@ -103,7 +107,7 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     m_timesArea = new QStackedWidget(this);
     m_table = new QTableWidget(0, ColumnCount, m_timesArea);
     m_table->setObjectName(QLatin1String(dialognames::bestTimesTable));
-    m_table->setAccessibleName(QStringLiteral("Best times"));
+    m_table->setAccessibleName(tr("Best times"));
     m_table->setHorizontalHeaderLabels(headers());
     // The rank is a column of its own, so row numbers would only repeat it.
     m_table->verticalHeader()->hide();
@@ -112,7 +116,7 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
-    m_noTimes = new QLabel(QStringLiteral("No times yet"), m_timesArea);
+    m_noTimes = new QLabel(tr("No times yet"), m_timesArea);
     m_noTimes->setObjectName(QLatin1String(dialognames::noTimesLabel));
     m_noTimes->setAlignment(Qt::AlignCenter);
     m_timesArea->addWidget(m_table);
@@ -131,10 +135,10 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     layout->addWidget(m_chart);
 
     auto *buttonRow = new QHBoxLayout;
-    m_resetButton = new QPushButton(QStringLiteral("Reset..."), this);
+    m_resetButton = new QPushButton(tr("Reset..."), this);
     m_resetButton->setObjectName(QLatin1String(dialognames::resetButton));
     m_resetButton->setAutoDefault(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QLatin1String(dialognames::closeButton));
     buttonRow->addWidget(m_resetButton);
     buttonRow->addStretch();
@@ -246,9 +250,9 @@ void BestTimesDialog::confirmReset()
     const int index = m_shown;
     const QString key = m_boards.at(index).key;
     auto *box = new QMessageBox(
-        QMessageBox::Warning, QStringLiteral("Reset Best Times"),
-        QStringLiteral(
-            "Clear the best times and statistics of the %1 board? The top record is kept.")
+        QMessageBox::Warning, tr("Reset Best Times"),
+        //: %1 is the board's title ("Classic 4 × 3").
+        tr("Clear the best times and statistics of the %1 board? The top record is kept.")
             .arg(m_boards.at(index).title),
         QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QLatin1String(dialognames::resetConfirmation));

@@ -31,7 +31,11 @@ InputDialog::InputDialog(const QString &caption, const QString &prompt, const QS
     label->setObjectName(QLatin1String(dialognames::promptLabel));
     label->setTextFormat(Qt::PlainText);
     label->setText(prompt);
-    label->setGeometry(units.across(2), units.down(1), fontMetrics().horizontalAdvance(prompt),
+    // As wide as the prompt's advance, or its ink where that reaches further
+    // (the last letter of some prompts overhangs by a pixel).
+    label->setGeometry(units.across(2), units.down(1),
+                       std::max(fontMetrics().horizontalAdvance(prompt),
+                                fontMetrics().boundingRect(QRect(), 0, prompt).width()),
                        fontMetrics().height());
 
     m_edit = new QLineEdit(this);
@@ -44,10 +48,10 @@ InputDialog::InputDialog(const QString &caption, const QString &prompt, const QS
                         m_edit->sizeHint().height());
 
     const QSize button(units.across(12.5), units.down(1.75));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QLatin1String(dialognames::okButton));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QLatin1String(dialognames::cancelButton));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     const int buttonsTop = units.down(5.125);

@@ -23,8 +23,10 @@ constexpr int iconSize = 32;
 
 QString captionOf(MessageDialog::Kind kind)
 {
-    return kind == MessageDialog::Kind::Information ? QStringLiteral("Information")
-                                                    : QString::fromLatin1(applicationTitle);
+    //: The caption of the information box.
+    return kind == MessageDialog::Kind::Information
+               ? QCoreApplication::translate("velturine::MessageDialog", "Information")
+               : QString::fromLatin1(applicationTitle);
 }
 
 const char *objectNameOf(MessageDialog::Kind kind)
@@ -62,7 +64,7 @@ MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent) : 
     }
     auto *message = new MessageLabel(text, this);
     message->setObjectName(QLatin1String(dialognames::messageLabel));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QLatin1String(dialognames::okButton));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

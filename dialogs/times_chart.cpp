@@ -20,7 +20,7 @@ TimesChart::TimesChart(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Focusable, so that a screen reader reaches the summary with Tab.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Recent finishing times"));
+    setAccessibleName(tr("Recent finishing times"));
     setTimes({});
 }
 
@@ -35,11 +35,14 @@ void TimesChart::setTimes(const QList<int> &seconds)
 QString TimesChart::summary() const
 {
     if (m_times.isEmpty())
-        return QStringLiteral("No finished games yet");
+        return tr("No finished games yet");
     if (m_times.size() == 1)
-        return QStringLiteral("1 finishing time, %1").arg(finishTimeText(m_times.first()));
+        //: The chart's summary for a screen reader; %1 is the time.
+        return tr("1 finishing time, %1").arg(finishTimeText(m_times.first()));
     const int best = *std::min_element(m_times.cbegin(), m_times.cend());
-    return QStringLiteral("Last %1 finishing times, best %2, latest %3")
+    //: The chart's summary for a screen reader: how many times it shows (%1),
+    //: the best (%2) and the latest (%3).
+    return tr("Last %1 finishing times, best %2, latest %3")
         .arg(m_times.size())
         .arg(finishTimeText(best), finishTimeText(m_times.last()));
 }

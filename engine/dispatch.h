@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/errors.h"
+#include "common/texts.h"
 #include "ports.h"
 
 #include <exception>
@@ -26,7 +27,7 @@ template <typename Handler> void dispatch(Dialogs &dialogs, Handler &&handler) n
         }
     } catch (...) {
         try {
-            dialogs.showError("Unexpected error.");
+            dialogs.showError(translate("Errors", "Unexpected error."));
         } catch (...) {
         }
     }

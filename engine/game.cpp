@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "common/errors.h"
+#include "common/texts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -225,8 +226,10 @@ void Game::startShuffle()
 
 void Game::showTopRecord()
 {
-    m_dialogs.inform("Velturine 1.0 top record is for \n" + m_record.holder + " with " +
-                     m_record.seconds + " seconds.");
+    //: The File menu's "Top record": the record holder's name (%1) and time in
+    //: seconds (%2). The line break stays where it is.
+    m_dialogs.inform(fillIn(translate("Game", "Velturine 1.0 top record is for \n%1 with %2 seconds."),
+                            {m_record.holder, m_record.seconds}));
 }
 
 void Game::windowCreated()
@@ -424,7 +427,8 @@ void Game::clockTick()
         m_minutes = 0;
         m_seconds = 0;
         // The clock ticks on behind the message, and the game goes on.
-        m_dialogs.tell("Try it again !");
+        //: Shown when the clock passes an hour and starts again from zero.
+        m_dialogs.tell(translate("Game", "Try it again !"));
     }
     m_board.showTime(m_minutes, m_seconds);
 }
@@ -466,8 +470,12 @@ void Game::giveUp()
 
 void Game::newRecord()
 {
-    m_dialogs.inform("New record " + std::to_string(m_finishTime) + " seconds.");
-    std::string holder = m_dialogs.askName("Top score", "Player name");
+    //: %1 is the new record time in seconds.
+    m_dialogs.inform(
+        fillIn(translate("Game", "New record %1 seconds."), {std::to_string(m_finishTime)}));
+    //: The caption and the prompt of the name asked for a new top record.
+    std::string holder =
+        m_dialogs.askName(translate("Game", "Top score"), translate("Game", "Player name"));
     if (holder.empty())
         holder = "Velturine";
     m_record.holder = std::move(holder);

@@ -34,7 +34,12 @@ namespace velturine
 namespace
 {
 
-constexpr char kReadError[] = "Failed to read ImageList data from stream";
+/// What a damaged shipped set or picture is reported as.
+std::string readError()
+{
+    return QCoreApplication::translate("PictureSets", "Failed to read ImageList data from stream")
+        .toStdString();
+}
 constexpr QSize kStandardSize(PictureSet::kPictureWidth, PictureSet::kPictureHeight);
 constexpr QSize kDoubleSize(2 * PictureSet::kPictureWidth, 2 * PictureSet::kPictureHeight);
 
@@ -402,18 +407,22 @@ PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
         // the pixels wait until a tile shows them.
         if (pngHeaderSize(source.standard) != kStandardSize ||
             pngHeaderSize(source.dense) != kDoubleSize)
-            throw Error(kReadError);
+            throw Error(readError());
         sources.push_back(std::move(source));
     }
     if (static_cast<int>(sources.size()) < kMinimumCount)
-        throw Error(kReadError);
+        throw Error(readError());
 
+    // The shipped sets' names are in the game's catalogues, in the context
+    // "PictureNames" (gathered from the names.txt files at build time).
     const QStringList names = readNames(folder);
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i].name =
             static_cast<qsizetype>(i) < names.size() && !names[static_cast<qsizetype>(i)].isEmpty()
-                ? names[static_cast<qsizetype>(i)]
-                : QStringLiteral("Picture %1").arg(i);
+                ? QCoreApplication::translate("PictureNames",
+                                              names[static_cast<qsizetype>(i)].toUtf8().constData())
+                //: A picture of a shipped set without a name; %1 is its number.
+                : QCoreApplication::translate("PictureNames", "Picture %1").arg(i);
     return PictureSet(std::move(sources), OnDamage::Fail, "png");
 }
 
@@ -425,8 +434,11 @@ PictureSet PictureSet::openFolder(const QString &folder)
 PictureSet PictureSet::openFiles(const QString &folder, const QStringList &files)
 {
     if (files.size() < kMinimumCount)
-        throw Error("The folder " + QDir::toNativeSeparators(folder).toStdString() +
-                    " needs at least " + std::to_string(kMinimumCount) + " pictures");
+        throw Error(QCoreApplication::translate("PictureSets",
+                                                "The folder %1 needs at least %2 pictures")
+                        .arg(QDir::toNativeSeparators(folder))
+                        .arg(kMinimumCount)
+                        .toStdString());
     std::vector<Source> sources;
     sources.reserve(static_cast<std::size_t>(files.size()));
     for (const QString &file : files)
@@ -452,7 +464,7 @@ QImage PictureSet::picture(int index, Density density) const
         throw Error("Picture index " + std::to_string(index) + " is out of range");
     QImage image = m_cache->get(index, density);
     if (image.isNull())
-        throw Error(kReadError);
+        throw Error(readError());
     return image;
 }
 

@@ -3,6 +3,8 @@
 
 #include "profile_file_access.h"
 
+#include "common/texts.h"
+
 #include <new>
 
 namespace velturine::profile
@@ -34,7 +36,8 @@ void update(const std::filesystem::path &file, const std::function<void(Document
     try {
         updateFile(file, edit, SaveCalls{});
     } catch (const std::bad_alloc &) {
-        throw WriteError("Not enough memory to rewrite " + file.string());
+        throw WriteError(
+            fillIn(translate("Files", "Not enough memory to rewrite %1"), {file.string()}));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/errors.h"
 #include "common/file_update_error.h"
+#include "common/texts.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -32,8 +33,11 @@ void createFolder(const std::filesystem::path &folder)
         std::filesystem::is_directory(folder, error))
         return;
     createFolder(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        throw Error("Cannot create the folder " + folder.string() + ": " + std::strerror(errno));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        const int reason = errno;
+        throw Error(fillIn(translate("Files", "Cannot create the folder %1"), {folder.string()}) +
+                    ": " + std::strerror(reason));
+    }
 }
 
 bool isMissing(const std::filesystem::path &file)

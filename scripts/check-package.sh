@@ -32,6 +32,10 @@ dpkg-deb -x "$deb" "$unpacked"
 pictures=$unpacked/usr/share/games/velturine/pictures
 test -f "$pictures/sets.txt"
 test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 120
+# Its translations lie beside the pictures, where the game looks for them.
+for language in de es fr; do
+  test -s "$unpacked/usr/share/games/velturine/translations/velturine_$language.qm"
+done
 status=0
 env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" XDG_DATA_HOME="$unpacked/data" \
   timeout --preserve-status -s TERM 3 "$unpacked/usr/games/velturine" || status=$?
@@ -40,6 +44,15 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 echo "check-package: the unpacked game starts and finds its pictures"
+status=0
+env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" XDG_DATA_HOME="$unpacked/data" \
+  LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
+  timeout --preserve-status -s TERM 3 "$unpacked/usr/games/velturine" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "check-package: the unpacked game did not start under a German locale (status $status)" >&2
+  exit 1
+fi
+echo "check-package: the unpacked game starts under a German locale"
 
 # --fail-on warning fails on errors too; info and pedantic notes are shown.
 lintian --fail-on error,warning --display-info "$deb"

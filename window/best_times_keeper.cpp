@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "offered_boards.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <pwd.h>
@@ -114,8 +115,11 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
     // asked already; the other boards ask when a finish enters their table.
     if (!(m_board == kClassicBoard)) {
         if (m_file.book().placeFor(key(), seconds, moves, date)) {
+            //: The caption and prompt of the name asked when a game
+            //: enters the best times of a larger board.
             const PlaceNameAnswer answer =
-                inputplacename(QStringLiteral("Best times"), QStringLiteral("Player name"),
+                inputplacename(QCoreApplication::translate("BestTimesKeeper", "Best times"),
+                               QCoreApplication::translate("BestTimesKeeper", "Player name"),
                                QString::fromStdString(entry.name));
             const QString typed = answer.name.trimmed();
             if (!typed.isEmpty()) {
@@ -124,9 +128,12 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
             }
             showTimes = answer.showBestTimes;
         } else {
-            showplainmessage(QStringLiteral("Finished in %1 with %2 moves.")
-                                 .arg(QString::fromStdString(clockText(seconds)))
-                                 .arg(moves));
+            //: A finish on a larger board that does not enter its best times:
+            //: the time as the clock shows it (%1) and the number of turns (%2).
+            showplainmessage(
+                QCoreApplication::translate("BestTimesKeeper", "Finished in %1 with %2 moves.")
+                    .arg(QString::fromStdString(clockText(seconds)))
+                    .arg(moves));
         }
     }
     const std::optional<int> place = m_file.gameFinished(key(), entry);
@@ -169,11 +176,16 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
         boards[current].newestRow = *newest;
     QString notice;
     if (m_file.state() == scores::ScoreFile::State::Unreadable)
-        notice = QStringLiteral("The best times file %1 cannot be read, so no times are saved. "
-                                "It is left as it is.")
+        //: Above the Best Times table; %1 is the file's path.
+        notice = QCoreApplication::translate("BestTimesKeeper",
+                                             "The best times file %1 cannot be read, so no "
+                                             "times are saved. It is left as it is.")
                      .arg(QString::fromStdString(m_file.path().string()));
     else if (!m_saveError.isEmpty())
-        notice = QStringLiteral("The best times could not be saved: %1").arg(m_saveError);
+        //: Above the Best Times table; %1 says what went wrong.
+        notice = QCoreApplication::translate("BestTimesKeeper",
+                                             "The best times could not be saved: %1")
+                     .arg(m_saveError);
     showBestTimes(
         boards, current, notice,
         [this](const QString &board) -> std::optional<BestTimesBoard> {

@@ -59,20 +59,25 @@ void BoardView::turnJudged(int first, int, bool pair)
 {
     const QString name = tileImage(first).pictureName();
     if (!pair)
-        announce(QStringLiteral("Not a pair"));
+        //: Said to a screen reader after a turn of two different pictures.
+        announce(tr("Not a pair"));
     else
-        announce(name.isEmpty() ? QStringLiteral("Pair found")
-                                : QStringLiteral("Pair found: ") + name);
+        //: Said to a screen reader after a turn; %1 is the picture's name.
+        announce(name.isEmpty() ? tr("Pair found") : tr("Pair found: %1").arg(name));
 }
 
 void BoardView::gameWon(int seconds, int moves, bool newRecord)
 {
-    QString news = QStringLiteral("Finished in %1 with %2 moves")
-                       .arg(QString::fromStdString(clockText(seconds)))
-                       .arg(moves);
-    if (newRecord)
-        news += QStringLiteral(". New record %1 seconds").arg(seconds);
-    announce(news);
+    const QString time = QString::fromStdString(clockText(seconds));
+    //: Said to a screen reader at the end of a game: the time as the clock
+    //: shows it (%1) and the number of turns (%2); the second text also names
+    //: the new top record in seconds (%3).
+    announce(newRecord
+                 ? tr("Finished in %1 with %2 moves. New record %3 seconds")
+                       .arg(time)
+                       .arg(moves)
+                       .arg(seconds)
+                 : tr("Finished in %1 with %2 moves").arg(time).arg(moves));
 }
 
 QRect BoardView::gridArea(BoardSize size)
@@ -89,9 +94,10 @@ void BoardView::createTiles()
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
         panel->setGeometry(kGridLeft + kColumnStep * m_size.column(t),
                            kGridTop + kRowStep * m_size.row(t), kPanelWidth, kPanelHeight);
-        const QString place =
-            QStringLiteral("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
-        panel->setAccessibleName(place + QStringLiteral(", frame"));
+        //: A tile's name for a screen reader: its row and column, from 1.
+        const QString place = tr("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
+        //: The frame around a tile; %1 is the tile's name ("Row 2, column 3").
+        panel->setAccessibleName(tr("%1, frame").arg(place));
         panel->installEventFilter(this);
         auto *tile = new TileImage(panel);
         tile->setObjectName(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
@@ -102,7 +108,7 @@ void BoardView::createTiles()
         m_panels.push_back(panel);
         m_tiles.push_back(tile);
         m_descriptions.emplace_back();
-        describe(t, QStringLiteral("empty"));
+        describe(t, tr("empty"));
         // Shown in a window already on screen, the new frames must appear.
         panel->show();
     }
@@ -198,11 +204,11 @@ void BoardView::showPicture(int tile, int picture, Side side)
     }
     // The player sees a turned tile before anything else happens.
     image.repaint();
+    //: A tile's state for a screen reader; %1 is the name of its picture.
     if (side == Side::Back)
-        describe(tile, QStringLiteral("face down"));
+        describe(tile, tr("face down"));
     else
-        describe(tile,
-                 name.isEmpty() ? QStringLiteral("face up") : QStringLiteral("face up: ") + name);
+        describe(tile, name.isEmpty() ? tr("face up") : tr("face up: %1").arg(name));
 }
 
 void BoardView::showFace(int tile, int picture)
@@ -238,7 +244,7 @@ void BoardView::clearTile(int tile)
 {
     tileImage(tile).clearpicture();
     m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
-    describe(tile, QStringLiteral("empty"));
+    describe(tile, tr("empty"));
 }
 
 void BoardView::setInPlay(int tile, bool inPlay)
@@ -251,9 +257,9 @@ void BoardView::setInPlay(int tile, bool inPlay)
         image.setHighlighted(false);
         return;
     }
-    describe(tile, image.pictureName().isEmpty()
-                       ? QStringLiteral("matched")
-                       : QStringLiteral("matched: ") + image.pictureName());
+    //: A tile of a pair found, for a screen reader; %1 is its picture's name.
+    describe(tile, image.pictureName().isEmpty() ? tr("matched")
+                                                 : tr("matched: %1").arg(image.pictureName()));
     // A pair leaves play two tiles at a time.
     if (m_lastMatched.size() == 2)
         m_lastMatched.clear();
@@ -303,7 +309,8 @@ void BoardView::setPaused(bool paused)
 {
     if (!m_cover) {
         // Made on first use: most games are never paused.
-        m_cover = new QLabel(QStringLiteral("Paused\n\nPress P or click to go on"), &m_clientArea);
+        //: Covers the board during a pause; P is the key of Game > Pause.
+        m_cover = new QLabel(tr("Paused\n\nPress P or click to go on"), &m_clientArea);
         m_cover->setObjectName(QStringLiteral("pauseCover"));
         m_cover->setAlignment(Qt::AlignCenter);
         // It fills its place with the window's background, flash included.
@@ -327,7 +334,8 @@ void BoardView::describe(int tile, const QString &description)
 {
     TileImage &image = tileImage(tile);
     m_descriptions[static_cast<std::size_t>(tile - 1)] = description;
-    const QString shown = m_paused ? QStringLiteral("covered") : description;
+    //: Every tile's state for a screen reader while the game is paused.
+    const QString shown = m_paused ? tr("covered") : description;
     if (image.accessibleDescription() != shown)
         image.setAccessibleDescription(shown);
 }

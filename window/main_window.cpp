@@ -4,12 +4,14 @@
 #include "about/about_dialog.h"
 #include "best_times_keeper.h"
 #include "board_view.h"
+#include "common/clock_text.h"
 #include "common/errors.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
+#include "placement/text_fit.h"
 #include "settings.h"
 #include "startup.h"
 #include "window_frame.h"
@@ -30,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -44,6 +47,11 @@ namespace
 constexpr int kClientWidth = 542;
 constexpr int kClientHeight = 377;
 constexpr int kLineHeight = 24;
+// The bottom strip: the clock's caption and time, left of the buttons.
+constexpr int kCaptionLeft = 8;
+constexpr int kTimeLeft = 136;
+constexpr int kTimeWidth = 129;
+constexpr int kStripGap = 8;
 constexpr char kTitle[] = "Velturine 1.0";
 
 /// The window's client area for a board of `size`.
@@ -238,16 +246,18 @@ void MainWindow::createControls()
     client->setFont(windowFont());
     setCentralWidget(client);
 
-    m_elapsedCaption = makeLabel(client, "Label1", QStringLiteral("Elapsed time :"), QRect());
-    m_elapsedTime = makeLabel(client, "tiempo", QStringLiteral("00 seconds"), QRect());
+    //: The caption left of the game clock.
+    m_elapsedCaption = makeLabel(client, "Label1", tr("Elapsed time :"), QRect());
+    m_elapsedTime = makeLabel(client, "tiempo", QString::fromStdString(clockText(0)), QRect());
     // A screen reader reads the time itself, and hears it change.
-    m_elapsedTime->setAccessibleDescription(QStringLiteral("Elapsed time"));
+    //: What a screen reader says the game clock is.
+    m_elapsedTime->setAccessibleDescription(tr("Elapsed time"));
 
     // The tiles come before the buttons, so that they lie beneath nothing.
     m_board = new BoardView(*client, *m_elapsedTime, m_pictures, kClassicBoard);
 
-    m_quitButton = makeButton(client, "BitBtn13", QStringLiteral("Quit"), QRect());
-    m_newGameButton = makeButton(client, "BitBtn14", QStringLiteral("New game"), QRect());
+    m_quitButton = makeButton(client, "BitBtn13", tr("Quit"), QRect());
+    m_newGameButton = makeButton(client, "BitBtn14", tr("New game"), QRect());
     layOut(kClassicBoard);
     QWidget::setTabOrder(m_quitButton, m_newGameButton);
     m_board->setFocusChain({m_quitButton, m_newGameButton});
@@ -263,23 +273,49 @@ void MainWindow::layOut(BoardSize size)
     const int right = client.width() - kClientWidth;
     const int below = client.height() - kClientHeight;
     centralWidget()->setFixedSize(client);
-    m_elapsedCaption->setGeometry(8, 346 + below, m_elapsedCaption->sizeHint().width(),
-                                  kLineHeight);
-    m_elapsedTime->setGeometry(136, 346 + below, 129, kLineHeight);
     m_quitButton->setGeometry(280 + right, 329 + below, 110, 41);
     m_newGameButton->setGeometry(416 + right, 329 + below, 110, 41);
+    // The English texts fit their places as they are; a longer translation
+    // gets what room the strip has, then a smaller font where that is not enough.
+    for (QWidget *control : std::initializer_list<QWidget *>{m_elapsedCaption, m_elapsedTime,
+                                                             m_quitButton, m_newGameButton})
+        if (control->testAttribute(Qt::WA_SetFont))
+            control->setFont(QFont());
+    for (QPushButton *button : {m_quitButton, m_newGameButton})
+        shrinkFontToFit(*button, [button] { return button->sizeHint().width() <= button->width(); });
+    // A caption wider than its place pushes the time to its right, up to the
+    // buttons; the clock's widest text is that of the seconds.
+    const int stripRight = m_quitButton->x() - kStripGap;
+    const auto timeLeft = [this] {
+        return std::max(kTimeLeft, kCaptionLeft + m_elapsedCaption->sizeHint().width() + kStripGap);
+    };
+    const auto timeWidth = [this] {
+        const QFontMetrics metrics = m_elapsedTime->fontMetrics();
+        return std::max(metrics.horizontalAdvance(QString::fromStdString(clockText(0))),
+                        metrics.horizontalAdvance(m_elapsedTime->text()));
+    };
+    shrinkFontToFit(*m_elapsedCaption, [&] {
+        if (m_elapsedTime->font() != m_elapsedCaption->font())
+            m_elapsedTime->setFont(m_elapsedCaption->font());
+        return timeLeft() + timeWidth() <= stripRight;
+    });
+    m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
+                                  kLineHeight);
+    m_elapsedTime->setGeometry(timeLeft(), 346 + below,
+                               std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
+                               kLineHeight);
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }
 
 void MainWindow::createGameMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu *menu = menuBar()->addMenu(tr("&Game"));
     menu->setObjectName(QStringLiteral("Game1"));
     m_boardGroup = new QActionGroup(this);
     m_boardGroup->setExclusive(true);
     for (const OfferedBoard &offered : kOfferedBoards) {
-        QAction *action = menu->addAction(QString::fromUtf8(offered.text));
+        QAction *action = menu->addAction(boardText(offered));
         action->setObjectName(QString::fromLatin1(offered.name));
         action->setCheckable(true);
         m_boardGroup->addAction(action);
@@ -288,13 +324,13 @@ void MainWindow::createGameMenu()
         m_boardActions.push_back(action);
     }
     menu->addSeparator();
-    m_pauseAction = menu->addAction(QStringLiteral("&Pause"));
+    m_pauseAction = menu->addAction(tr("&Pause"));
     m_pauseAction->setObjectName(QStringLiteral("Pause1"));
     m_pauseAction->setCheckable(true);
     m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
     connect(m_pauseAction, &QAction::triggered, this, &MainWindow::onPauseChosen);
     menu->addSeparator();
-    m_bestTimesAction = menu->addAction(QStringLiteral("Best &Times..."));
+    m_bestTimesAction = menu->addAction(tr("Best &Times..."));
     m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
     m_bestTimesAction->setEnabled(false);
     connect(m_bestTimesAction, &QAction::triggered, this, [this] {
@@ -307,11 +343,11 @@ void MainWindow::createGameMenu()
 
 void MainWindow::createSettingsMenu()
 {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu *menu = menuBar()->addMenu(tr("&Settings"));
     menu->setObjectName(QStringLiteral("Settings1"));
     // Each setting is off until the player turns it on, and reaches the file
     // only once the player has touched it.
-    m_keyboardPlayAction = menu->addAction(QStringLiteral("&Keyboard Play"));
+    m_keyboardPlayAction = menu->addAction(tr("&Keyboard Play"));
     m_keyboardPlayAction->setObjectName(QStringLiteral("KeyboardPlay1"));
     m_keyboardPlayAction->setCheckable(true);
     connect(m_keyboardPlayAction, &QAction::toggled, this, [this](bool on) {
@@ -319,7 +355,7 @@ void MainWindow::createSettingsMenu()
         if (m_settings && m_settings->loaded() && on != m_settings->keyboardPlay())
             m_settings->chooseKeyboardPlay(on);
     });
-    m_reduceFlashingAction = menu->addAction(QStringLiteral("&Reduce Flashing"));
+    m_reduceFlashingAction = menu->addAction(tr("&Reduce Flashing"));
     m_reduceFlashingAction->setObjectName(QStringLiteral("ReduceFlashing1"));
     m_reduceFlashingAction->setCheckable(true);
     connect(m_reduceFlashingAction, &QAction::toggled, this, [this](bool on) {
@@ -348,10 +384,13 @@ void MainWindow::refreshGameMenu()
         const BoardSize size = kOfferedBoards[i].size;
         QAction *action = m_boardActions[i];
         const bool fits = Game::fits(size, m_game->usablePictures());
-        QString text = QString::fromUtf8(kOfferedBoards[i].text);
+        QString text = boardText(kOfferedBoards[i]);
         if (!fits)
-            text += QStringLiteral(" (needs at least %1 pictures)")
-                        .arg(Game::smallestSet(size, m_game->pictures().rule));
+            //: A board the picture set in play is too small for: the board's
+            //: menu text (%1) and the number of pictures it needs (%2).
+            text = tr("%1 (needs at least %2 pictures)")
+                       .arg(text)
+                       .arg(Game::smallestSet(size, m_game->pictures().rule));
         if (action->text() != text)
             action->setText(text);
         action->setEnabled(fits);
@@ -368,14 +407,14 @@ void MainWindow::createMenus(const QString &pictureFolder)
     // The menu belongs to the window, above its client area, on every desktop.
     bar->setNativeMenuBar(false);
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    m_newGameAction = file->addAction(QStringLiteral("&New game"));
+    m_newGameAction = file->addAction(tr("&New game"));
     m_newGameAction->setObjectName(QStringLiteral("Newgame1"));
-    m_topRecordAction = file->addAction(QStringLiteral("&Top record"));
+    m_topRecordAction = file->addAction(tr("&Top record"));
     m_topRecordAction->setObjectName(QStringLiteral("Toprecord1"));
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
-    m_exitAction = file->addAction(QStringLiteral("&Exit"));
+    m_exitAction = file->addAction(tr("&Exit"));
     m_exitAction->setObjectName(QStringLiteral("Exit1"));
 
     createGameMenu();
@@ -388,7 +427,7 @@ void MainWindow::createMenus(const QString &pictureFolder)
     createSettingsMenu();
 
     // A command on the bar itself, with no drop-down.
-    m_aboutAction = bar->addAction(QStringLiteral("About"));
+    m_aboutAction = bar->addAction(tr("About"));
     m_aboutAction->setObjectName(QStringLiteral("About1"));
 }
 

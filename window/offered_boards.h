@@ -3,6 +3,7 @@
 
 #include "engine/board_size.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -13,16 +14,16 @@ namespace velturine
 /// A board the Game menu offers.
 struct OfferedBoard {
     BoardSize size;
-    const char *text; ///< the menu's text, UTF-8, with its access key
+    const char *text; ///< the menu's text, UTF-8, with its access key, untranslated
     const char *name; ///< the menu entry's object name
 };
 
 /// The boards the Game menu offers, smallest first.
 inline constexpr std::array<OfferedBoard, 4> kOfferedBoards{{
-    {kClassicBoard, "&Classic 4 \u00d7 3", "BoardClassic1"},
-    {{4, 4}, "&Medium 4 \u00d7 4", "BoardMedium1"},
-    {{6, 4}, "&Large 6 \u00d7 4", "BoardLarge1"},
-    {{6, 6}, "&Huge 6 \u00d7 6", "BoardHuge1"},
+    {kClassicBoard, QT_TRANSLATE_NOOP("Boards", "&Classic 4 \u00d7 3"), "BoardClassic1"},
+    {{4, 4}, QT_TRANSLATE_NOOP("Boards", "&Medium 4 \u00d7 4"), "BoardMedium1"},
+    {{6, 4}, QT_TRANSLATE_NOOP("Boards", "&Large 6 \u00d7 4"), "BoardLarge1"},
+    {{6, 6}, QT_TRANSLATE_NOOP("Boards", "&Huge 6 \u00d7 6"), "BoardHuge1"},
 }};
 
 /// How the files name a board: columns "x" rows ("6x4").
@@ -31,10 +32,16 @@ inline QString boardKey(BoardSize size)
     return QStringLiteral("%1x%2").arg(size.columns).arg(size.rows);
 }
 
+/// The board's menu text in the player's language, with its access key.
+inline QString boardText(const OfferedBoard &board)
+{
+    return QCoreApplication::translate("Boards", board.text);
+}
+
 /// The board's title without its access key ("Classic 4 × 3").
 inline QString boardTitle(const OfferedBoard &board)
 {
-    return QString::fromUtf8(board.text).remove(QLatin1Char('&'));
+    return boardText(board).remove(QLatin1Char('&'));
 }
 
 } // namespace velturine

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
@@ -24,7 +25,7 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
       m_playerRoots(PictureCatalog::defaultPlayerRoots()), m_inPlay(m_catalog.ownKey()),
       m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    m_menu = bar.addMenu(QStringLiteral("&Pictures"));
+    m_menu = bar.addMenu(tr("&Pictures"));
     m_menu->setObjectName(QStringLiteral("Pictures1"));
     m_group = new QActionGroup(this);
     m_group->setExclusive(true);
@@ -120,19 +121,22 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
         }
         // A folder name is shown as it is: an "&" in it is no access key.
         QString text = player ? QString(entry.name).replace(QLatin1Char('&'), QStringLiteral("&&"))
-                              : entry.name;
+                              : QCoreApplication::translate("PictureSets", entry.name.toUtf8());
         if (player && entry.pictureCount < 0)
-            text += tr(" (counting pictures...)");
+            //: A folder of the player's whose pictures are still being counted.
+            text = tr("%1 (counting pictures...)").arg(text);
         else if (!entry.usable())
-            text += QStringLiteral(" (needs at least %1 pictures)").arg(PictureSet::kMinimumCount);
+            //: A folder of the player's with too few pictures: its name (%1)
+            //: and the number of pictures a set needs (%2).
+            text = tr("%1 (needs at least %2 pictures)").arg(text).arg(PictureSet::kMinimumCount);
         QAction *action = m_menu->addAction(text);
         action->setCheckable(true);
         action->setEnabled(entry.usable());
         action->setChecked(entry.key == m_inPlay);
         action->setData(entry.key);
         if (!entry.usable() && entry.pictureCount >= 0)
-            action->setToolTip(QStringLiteral("This folder needs at least %1 pictures")
-                                   .arg(PictureSet::kMinimumCount));
+            action->setToolTip(
+                tr("This folder needs at least %1 pictures").arg(PictureSet::kMinimumCount));
         m_group->addAction(action);
         connect(action, &QAction::triggered, this, [this, entry] {
             // As the latest count found it, which the menu may not show when
@@ -146,7 +150,7 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
         });
     }
     m_menu->addSeparator();
-    QAction *open = m_menu->addAction(QStringLiteral("Open Pictures Folder"));
+    QAction *open = m_menu->addAction(tr("Open Pictures Folder"));
     open->setObjectName(QStringLiteral("OpenPicturesFolder1"));
     connect(open, &QAction::triggered, this, &PictureMenu::openFolderChosen);
     if (hadActive && m_menu->isVisible()) {
@@ -170,7 +174,9 @@ void PictureMenu::openPlayerFolder()
 {
     const QString folder = m_playerRoots.value(0);
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw Error("Cannot create the folder " + QDir::toNativeSeparators(folder).toStdString());
+        throw Error(tr("Cannot create the folder %1")
+                        .arg(QDir::toNativeSeparators(folder))
+                        .toStdString());
     m_openFolder(QUrl::fromLocalFile(folder));
 }
 

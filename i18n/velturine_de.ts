@@ -1,0 +1,951 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BestTimesKeeper</name>
+    <message>
+        <source>Best times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves.</source>
+        <extracomment>A finish on a larger board that does not enter its best times: the time as the clock shows it (%1) and the number of turns (%2).</extracomment>
+        <translation>Geschafft in %1 mit %2 Zügen.</translation>
+    </message>
+    <message>
+        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
+        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
+        <translation>Die Bestzeiten-Datei %1 lässt sich nicht lesen, daher werden keine Zeiten gespeichert. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
+        <translation>Die Bestzeiten konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Boards</name>
+    <message>
+        <source>&amp;Classic 4 × 3</source>
+        <translation>&amp;Klassisch 4 × 3</translation>
+    </message>
+    <message>
+        <source>&amp;Medium 4 × 4</source>
+        <translation>&amp;Mittel 4 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Large 6 × 4</source>
+        <translation>&amp;Groß 6 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Huge 6 × 6</source>
+        <translation>&amp;Riesig 6 × 6</translation>
+    </message>
+</context>
+<context>
+    <name>Clock</name>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The game clock under a minute; %1 is two digits (&quot;07&quot;).</extracomment>
+        <translation>%1 Sekunden</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected error.</source>
+        <translation>Unerwarteter Fehler.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number in the record file that does not read as one; %1 is the text found.</extracomment>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot follow the link %1</source>
+        <translation>Der Verknüpfung %1 lässt sich nicht folgen</translation>
+    </message>
+    <message>
+        <source>Too many links at %1</source>
+        <translation>Zu viele Verknüpfungen bei %1</translation>
+    </message>
+    <message>
+        <source>Cannot create a file beside %1</source>
+        <translation>Neben %1 lässt sich keine Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions for %1</source>
+        <translation>Die Zugriffsrechte für %1 lassen sich nicht setzen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1</source>
+        <translation>%1 lässt sich nicht auf die Platte schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot name the new version of %1</source>
+        <translation>Die neue Fassung von %1 lässt sich nicht benennen</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>%1 lässt sich nicht ersetzen</translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder of %1</source>
+        <translation>Der Ordner von %1 lässt sich nicht auf die Platte schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1</source>
+        <translation>%1 lässt sich nicht untersuchen</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Keine normale Datei: %1</translation>
+    </message>
+    <message>
+        <source>Too large to rewrite: %1</source>
+        <translation>Zu groß zum Neuschreiben: %1</translation>
+    </message>
+    <message>
+        <source>Read-only file %1</source>
+        <translation>Schreibgeschützte Datei %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>Not enough memory to rewrite %1</source>
+        <translation>Nicht genug Speicher, um %1 neu zu schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Velturine 1.0 top record is for 
+%1 with %2 seconds.</source>
+        <extracomment>The File menu&apos;s &quot;Top record&quot;: the record holder&apos;s name (%1) and time in seconds (%2). The line break stays where it is.</extracomment>
+        <translation>Den Rekord von Velturine 1.0 hält
+%1 mit %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Try it again !</source>
+        <extracomment>Shown when the clock passes an hour and starts again from zero.</extracomment>
+        <translation>Versuch es noch einmal!</translation>
+    </message>
+    <message>
+        <source>New record %1 seconds.</source>
+        <extracomment>%1 is the new record time in seconds.</extracomment>
+        <translation>Neuer Rekord: %1 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Top score</source>
+        <extracomment>The caption and the prompt of the name asked for a new top record.</extracomment>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Name des Spielers</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture of a shipped set without a name; %1 is its number.</extracomment>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>Autumn mountains</source>
+        <translation>Berge im Herbst</translation>
+    </message>
+    <message>
+        <source>Lorikeet</source>
+        <translation>Allfarblori</translation>
+    </message>
+    <message>
+        <source>Cameraman</source>
+        <translation>Kameramann</translation>
+    </message>
+    <message>
+        <source>Tabby cat</source>
+        <translation>Getigerte Katze</translation>
+    </message>
+    <message>
+        <source>Rowing boats</source>
+        <translation>Ruderboote</translation>
+    </message>
+    <message>
+        <source>Spacewalk</source>
+        <translation>Weltraumspaziergang</translation>
+    </message>
+    <message>
+        <source>Ladybird</source>
+        <translation>Marienkäfer</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Feuerwehrauto</translation>
+    </message>
+    <message>
+        <source>Two spaniels</source>
+        <translation>Zwei Spaniels</translation>
+    </message>
+    <message>
+        <source>Snowy owl</source>
+        <translation>Schneeeule</translation>
+    </message>
+    <message>
+        <source>Forest path</source>
+        <translation>Waldweg</translation>
+    </message>
+    <message>
+        <source>Coffee cup</source>
+        <translation>Kaffeetasse</translation>
+    </message>
+    <message>
+        <source>Red rose</source>
+        <translation>Rote Rose</translation>
+    </message>
+    <message>
+        <source>Jumbo jet</source>
+        <translation>Jumbojet</translation>
+    </message>
+    <message>
+        <source>Waves on sand</source>
+        <translation>Wellen im Sand</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>Rubber duck</source>
+        <translation>Quietscheente</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Drum kit</source>
+        <translation>Schlagzeug</translation>
+    </message>
+    <message>
+        <source>Clownfish</source>
+        <translation>Clownfisch</translation>
+    </message>
+    <message>
+        <source>Paper cups</source>
+        <translation>Pappbecher</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>Koala</source>
+        <translation>Koala</translation>
+    </message>
+    <message>
+        <source>Wine bottle</source>
+        <translation>Weinflasche</translation>
+    </message>
+    <message>
+        <source>Cement mixer</source>
+        <translation>Betonmischer</translation>
+    </message>
+    <message>
+        <source>Maple leaf</source>
+        <translation>Ahornblatt</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Pilz</translation>
+    </message>
+    <message>
+        <source>Parachutist</source>
+        <translation>Fallschirmspringer</translation>
+    </message>
+    <message>
+        <source>Mountain stream</source>
+        <translation>Gebirgsbach</translation>
+    </message>
+    <message>
+        <source>Inukshuk</source>
+        <translation>Inukshuk</translation>
+    </message>
+    <message>
+        <source>Dune grass</source>
+        <translation>Dünengras</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefant</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
+        <source>Red car</source>
+        <translation>Rotes Auto</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Feige</translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Geige</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <translation>Ringelblume</translation>
+    </message>
+    <message>
+        <source>Green bus</source>
+        <translation>Grüner Bus</translation>
+    </message>
+    <message>
+        <source>Mountain valley</source>
+        <translation>Bergtal</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Die Erde</translation>
+    </message>
+    <message>
+        <source>Sailing junk</source>
+        <translation>Dschunke</translation>
+    </message>
+    <message>
+        <source>Seahorse</source>
+        <translation>Seepferdchen</translation>
+    </message>
+    <message>
+        <source>Yellow flower</source>
+        <translation>Gelbe Blume</translation>
+    </message>
+    <message>
+        <source>Orca</source>
+        <translation>Orca</translation>
+    </message>
+    <message>
+        <source>Daffodil</source>
+        <translation>Osterglocke</translation>
+    </message>
+    <message>
+        <source>Kite</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>Lunar module</source>
+        <translation>Mondfähre</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>Firefighter</source>
+        <translation>Feuerwehrmann</translation>
+    </message>
+    <message>
+        <source>Dandelions</source>
+        <translation>Löwenzahn</translation>
+    </message>
+    <message>
+        <source>Gorilla</source>
+        <translation>Gorilla</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompete</translation>
+    </message>
+    <message>
+        <source>Petunia</source>
+        <translation>Petunie</translation>
+    </message>
+    <message>
+        <source>Hot-air balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
+        <source>Paint brushes</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Strawberry</source>
+        <translation>Erdbeere</translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation>Pfau</translation>
+    </message>
+    <message>
+        <source>Toucan</source>
+        <translation>Tukan</translation>
+    </message>
+    <message>
+        <source>Sunset hills</source>
+        <translation>Hügel im Abendrot</translation>
+    </message>
+    <message>
+        <source>Water drop</source>
+        <translation>Wassertropfen</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Frosch</translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation>Flamingo</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>Pelican</source>
+        <translation>Pelikan</translation>
+    </message>
+    <message>
+        <source>Rooster</source>
+        <translation>Hahn</translation>
+    </message>
+    <message>
+        <source>Mallard</source>
+        <translation>Stockente</translation>
+    </message>
+    <message>
+        <source>Butterflyfish</source>
+        <translation>Falterfisch</translation>
+    </message>
+    <message>
+        <source>Lobster</source>
+        <translation>Hummer</translation>
+    </message>
+    <message>
+        <source>Grasshopper</source>
+        <translation>Grashüpfer</translation>
+    </message>
+    <message>
+        <source>Iguana</source>
+        <translation>Leguan</translation>
+    </message>
+    <message>
+        <source>Dolphin</source>
+        <translation>Delfin</translation>
+    </message>
+    <message>
+        <source>Sea lion</source>
+        <translation>Seelöwe</translation>
+    </message>
+    <message>
+        <source>Brown bear</source>
+        <translation>Braunbär</translation>
+    </message>
+    <message>
+        <source>Bison</source>
+        <translation>Bison</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Kuh</translation>
+    </message>
+    <message>
+        <source>Sheep</source>
+        <translation>Schaf</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>Hippopotamus</source>
+        <translation>Nilpferd</translation>
+    </message>
+    <message>
+        <source>Pig</source>
+        <translation>Schwein</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Kaninchen</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Eichhörnchen</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Känguru</translation>
+    </message>
+    <message>
+        <source>Cherries</source>
+        <translation>Kirschen</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Weintrauben</translation>
+    </message>
+    <message>
+        <source>Kiwi fruit</source>
+        <translation>Kiwi</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Zitrone</translation>
+    </message>
+    <message>
+        <source>Orange slices</source>
+        <translation>Orangenscheiben</translation>
+    </message>
+    <message>
+        <source>Lime slice</source>
+        <translation>Limettenscheibe</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Ananas</translation>
+    </message>
+    <message>
+        <source>Pomegranate</source>
+        <translation>Granatapfel</translation>
+    </message>
+    <message>
+        <source>Apricot</source>
+        <translation>Aprikose</translation>
+    </message>
+    <message>
+        <source>Custard apple</source>
+        <translation>Zimtapfel</translation>
+    </message>
+    <message>
+        <source>Avocado</source>
+        <translation>Avocado</translation>
+    </message>
+    <message>
+        <source>Broccoli</source>
+        <translation>Brokkoli</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Karotte</translation>
+    </message>
+    <message>
+        <source>Chilli pepper</source>
+        <translation>Chilischote</translation>
+    </message>
+    <message>
+        <source>Sweetcorn</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Aubergine</source>
+        <translation>Aubergine</translation>
+    </message>
+    <message>
+        <source>Garlic</source>
+        <translation>Knoblauch</translation>
+    </message>
+    <message>
+        <source>Button mushroom</source>
+        <translation>Champignon</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Zwiebel</translation>
+    </message>
+    <message>
+        <source>Ginger root</source>
+        <translation>Ingwer</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <translation>Walnuss</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSets</name>
+    <message>
+        <source>Photos</source>
+        <extracomment>The name of a picture set of the game&apos;s own, in the Pictures menu.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>Failed to read ImageList data from stream</source>
+        <translation>Die Bilder des Bildersatzes lassen sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>The folder %1 needs at least %2 pictures</source>
+        <translation>Der Ordner %1 braucht mindestens %2 Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>v. 1.0</source>
+        <extracomment>The game&apos;s version, beside its name.</extracomment>
+        <translation>v. 1.0</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>More themes comming...</source>
+        <extracomment>A promise of more picture sets to come.</extracomment>
+        <translation>Weitere Motive folgen …</translation>
+    </message>
+    <message>
+        <source>Our gardener, always in bloom</source>
+        <extracomment>The tip of the hidden portrait of the game&apos;s maker.</extracomment>
+        <translation>Unser Gärtner, stets in voller Blüte</translation>
+    </message>
+    <message>
+        <source>Last update  09/01/00</source>
+        <extracomment>The date of the last update, written as it always has been; two spaces before it.</extracomment>
+        <translation>Letzte Aktualisierung  09/01/00</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BestTimesDialog</name>
+    <message>
+        <source>Rank</source>
+        <extracomment>The Best Times table&apos;s column headers.</extracomment>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Games started: %1     Finished: %2     Given up: %3
+Time played: %4     Average time: %5     Fewest moves: %6</source>
+        <extracomment>The statistics under the Best Times table, in two lines: games started (%1), finished (%2) and given up (%3); the time played in all (%4), the average finishing time (%5) and the fewest moves of a finish (%6). Five spaces part the figures of a line.</extracomment>
+        <translation>Begonnen: %1     Geschafft: %2     Aufgegeben: %3
+Spielzeit: %4     Durchschnitt: %5     Wenigste Züge: %6</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Spielfeld:</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>No times yet</source>
+        <translation>Noch keine Zeiten</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset Best Times</source>
+        <translation>Bestzeiten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear the best times and statistics of the %1 board? The top record is kept.</source>
+        <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
+        <translation>Bestzeiten und Statistik des Spielfelds „%1“ löschen? Der Rekord bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BoardView</name>
+    <message>
+        <source>Not a pair</source>
+        <extracomment>Said to a screen reader after a turn of two different pictures.</extracomment>
+        <translation>Kein Paar</translation>
+    </message>
+    <message>
+        <source>Pair found</source>
+        <extracomment>Said to a screen reader after a turn; %1 is the picture&apos;s name.</extracomment>
+        <translation>Paar gefunden</translation>
+    </message>
+    <message>
+        <source>Pair found: %1</source>
+        <translation>Paar gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves. New record %3 seconds</source>
+        <extracomment>Said to a screen reader at the end of a game: the time as the clock shows it (%1) and the number of turns (%2); the second text also names the new top record in seconds (%3).</extracomment>
+        <translation>Geschafft in %1 mit %2 Zügen. Neuer Rekord: %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves</source>
+        <translation>Geschafft in %1 mit %2 Zügen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A tile&apos;s name for a screen reader: its row and column, from 1.</extracomment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, frame</source>
+        <extracomment>The frame around a tile; %1 is the tile&apos;s name (&quot;Row 2, column 3&quot;).</extracomment>
+        <translation>%1, Rahmen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>A tile&apos;s state for a screen reader; %1 is the name of its picture.</extracomment>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>face up: %1</source>
+        <translation>aufgedeckt: %1</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <extracomment>A tile of a pair found, for a screen reader; %1 is its picture&apos;s name.</extracomment>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>matched: %1</source>
+        <translation>gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Paused
+
+Press P or click to go on</source>
+        <extracomment>Covers the board during a pause; P is the key of Game &gt; Pause.</extracomment>
+        <translation>Pause
+
+P drücken oder klicken, um weiterzuspielen</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
+        <translation>abgedeckt</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MainWindow</name>
+    <message>
+        <source>Elapsed time :</source>
+        <extracomment>The caption left of the game clock.</extracomment>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>What a screen reader says the game clock is.</extracomment>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>&amp;Bestzeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Play</source>
+        <translation>&amp;Tastaturbedienung</translation>
+    </message>
+    <message>
+        <source>&amp;Reduce Flashing</source>
+        <translation>&amp;Weniger Blinken</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A board the picture set in play is too small for: the board&apos;s menu text (%1) and the number of pictures it needs (%2).</extracomment>
+        <translation>%1 (braucht mindestens %2 Bilder)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Top record</source>
+        <translation>&amp;Rekord</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <extracomment>The caption of the information box.</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PictureMenu</name>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>&amp;Bilder</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A folder of the player&apos;s with too few pictures: its name (%1) and the number of pictures a set needs (%2).</extracomment>
+        <translation>%1 (braucht mindestens %2 Bilder)</translation>
+    </message>
+    <message>
+        <source>This folder needs at least %1 pictures</source>
+        <translation>Dieser Ordner braucht mindestens %1 Bilder</translation>
+    </message>
+    <message>
+        <source>Open Pictures Folder</source>
+        <translation>Bilderordner öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::TimesChart</name>
+    <message>
+        <source>Recent finishing times</source>
+        <translation>Zeiten der letzten Spiele</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Noch kein Spiel geschafft</translation>
+    </message>
+    <message>
+        <source>1 finishing time, %1</source>
+        <extracomment>The chart&apos;s summary for a screen reader; %1 is the time.</extracomment>
+        <translation>1 Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Last %1 finishing times, best %2, latest %3</source>
+        <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
+        <translation>Die letzten %1 Zeiten, beste %2, zuletzt %3</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,951 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BestTimesKeeper</name>
+    <message>
+        <source>Best times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves.</source>
+        <extracomment>A finish on a larger board that does not enter its best times: the time as the clock shows it (%1) and the number of turns (%2).</extracomment>
+        <translation>Terminado en %1 con %2 jugadas.</translation>
+    </message>
+    <message>
+        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
+        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
+        <translation>No se puede leer el archivo de mejores tiempos %1, así que no se guardará ningún tiempo. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
+        <translation>No se han podido guardar los mejores tiempos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Boards</name>
+    <message>
+        <source>&amp;Classic 4 × 3</source>
+        <translation>&amp;Clásico 4 × 3</translation>
+    </message>
+    <message>
+        <source>&amp;Medium 4 × 4</source>
+        <translation>&amp;Mediano 4 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Large 6 × 4</source>
+        <translation>&amp;Grande 6 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Huge 6 × 6</source>
+        <translation>&amp;Enorme 6 × 6</translation>
+    </message>
+</context>
+<context>
+    <name>Clock</name>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The game clock under a minute; %1 is two digits (&quot;07&quot;).</extracomment>
+        <translation>%1 segundos</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected error.</source>
+        <translation>Error inesperado.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number in the record file that does not read as one; %1 is the text found.</extracomment>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot follow the link %1</source>
+        <translation>No se puede seguir el enlace %1</translation>
+    </message>
+    <message>
+        <source>Too many links at %1</source>
+        <translation>Demasiados enlaces en %1</translation>
+    </message>
+    <message>
+        <source>Cannot create a file beside %1</source>
+        <translation>No se puede crear un archivo junto a %1</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions for %1</source>
+        <translation>No se pueden establecer los permisos de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1</source>
+        <translation>No se puede volcar %1 al disco</translation>
+    </message>
+    <message>
+        <source>Cannot name the new version of %1</source>
+        <translation>No se puede dar nombre a la nueva versión de %1</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>No se puede reemplazar %1</translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder of %1</source>
+        <translation>No se puede volcar al disco la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1</source>
+        <translation>No se puede examinar %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>No es un archivo normal: %1</translation>
+    </message>
+    <message>
+        <source>Too large to rewrite: %1</source>
+        <translation>Demasiado grande para reescribirlo: %1</translation>
+    </message>
+    <message>
+        <source>Read-only file %1</source>
+        <translation>Archivo de solo lectura %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to rewrite %1</source>
+        <translation>No hay memoria suficiente para reescribir %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Velturine 1.0 top record is for 
+%1 with %2 seconds.</source>
+        <extracomment>The File menu&apos;s &quot;Top record&quot;: the record holder&apos;s name (%1) and time in seconds (%2). The line break stays where it is.</extracomment>
+        <translation>El récord de Velturine 1.0 es de
+%1 con %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Try it again !</source>
+        <extracomment>Shown when the clock passes an hour and starts again from zero.</extracomment>
+        <translation>¡Inténtalo de nuevo!</translation>
+    </message>
+    <message>
+        <source>New record %1 seconds.</source>
+        <extracomment>%1 is the new record time in seconds.</extracomment>
+        <translation>Nuevo récord: %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Top score</source>
+        <extracomment>The caption and the prompt of the name asked for a new top record.</extracomment>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture of a shipped set without a name; %1 is its number.</extracomment>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>Autumn mountains</source>
+        <translation>Montañas en otoño</translation>
+    </message>
+    <message>
+        <source>Lorikeet</source>
+        <translation>Lori arcoíris</translation>
+    </message>
+    <message>
+        <source>Cameraman</source>
+        <translation>Camarógrafo</translation>
+    </message>
+    <message>
+        <source>Tabby cat</source>
+        <translation>Gato atigrado</translation>
+    </message>
+    <message>
+        <source>Rowing boats</source>
+        <translation>Botes de remos</translation>
+    </message>
+    <message>
+        <source>Spacewalk</source>
+        <translation>Paseo espacial</translation>
+    </message>
+    <message>
+        <source>Ladybird</source>
+        <translation>Mariquita</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Camión de bomberos</translation>
+    </message>
+    <message>
+        <source>Two spaniels</source>
+        <translation>Dos spaniels</translation>
+    </message>
+    <message>
+        <source>Snowy owl</source>
+        <translation>Búho nival</translation>
+    </message>
+    <message>
+        <source>Forest path</source>
+        <translation>Sendero del bosque</translation>
+    </message>
+    <message>
+        <source>Coffee cup</source>
+        <translation>Taza de café</translation>
+    </message>
+    <message>
+        <source>Red rose</source>
+        <translation>Rosa roja</translation>
+    </message>
+    <message>
+        <source>Jumbo jet</source>
+        <translation>Avión jumbo</translation>
+    </message>
+    <message>
+        <source>Waves on sand</source>
+        <translation>Olas en la arena</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Cebra</translation>
+    </message>
+    <message>
+        <source>Rubber duck</source>
+        <translation>Patito de goma</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Drum kit</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Clownfish</source>
+        <translation>Pez payaso</translation>
+    </message>
+    <message>
+        <source>Paper cups</source>
+        <translation>Vasos de papel</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tigre</translation>
+    </message>
+    <message>
+        <source>Koala</source>
+        <translation>Koala</translation>
+    </message>
+    <message>
+        <source>Wine bottle</source>
+        <translation>Botella de vino</translation>
+    </message>
+    <message>
+        <source>Cement mixer</source>
+        <translation>Hormigonera</translation>
+    </message>
+    <message>
+        <source>Maple leaf</source>
+        <translation>Hoja de arce</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Parachutist</source>
+        <translation>Paracaidista</translation>
+    </message>
+    <message>
+        <source>Mountain stream</source>
+        <translation>Arroyo de montaña</translation>
+    </message>
+    <message>
+        <source>Inukshuk</source>
+        <translation>Inukshuk</translation>
+    </message>
+    <message>
+        <source>Dune grass</source>
+        <translation>Hierba de las dunas</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
+        <source>Red car</source>
+        <translation>Coche rojo</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Higo</translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violín</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <translation>Caléndula</translation>
+    </message>
+    <message>
+        <source>Green bus</source>
+        <translation>Autobús verde</translation>
+    </message>
+    <message>
+        <source>Mountain valley</source>
+        <translation>Valle de montaña</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>La Tierra</translation>
+    </message>
+    <message>
+        <source>Sailing junk</source>
+        <translation>Junco chino</translation>
+    </message>
+    <message>
+        <source>Seahorse</source>
+        <translation>Caballito de mar</translation>
+    </message>
+    <message>
+        <source>Yellow flower</source>
+        <translation>Flor amarilla</translation>
+    </message>
+    <message>
+        <source>Orca</source>
+        <translation>Orca</translation>
+    </message>
+    <message>
+        <source>Daffodil</source>
+        <translation>Narciso</translation>
+    </message>
+    <message>
+        <source>Kite</source>
+        <translation>Cometa</translation>
+    </message>
+    <message>
+        <source>Lunar module</source>
+        <translation>Módulo lunar</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camello</translation>
+    </message>
+    <message>
+        <source>Firefighter</source>
+        <translation>Bombero</translation>
+    </message>
+    <message>
+        <source>Dandelions</source>
+        <translation>Dientes de león</translation>
+    </message>
+    <message>
+        <source>Gorilla</source>
+        <translation>Gorila</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompeta</translation>
+    </message>
+    <message>
+        <source>Petunia</source>
+        <translation>Petunia</translation>
+    </message>
+    <message>
+        <source>Hot-air balloon</source>
+        <translation>Globo aerostático</translation>
+    </message>
+    <message>
+        <source>Paint brushes</source>
+        <translation>Pinceles</translation>
+    </message>
+    <message>
+        <source>Strawberry</source>
+        <translation>Fresa</translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation>Pavo real</translation>
+    </message>
+    <message>
+        <source>Toucan</source>
+        <translation>Tucán</translation>
+    </message>
+    <message>
+        <source>Sunset hills</source>
+        <translation>Colinas al atardecer</translation>
+    </message>
+    <message>
+        <source>Water drop</source>
+        <translation>Gota de agua</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation>Flamenco</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingüino</translation>
+    </message>
+    <message>
+        <source>Pelican</source>
+        <translation>Pelícano</translation>
+    </message>
+    <message>
+        <source>Rooster</source>
+        <translation>Gallo</translation>
+    </message>
+    <message>
+        <source>Mallard</source>
+        <translation>Ánade real</translation>
+    </message>
+    <message>
+        <source>Butterflyfish</source>
+        <translation>Pez mariposa</translation>
+    </message>
+    <message>
+        <source>Lobster</source>
+        <translation>Bogavante</translation>
+    </message>
+    <message>
+        <source>Grasshopper</source>
+        <translation>Saltamontes</translation>
+    </message>
+    <message>
+        <source>Iguana</source>
+        <translation>Iguana</translation>
+    </message>
+    <message>
+        <source>Dolphin</source>
+        <translation>Delfín</translation>
+    </message>
+    <message>
+        <source>Sea lion</source>
+        <translation>León marino</translation>
+    </message>
+    <message>
+        <source>Brown bear</source>
+        <translation>Oso pardo</translation>
+    </message>
+    <message>
+        <source>Bison</source>
+        <translation>Bisonte</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Vaca</translation>
+    </message>
+    <message>
+        <source>Sheep</source>
+        <translation>Oveja</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>León</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Jirafa</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>Hippopotamus</source>
+        <translation>Hipopótamo</translation>
+    </message>
+    <message>
+        <source>Pig</source>
+        <translation>Cerdo</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Conejo</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Ardilla</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Cherries</source>
+        <translation>Cerezas</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Plátano</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Uvas</translation>
+    </message>
+    <message>
+        <source>Kiwi fruit</source>
+        <translation>Kiwi</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Limón</translation>
+    </message>
+    <message>
+        <source>Orange slices</source>
+        <translation>Rodajas de naranja</translation>
+    </message>
+    <message>
+        <source>Lime slice</source>
+        <translation>Rodaja de lima</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Piña</translation>
+    </message>
+    <message>
+        <source>Pomegranate</source>
+        <translation>Granada</translation>
+    </message>
+    <message>
+        <source>Apricot</source>
+        <translation>Albaricoque</translation>
+    </message>
+    <message>
+        <source>Custard apple</source>
+        <translation>Chirimoya</translation>
+    </message>
+    <message>
+        <source>Avocado</source>
+        <translation>Aguacate</translation>
+    </message>
+    <message>
+        <source>Broccoli</source>
+        <translation>Brócoli</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Zanahoria</translation>
+    </message>
+    <message>
+        <source>Chilli pepper</source>
+        <translation>Guindilla</translation>
+    </message>
+    <message>
+        <source>Sweetcorn</source>
+        <translation>Maíz</translation>
+    </message>
+    <message>
+        <source>Aubergine</source>
+        <translation>Berenjena</translation>
+    </message>
+    <message>
+        <source>Garlic</source>
+        <translation>Ajo</translation>
+    </message>
+    <message>
+        <source>Button mushroom</source>
+        <translation>Champiñón</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Cebolla</translation>
+    </message>
+    <message>
+        <source>Ginger root</source>
+        <translation>Jengibre</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <translation>Nuez</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSets</name>
+    <message>
+        <source>Photos</source>
+        <extracomment>The name of a picture set of the game&apos;s own, in the Pictures menu.</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animales</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Failed to read ImageList data from stream</source>
+        <translation>No se pueden leer las imágenes del conjunto</translation>
+    </message>
+    <message>
+        <source>The folder %1 needs at least %2 pictures</source>
+        <translation>La carpeta %1 necesita al menos %2 imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>v. 1.0</source>
+        <extracomment>The game&apos;s version, beside its name.</extracomment>
+        <translation>v. 1.0</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>More themes comming...</source>
+        <extracomment>A promise of more picture sets to come.</extracomment>
+        <translation>Pronto habrá más temas…</translation>
+    </message>
+    <message>
+        <source>Our gardener, always in bloom</source>
+        <extracomment>The tip of the hidden portrait of the game&apos;s maker.</extracomment>
+        <translation>Nuestro jardinero, siempre en flor</translation>
+    </message>
+    <message>
+        <source>Last update  09/01/00</source>
+        <extracomment>The date of the last update, written as it always has been; two spaces before it.</extracomment>
+        <translation>Última actualización  09/01/00</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BestTimesDialog</name>
+    <message>
+        <source>Rank</source>
+        <extracomment>The Best Times table&apos;s column headers.</extracomment>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Games started: %1     Finished: %2     Given up: %3
+Time played: %4     Average time: %5     Fewest moves: %6</source>
+        <extracomment>The statistics under the Best Times table, in two lines: games started (%1), finished (%2) and given up (%3); the time played in all (%4), the average finishing time (%5) and the fewest moves of a finish (%6). Five spaces part the figures of a line.</extracomment>
+        <translation>Partidas empezadas: %1     Terminadas: %2     Abandonadas: %3
+Tiempo jugado: %4     Tiempo medio: %5     Menos jugadas: %6</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Tablero:</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>No times yet</source>
+        <translation>Todavía no hay tiempos</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Restablecer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reset Best Times</source>
+        <translation>Restablecer los mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Clear the best times and statistics of the %1 board? The top record is kept.</source>
+        <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
+        <translation>¿Borrar los mejores tiempos y las estadísticas del tablero «%1»? El récord se conserva.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BoardView</name>
+    <message>
+        <source>Not a pair</source>
+        <extracomment>Said to a screen reader after a turn of two different pictures.</extracomment>
+        <translation>No es pareja</translation>
+    </message>
+    <message>
+        <source>Pair found</source>
+        <extracomment>Said to a screen reader after a turn; %1 is the picture&apos;s name.</extracomment>
+        <translation>Pareja encontrada</translation>
+    </message>
+    <message>
+        <source>Pair found: %1</source>
+        <translation>Pareja encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves. New record %3 seconds</source>
+        <extracomment>Said to a screen reader at the end of a game: the time as the clock shows it (%1) and the number of turns (%2); the second text also names the new top record in seconds (%3).</extracomment>
+        <translation>Terminado en %1 con %2 jugadas. Nuevo récord: %3 segundos</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves</source>
+        <translation>Terminado en %1 con %2 jugadas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A tile&apos;s name for a screen reader: its row and column, from 1.</extracomment>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, frame</source>
+        <extracomment>The frame around a tile; %1 is the tile&apos;s name (&quot;Row 2, column 3&quot;).</extracomment>
+        <translation>%1, marco</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>A tile&apos;s state for a screen reader; %1 is the name of its picture.</extracomment>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <translation>boca arriba</translation>
+    </message>
+    <message>
+        <source>face up: %1</source>
+        <translation>boca arriba: %1</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <extracomment>A tile of a pair found, for a screen reader; %1 is its picture&apos;s name.</extracomment>
+        <translation>emparejada</translation>
+    </message>
+    <message>
+        <source>matched: %1</source>
+        <translation>emparejada: %1</translation>
+    </message>
+    <message>
+        <source>Paused
+
+Press P or click to go on</source>
+        <extracomment>Covers the board during a pause; P is the key of Game &gt; Pause.</extracomment>
+        <translation>En pausa
+
+Pulsa P o haz clic para seguir</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
+        <translation>cubierta</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MainWindow</name>
+    <message>
+        <source>Elapsed time :</source>
+        <extracomment>The caption left of the game clock.</extracomment>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>What a screen reader says the game clock is.</extracomment>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>Mejores &amp;tiempos…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Play</source>
+        <translation>Jugar con el &amp;teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Reduce Flashing</source>
+        <translation>&amp;Reducir destellos</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A board the picture set in play is too small for: the board&apos;s menu text (%1) and the number of pictures it needs (%2).</extracomment>
+        <translation>%1 (necesita al menos %2 imágenes)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Top record</source>
+        <translation>&amp;Récord</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <extracomment>The caption of the information box.</extracomment>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PictureMenu</name>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>&amp;Imágenes</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A folder of the player&apos;s with too few pictures: its name (%1) and the number of pictures a set needs (%2).</extracomment>
+        <translation>%1 (necesita al menos %2 imágenes)</translation>
+    </message>
+    <message>
+        <source>This folder needs at least %1 pictures</source>
+        <translation>Esta carpeta necesita al menos %1 imágenes</translation>
+    </message>
+    <message>
+        <source>Open Pictures Folder</source>
+        <translation>Abrir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::TimesChart</name>
+    <message>
+        <source>Recent finishing times</source>
+        <translation>Tiempos de las últimas partidas</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Todavía no hay partidas terminadas</translation>
+    </message>
+    <message>
+        <source>1 finishing time, %1</source>
+        <extracomment>The chart&apos;s summary for a screen reader; %1 is the time.</extracomment>
+        <translation>1 tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Last %1 finishing times, best %2, latest %3</source>
+        <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
+        <translation>Últimos %1 tiempos, mejor %2, último %3</translation>
+    </message>
+</context>
+</TS>

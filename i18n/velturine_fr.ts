@@ -1,0 +1,951 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BestTimesKeeper</name>
+    <message>
+        <source>Best times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves.</source>
+        <extracomment>A finish on a larger board that does not enter its best times: the time as the clock shows it (%1) and the number of turns (%2).</extracomment>
+        <translation>Terminé en %1 avec %2 coups.</translation>
+    </message>
+    <message>
+        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
+        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
+        <translation>Le fichier des meilleurs temps %1 est illisible&#xa0;: aucun temps ne sera enregistré. Il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
+        <translation>Les meilleurs temps n’ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Boards</name>
+    <message>
+        <source>&amp;Classic 4 × 3</source>
+        <translation>&amp;Classique 4 × 3</translation>
+    </message>
+    <message>
+        <source>&amp;Medium 4 × 4</source>
+        <translation>&amp;Moyen 4 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Large 6 × 4</source>
+        <translation>&amp;Grand 6 × 4</translation>
+    </message>
+    <message>
+        <source>&amp;Huge 6 × 6</source>
+        <translation>&amp;Très grand 6 × 6</translation>
+    </message>
+</context>
+<context>
+    <name>Clock</name>
+    <message>
+        <source>%1 seconds</source>
+        <extracomment>The game clock under a minute; %1 is two digits (&quot;07&quot;).</extracomment>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unexpected error.</source>
+        <translation>Erreur inattendue.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>A number in the record file that does not read as one; %1 is the text found.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot follow the link %1</source>
+        <translation>Impossible de suivre le lien %1</translation>
+    </message>
+    <message>
+        <source>Too many links at %1</source>
+        <translation>Trop de liens pour %1</translation>
+    </message>
+    <message>
+        <source>Cannot create a file beside %1</source>
+        <translation>Impossible de créer un fichier à côté de %1</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions for %1</source>
+        <translation>Impossible de définir les droits de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d’écrire %1</translation>
+    </message>
+    <message>
+        <source>Cannot flush %1</source>
+        <translation>Impossible d’écrire %1 sur le disque</translation>
+    </message>
+    <message>
+        <source>Cannot name the new version of %1</source>
+        <translation>Impossible de nommer la nouvelle version de %1</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>Impossible de remplacer %1</translation>
+    </message>
+    <message>
+        <source>Cannot flush the folder of %1</source>
+        <translation>Impossible d’écrire sur le disque le dossier de %1</translation>
+    </message>
+    <message>
+        <source>Cannot examine %1</source>
+        <translation>Impossible d’examiner %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Ce n’est pas un fichier ordinaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Too large to rewrite: %1</source>
+        <translation>Trop volumineux pour être réécrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Read-only file %1</source>
+        <translation>Fichier en lecture seule %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to rewrite %1</source>
+        <translation>Pas assez de mémoire pour réécrire %1</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Velturine 1.0 top record is for 
+%1 with %2 seconds.</source>
+        <extracomment>The File menu&apos;s &quot;Top record&quot;: the record holder&apos;s name (%1) and time in seconds (%2). The line break stays where it is.</extracomment>
+        <translation>Le record de Velturine 1.0 est détenu par
+%1 en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Try it again !</source>
+        <extracomment>Shown when the clock passes an hour and starts again from zero.</extracomment>
+        <translation>Réessayez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>New record %1 seconds.</source>
+        <extracomment>%1 is the new record time in seconds.</extracomment>
+        <translation>Nouveau record&#xa0;: %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Top score</source>
+        <extracomment>The caption and the prompt of the name asked for a new top record.</extracomment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>A picture of a shipped set without a name; %1 is its number.</extracomment>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>Autumn mountains</source>
+        <translation>Montagnes en automne</translation>
+    </message>
+    <message>
+        <source>Lorikeet</source>
+        <translation>Loriquet</translation>
+    </message>
+    <message>
+        <source>Cameraman</source>
+        <translation>Caméraman</translation>
+    </message>
+    <message>
+        <source>Tabby cat</source>
+        <translation>Chat tigré</translation>
+    </message>
+    <message>
+        <source>Rowing boats</source>
+        <translation>Barques à rames</translation>
+    </message>
+    <message>
+        <source>Spacewalk</source>
+        <translation>Sortie dans l’espace</translation>
+    </message>
+    <message>
+        <source>Ladybird</source>
+        <translation>Coccinelle</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Camion de pompiers</translation>
+    </message>
+    <message>
+        <source>Two spaniels</source>
+        <translation>Deux épagneuls</translation>
+    </message>
+    <message>
+        <source>Snowy owl</source>
+        <translation>Harfang des neiges</translation>
+    </message>
+    <message>
+        <source>Forest path</source>
+        <translation>Chemin forestier</translation>
+    </message>
+    <message>
+        <source>Coffee cup</source>
+        <translation>Tasse de café</translation>
+    </message>
+    <message>
+        <source>Red rose</source>
+        <translation>Rose rouge</translation>
+    </message>
+    <message>
+        <source>Jumbo jet</source>
+        <translation>Gros-porteur</translation>
+    </message>
+    <message>
+        <source>Waves on sand</source>
+        <translation>Vagues sur le sable</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zèbre</translation>
+    </message>
+    <message>
+        <source>Rubber duck</source>
+        <translation>Canard en plastique</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Drum kit</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Clownfish</source>
+        <translation>Poisson-clown</translation>
+    </message>
+    <message>
+        <source>Paper cups</source>
+        <translation>Gobelets en carton</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>Tigre</translation>
+    </message>
+    <message>
+        <source>Koala</source>
+        <translation>Koala</translation>
+    </message>
+    <message>
+        <source>Wine bottle</source>
+        <translation>Bouteille de vin</translation>
+    </message>
+    <message>
+        <source>Cement mixer</source>
+        <translation>Bétonnière</translation>
+    </message>
+    <message>
+        <source>Maple leaf</source>
+        <translation>Feuille d’érable</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Champignon</translation>
+    </message>
+    <message>
+        <source>Parachutist</source>
+        <translation>Parachutiste</translation>
+    </message>
+    <message>
+        <source>Mountain stream</source>
+        <translation>Torrent de montagne</translation>
+    </message>
+    <message>
+        <source>Inukshuk</source>
+        <translation>Inukshuk</translation>
+    </message>
+    <message>
+        <source>Dune grass</source>
+        <translation>Herbe des dunes</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Éléphant</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
+        <source>Red car</source>
+        <translation>Voiture rouge</translation>
+    </message>
+    <message>
+        <source>Fig</source>
+        <translation>Figue</translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violon</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <translation>Souci</translation>
+    </message>
+    <message>
+        <source>Green bus</source>
+        <translation>Bus vert</translation>
+    </message>
+    <message>
+        <source>Mountain valley</source>
+        <translation>Vallée de montagne</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>La Terre</translation>
+    </message>
+    <message>
+        <source>Sailing junk</source>
+        <translation>Jonque</translation>
+    </message>
+    <message>
+        <source>Seahorse</source>
+        <translation>Hippocampe</translation>
+    </message>
+    <message>
+        <source>Yellow flower</source>
+        <translation>Fleur jaune</translation>
+    </message>
+    <message>
+        <source>Orca</source>
+        <translation>Orque</translation>
+    </message>
+    <message>
+        <source>Daffodil</source>
+        <translation>Jonquille</translation>
+    </message>
+    <message>
+        <source>Kite</source>
+        <translation>Cerf-volant</translation>
+    </message>
+    <message>
+        <source>Lunar module</source>
+        <translation>Module lunaire</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Chameau</translation>
+    </message>
+    <message>
+        <source>Firefighter</source>
+        <translation>Pompier</translation>
+    </message>
+    <message>
+        <source>Dandelions</source>
+        <translation>Pissenlits</translation>
+    </message>
+    <message>
+        <source>Gorilla</source>
+        <translation>Gorille</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompette</translation>
+    </message>
+    <message>
+        <source>Petunia</source>
+        <translation>Pétunia</translation>
+    </message>
+    <message>
+        <source>Hot-air balloon</source>
+        <translation>Montgolfière</translation>
+    </message>
+    <message>
+        <source>Paint brushes</source>
+        <translation>Pinceaux</translation>
+    </message>
+    <message>
+        <source>Strawberry</source>
+        <translation>Fraise</translation>
+    </message>
+    <message>
+        <source>Peacock</source>
+        <translation>Paon</translation>
+    </message>
+    <message>
+        <source>Toucan</source>
+        <translation>Toucan</translation>
+    </message>
+    <message>
+        <source>Sunset hills</source>
+        <translation>Collines au coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Water drop</source>
+        <translation>Goutte d’eau</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <translation>Grenouille</translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <translation>Flamant rose</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Manchot</translation>
+    </message>
+    <message>
+        <source>Pelican</source>
+        <translation>Pélican</translation>
+    </message>
+    <message>
+        <source>Rooster</source>
+        <translation>Coq</translation>
+    </message>
+    <message>
+        <source>Mallard</source>
+        <translation>Colvert</translation>
+    </message>
+    <message>
+        <source>Butterflyfish</source>
+        <translation>Poisson-papillon</translation>
+    </message>
+    <message>
+        <source>Lobster</source>
+        <translation>Homard</translation>
+    </message>
+    <message>
+        <source>Grasshopper</source>
+        <translation>Sauterelle</translation>
+    </message>
+    <message>
+        <source>Iguana</source>
+        <translation>Iguane</translation>
+    </message>
+    <message>
+        <source>Dolphin</source>
+        <translation>Dauphin</translation>
+    </message>
+    <message>
+        <source>Sea lion</source>
+        <translation>Otarie</translation>
+    </message>
+    <message>
+        <source>Brown bear</source>
+        <translation>Ours brun</translation>
+    </message>
+    <message>
+        <source>Bison</source>
+        <translation>Bison</translation>
+    </message>
+    <message>
+        <source>Cow</source>
+        <translation>Vache</translation>
+    </message>
+    <message>
+        <source>Sheep</source>
+        <translation>Mouton</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Girafe</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Cheval</translation>
+    </message>
+    <message>
+        <source>Hippopotamus</source>
+        <translation>Hippopotame</translation>
+    </message>
+    <message>
+        <source>Pig</source>
+        <translation>Cochon</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Écureuil</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Kangourou</translation>
+    </message>
+    <message>
+        <source>Cherries</source>
+        <translation>Cerises</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>Grapes</source>
+        <translation>Raisin</translation>
+    </message>
+    <message>
+        <source>Kiwi fruit</source>
+        <translation>Kiwi</translation>
+    </message>
+    <message>
+        <source>Lemon</source>
+        <translation>Citron</translation>
+    </message>
+    <message>
+        <source>Orange slices</source>
+        <translation>Tranches d’orange</translation>
+    </message>
+    <message>
+        <source>Lime slice</source>
+        <translation>Tranche de citron vert</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Ananas</translation>
+    </message>
+    <message>
+        <source>Pomegranate</source>
+        <translation>Grenade</translation>
+    </message>
+    <message>
+        <source>Apricot</source>
+        <translation>Abricot</translation>
+    </message>
+    <message>
+        <source>Custard apple</source>
+        <translation>Pomme cannelle</translation>
+    </message>
+    <message>
+        <source>Avocado</source>
+        <translation>Avocat</translation>
+    </message>
+    <message>
+        <source>Broccoli</source>
+        <translation>Brocoli</translation>
+    </message>
+    <message>
+        <source>Carrot</source>
+        <translation>Carotte</translation>
+    </message>
+    <message>
+        <source>Chilli pepper</source>
+        <translation>Piment</translation>
+    </message>
+    <message>
+        <source>Sweetcorn</source>
+        <translation>Maïs</translation>
+    </message>
+    <message>
+        <source>Aubergine</source>
+        <translation>Aubergine</translation>
+    </message>
+    <message>
+        <source>Garlic</source>
+        <translation>Ail</translation>
+    </message>
+    <message>
+        <source>Button mushroom</source>
+        <translation>Champignon de Paris</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Oignon</translation>
+    </message>
+    <message>
+        <source>Ginger root</source>
+        <translation>Gingembre</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>Tomate</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <translation>Noix</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSets</name>
+    <message>
+        <source>Photos</source>
+        <extracomment>The name of a picture set of the game&apos;s own, in the Pictures menu.</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Aliments</translation>
+    </message>
+    <message>
+        <source>Failed to read ImageList data from stream</source>
+        <translation>Impossible de lire les images du jeu d’images</translation>
+    </message>
+    <message>
+        <source>The folder %1 needs at least %2 pictures</source>
+        <translation>Le dossier %1 doit contenir au moins %2 images</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>v. 1.0</source>
+        <extracomment>The game&apos;s version, beside its name.</extracomment>
+        <translation>v. 1.0</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>More themes comming...</source>
+        <extracomment>A promise of more picture sets to come.</extracomment>
+        <translation>D’autres thèmes arrivent…</translation>
+    </message>
+    <message>
+        <source>Our gardener, always in bloom</source>
+        <extracomment>The tip of the hidden portrait of the game&apos;s maker.</extracomment>
+        <translation>Notre jardinier, toujours en fleur</translation>
+    </message>
+    <message>
+        <source>Last update  09/01/00</source>
+        <extracomment>The date of the last update, written as it always has been; two spaces before it.</extracomment>
+        <translation>Dernière mise à jour  09/01/00</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BestTimesDialog</name>
+    <message>
+        <source>Rank</source>
+        <extracomment>The Best Times table&apos;s column headers.</extracomment>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Games started: %1     Finished: %2     Given up: %3
+Time played: %4     Average time: %5     Fewest moves: %6</source>
+        <extracomment>The statistics under the Best Times table, in two lines: games started (%1), finished (%2) and given up (%3); the time played in all (%4), the average finishing time (%5) and the fewest moves of a finish (%6). Five spaces part the figures of a line.</extracomment>
+        <translation>Parties commencées&#xa0;: %1     Terminées&#xa0;: %2     Abandonnées&#xa0;: %3
+Temps de jeu&#xa0;: %4     Temps moyen&#xa0;: %5     Moins de coups&#xa0;: %6</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Board:</source>
+        <translation>Plateau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>No times yet</source>
+        <translation>Aucun temps pour l’instant</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Réinitialiser…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reset Best Times</source>
+        <translation>Réinitialiser les meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Clear the best times and statistics of the %1 board? The top record is kept.</source>
+        <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
+        <translation>Effacer les meilleurs temps et les statistiques du plateau «&#xa0;%1&#xa0;»&#xa0;? Le record est conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::BoardView</name>
+    <message>
+        <source>Not a pair</source>
+        <extracomment>Said to a screen reader after a turn of two different pictures.</extracomment>
+        <translation>Pas une paire</translation>
+    </message>
+    <message>
+        <source>Pair found</source>
+        <extracomment>Said to a screen reader after a turn; %1 is the picture&apos;s name.</extracomment>
+        <translation>Paire trouvée</translation>
+    </message>
+    <message>
+        <source>Pair found: %1</source>
+        <translation>Paire trouvée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves. New record %3 seconds</source>
+        <extracomment>Said to a screen reader at the end of a game: the time as the clock shows it (%1) and the number of turns (%2); the second text also names the new top record in seconds (%3).</extracomment>
+        <translation>Terminé en %1 avec %2 coups. Nouveau record&#xa0;: %3 secondes</translation>
+    </message>
+    <message>
+        <source>Finished in %1 with %2 moves</source>
+        <translation>Terminé en %1 avec %2 coups</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <extracomment>A tile&apos;s name for a screen reader: its row and column, from 1.</extracomment>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, frame</source>
+        <extracomment>The frame around a tile; %1 is the tile&apos;s name (&quot;Row 2, column 3&quot;).</extracomment>
+        <translation>%1, cadre</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <extracomment>A tile&apos;s state for a screen reader; %1 is the name of its picture.</extracomment>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>face up</source>
+        <translation>face visible</translation>
+    </message>
+    <message>
+        <source>face up: %1</source>
+        <translation>face visible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <extracomment>A tile of a pair found, for a screen reader; %1 is its picture&apos;s name.</extracomment>
+        <translation>trouvée</translation>
+    </message>
+    <message>
+        <source>matched: %1</source>
+        <translation>trouvée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Paused
+
+Press P or click to go on</source>
+        <extracomment>Covers the board during a pause; P is the key of Game &gt; Pause.</extracomment>
+        <translation>Pause
+
+Appuyez sur P ou cliquez pour reprendre</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
+        <translation>couverte</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::InputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MainWindow</name>
+    <message>
+        <source>Elapsed time :</source>
+        <extracomment>The caption left of the game clock.</extracomment>
+        <translation>Temps écoulé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <extracomment>What a screen reader says the game clock is.</extracomment>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>Meilleurs t&amp;emps…</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Play</source>
+        <translation>Jeu au &amp;clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Reduce Flashing</source>
+        <translation>&amp;Moins de clignotements</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A board the picture set in play is too small for: the board&apos;s menu text (%1) and the number of pictures it needs (%2).</extracomment>
+        <translation>%1 (au moins %2 images nécessaires)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Top record</source>
+        <translation>&amp;Record</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MessageDialog</name>
+    <message>
+        <source>Information</source>
+        <extracomment>The caption of the information box.</extracomment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PictureMenu</name>
+    <message>
+        <source>&amp;Pictures</source>
+        <translation>&amp;Images</translation>
+    </message>
+    <message>
+        <source>%1 (needs at least %2 pictures)</source>
+        <extracomment>A folder of the player&apos;s with too few pictures: its name (%1) and the number of pictures a set needs (%2).</extracomment>
+        <translation>%1 (au moins %2 images nécessaires)</translation>
+    </message>
+    <message>
+        <source>This folder needs at least %1 pictures</source>
+        <translation>Ce dossier doit contenir au moins %1 images</translation>
+    </message>
+    <message>
+        <source>Open Pictures Folder</source>
+        <translation>Ouvrir le dossier d’images</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::TimesChart</name>
+    <message>
+        <source>Recent finishing times</source>
+        <translation>Temps des dernières parties</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Aucune partie terminée pour l’instant</translation>
+    </message>
+    <message>
+        <source>1 finishing time, %1</source>
+        <extracomment>The chart&apos;s summary for a screen reader; %1 is the time.</extracomment>
+        <translation>1 temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last %1 finishing times, best %2, latest %3</source>
+        <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
+        <translation>Les %1 derniers temps, meilleur %2, dernier %3</translation>
+    </message>
+</context>
+</TS>

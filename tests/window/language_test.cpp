@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which language the game speaks: the desktop's locale picks a catalogue, and
+// an English, C or POSIX locale, or a language without one, picks none.
+#include "common/clock_text.h"
+#include "common/texts.h"
+#include "window/language.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+class LanguageTest : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup()
+    {
+        const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
+        for (QTranslator *translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        velturine::setTranslator(nullptr);
+    }
+
+    void localeNamesTheLanguages_data()
+    {
+        // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("lcMessages");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("wanted");
+        const QString none;
+        QTest::newRow("no locale") << none << none << none << none << QStringList();
+        QTest::newRow("LANG") << none << none << none << QStringLiteral("de_DE.UTF-8")
+                              << QStringList{QStringLiteral("de_DE"), QStringLiteral("de")};
+        QTest::newRow("modifier") << none << none << none << QStringLiteral("fr_BE.UTF-8@euro")
+                                  << QStringList{QStringLiteral("fr_BE"), QStringLiteral("fr")};
+        QTest::newRow("LC_MESSAGES over LANG")
+            << none << none << QStringLiteral("es_ES.UTF-8") << QStringLiteral("de_DE.UTF-8")
+            << QStringList{QStringLiteral("es_ES"), QStringLiteral("es")};
+        QTest::newRow("LC_ALL over both")
+            << none << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("es_ES.UTF-8")
+            << QStringLiteral("de_DE.UTF-8")
+            << QStringList{QStringLiteral("fr_FR"), QStringLiteral("fr")};
+        QTest::newRow("LANGUAGE first")
+            << QStringLiteral("es:fr") << none << none << QStringLiteral("de_DE.UTF-8")
+            << QStringList{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de_DE"),
+                           QStringLiteral("de")};
+        QTest::newRow("LANGUAGE ignored under C")
+            << QStringLiteral("de") << none << none << QStringLiteral("C.UTF-8") << QStringList();
+        QTest::newRow("POSIX") << none << QStringLiteral("POSIX") << none
+                               << QStringLiteral("de_DE.UTF-8") << QStringList();
+        QTest::newRow("English") << none << none << none << QStringLiteral("en_US.UTF-8")
+                                 << QStringList();
+        QTest::newRow("English listed before German")
+            << QStringLiteral("en_GB:de") << none << none << QStringLiteral("de_DE.UTF-8")
+            << QStringList();
+        QTest::newRow("German listed before English")
+            << QStringLiteral("de:en") << none << none << QStringLiteral("en_GB.UTF-8")
+            << QStringList{QStringLiteral("de")};
+    }
+
+    void localeNamesTheLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lcAll);
+        QFETCH(QString, lcMessages);
+        QFETCH(QString, lang);
+        QFETCH(QStringList, wanted);
+        const QHash<QString, QString> environment{{QStringLiteral("LANGUAGE"), language},
+                                                  {QStringLiteral("LC_ALL"), lcAll},
+                                                  {QStringLiteral("LC_MESSAGES"), lcMessages},
+                                                  {QStringLiteral("LANG"), lang}};
+        QCOMPARE(velturine::wantedLanguages([&](const char *name) {
+                     return environment.value(QString::fromLatin1(name));
+                 }),
+                 wanted);
+    }
+
+    void firstLanguageWithACatalogueIsSpoken_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("tryAgain");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("German") << QStringList{QStringLiteral("de_AT"), QStringLiteral("de")}
+                                << QStringLiteral("de")
+                                << QStringLiteral("Versuch es noch einmal!")
+                                << QStringLiteral("07 Sekunden");
+        QTest::newRow("Italian has none, Spanish has")
+            << QStringList{QStringLiteral("it"), QStringLiteral("es")} << QStringLiteral("es")
+            << QStringLiteral("\u00a1Int\u00e9ntalo de nuevo!") << QStringLiteral("07 segundos");
+        QTest::newRow("none") << QStringList{QStringLiteral("it")} << QString()
+                              << QStringLiteral("Try it again !")
+                              << QStringLiteral("07 seconds");
+    }
+
+    void firstLanguageWithACatalogueIsSpoken()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, spoken);
+        QFETCH(QString, tryAgain);
+        QFETCH(QString, seconds);
+        QCOMPARE(velturine::installTranslations(
+                     languages, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 spoken);
+        // The plain C++ parts of the game speak it too.
+        QCOMPARE(QString::fromStdString(velturine::translate("Game", "Try it again !")), tryAgain);
+        QCOMPARE(QString::fromStdString(velturine::clockText(7)), seconds);
+    }
+
+    void missingFolderLeavesEnglish()
+    {
+        const QTemporaryDir empty;
+        QCOMPARE(velturine::installTranslations({QStringLiteral("de")}, empty.path()), QString());
+        QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),
+                 QStringLiteral("Quit"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every translation fits where it stands: the main window at each board size,
+// every dialog and the About box, in each shipped language and in a made-up
+// language whose every text is 40 % longer than the English one. A text wider
+// or taller than the room its control gives it, or lying over a neighbour's
+// text, is a fault; so is a window that grows with its texts.
+#include "../pictures/picture_files.h"
+#include "about/about_dialog.h"
+#include "common/texts.h"
+#include "dialogs/best_times_dialog.h"
+#include "dialogs/input_dialog.h"
+#include "dialogs/message_dialog.h"
+#include "window/language.h"
+#include "window/main_window.h"
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+constexpr char kPseudo[] = "pseudo";
+
+/// Each text made 40 % longer, line by line, its letters accented so that a
+/// text that escaped translation stands out; placeholders, access keys and
+/// line breaks stay as they are. Never shipped: made here for the test.
+class PseudoTranslator : public QTranslator
+{
+  public:
+    static QString stretched(const QString &text)
+    {
+        static const QString filler = QStringLiteral("\u0142\u00f6r\u00e9m \u00efp\u0161\u00fcm "
+                                                     "d\u00f6l\u00f6r s\u00eft \u00e4m\u00e9t ");
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &line : lines) {
+            if (line.isEmpty())
+                continue;
+            const auto extra = static_cast<qsizetype>(std::ceil(line.size() * 0.4));
+            QString accented = line;
+            accented.replace(QLatin1Char('a'), QChar(0x00e5))
+                .replace(QLatin1Char('e'), QChar(0x00e9))
+                .replace(QLatin1Char('o'), QChar(0x00f6))
+                .replace(QLatin1Char('u'), QChar(0x00fc));
+            QString padding;
+            while (padding.size() < extra)
+                padding += filler;
+            line = accented + QLatin1Char(' ') + padding.left(extra - 1);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return source ? stretched(QString::fromUtf8(source)) : QString();
+    }
+};
+
+/// The screens the test lays out.
+enum class Screen {
+    Classic,
+    Medium,
+    Large,
+    Huge,
+    Information,
+    Message,
+    Prompt,
+    Error,
+    BestTimes,
+    About
+};
+
+/// Speaks `language` from now on: a shipped catalogue, or the pseudo-language.
+void speak(const QString &language)
+{
+    const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
+    for (QTranslator *translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    velturine::setTranslator(nullptr);
+    if (language.isEmpty())
+        return;
+    if (language == QLatin1String(kPseudo)) {
+        QCoreApplication::installTranslator(new PseudoTranslator(QCoreApplication::instance()));
+        velturine::setTranslator([](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text).toStdString();
+        });
+        return;
+    }
+    QCOMPARE(velturine::installTranslations({language},
+                                            QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+             language);
+}
+
+/// The text a label or button shows, without its access-key marks.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    return shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+/// Where the text of `widget` lies, in its parent's coordinates; an empty rect
+/// for a widget that shows no text.
+QRect textRect(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        // A label that wraps, as the message boxes' own label does, is measured
+        // at its width; any other keeps each line whole.
+        const bool wraps = label->wordWrap() || label->inherits("velturine::MessageLabel");
+        const int flags = (wraps ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
+        const QString text = label->buddy() ? shownText(label->text()) : label->text();
+        const QSize size =
+            label->fontMetrics()
+                .boundingRect(QRect(0, 0, wraps ? room.width() : 1 << 20, 1 << 20), flags, text)
+                .size();
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room)
+            .translated(label->pos());
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text().isEmpty() ? QRect() : button->geometry();
+    return {};
+}
+
+/// What does not fit in `window`: one line per clipped or overlapping text.
+QStringList misfits(const QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString name = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : widget->objectName();
+        if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+            const QRect text = textRect(label);
+            if (!text.isEmpty() && !label->geometry().contains(text))
+                faults << QStringLiteral("%1 clips \"%2\": needs %3x%4 in %5x%6")
+                              .arg(name, label->text())
+                              .arg(text.width())
+                              .arg(text.height())
+                              .arg(label->contentsRect().width())
+                              .arg(label->contentsRect().height());
+        }
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            button && qobject_cast<const QPushButton *>(button) && !button->text().isEmpty()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents,
+                                                               &option, button);
+            const int needed = button->fontMetrics().horizontalAdvance(shownText(button->text()));
+            if (needed > room.width())
+                faults << QStringLiteral("%1 clips \"%2\": needs %3 in %4")
+                              .arg(name, button->text())
+                              .arg(needed)
+                              .arg(room.width());
+        }
+        if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+            const QList<QAction *> actions = bar->actions();
+            for (QAction *action : actions)
+                if (action->isVisible() && !bar->rect().contains(bar->actionGeometry(action)))
+                    faults << QStringLiteral("the menu bar has no room for \"%1\"")
+                                  .arg(action->text());
+        }
+    }
+    // Texts of one parent never lie over each other.
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QWidget *a = widgets[i];
+        const QRect aText = a->isVisibleTo(window) ? textRect(a) : QRect();
+        for (qsizetype j = i + 1; j < widgets.size() && !aText.isEmpty(); ++j) {
+            const QWidget *b = widgets[j];
+            if (b->parentWidget() != a->parentWidget() || !b->isVisibleTo(window))
+                continue;
+            if (const QRect bText = textRect(b); aText.intersects(bText))
+                faults << QStringLiteral("\"%1\" overlaps \"%2\"")
+                              .arg(a->objectName(), b->objectName());
+        }
+    }
+    return faults;
+}
+
+const char *boardActionOf(Screen screen);
+
+/// The places of the window's controls, but for the clock's caption and time,
+/// which may share their strip differently in another language.
+QMap<QString, QRect> layoutOf(const QMainWindow &window)
+{
+    QMap<QString, QRect> places{{QStringLiteral("client area"), window.centralWidget()->geometry()}};
+    const QList<QWidget *> controls = window.centralWidget()->findChildren<QWidget *>();
+    for (const QWidget *control : controls)
+        if (!control->objectName().isEmpty() && control->objectName() != QLatin1String("Label1") &&
+            control->objectName() != QLatin1String("tiempo"))
+            places.insert(control->objectName(), control->geometry());
+    return places;
+}
+
+/// The main window shown with the board of `screen`.
+std::unique_ptr<velturine::MainWindow> mainWindowWith(Screen screen)
+{
+    auto window = std::make_unique<velturine::MainWindow>(picturefiles::ownSet());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    windowtest::child<QAction>(window.get(), QString::fromLatin1(boardActionOf(screen)))->trigger();
+    return window;
+}
+
+/// The Game menu's entry of the board a main-window screen shows.
+const char *boardActionOf(Screen screen)
+{
+    switch (screen) {
+    case Screen::Medium:
+        return "BoardMedium1";
+    case Screen::Large:
+        return "BoardLarge1";
+    case Screen::Huge:
+        return "BoardHuge1";
+    default:
+        return "BoardClassic1";
+    }
+}
+
+/// The Best Times data with every part filled: a notice, ten long rows, statistics.
+QList<velturine::BestTimesBoard> fullBoards()
+{
+    velturine::BestTimesBoard board;
+    board.key = QStringLiteral("4x3");
+    board.title = QCoreApplication::translate("Boards", "&Classic 4 \u00d7 3").remove(QLatin1Char('&'));
+    for (int r = 0; r < 10; ++r)
+        board.rows.append({QStringLiteral("Player %1").arg(r), 30 + r * 7, 12 + r,
+                           QCoreApplication::translate("PictureSets", "Photos"),
+                           QStringLiteral("2026-12-16 15:%1").arg(r + 10)});
+    board.newestRow = 3;
+    board.started = 120;
+    board.finished = 100;
+    board.givenUp = 20;
+    board.secondsPlayed = 4 * 3600 + 5 * 60 + 6;
+    board.averageSeconds = 77.4;
+    board.fewestMoves = 9;
+    board.recentTimes = {80, 60, 70, 45};
+    velturine::BestTimesBoard empty;
+    empty.key = QStringLiteral("4x4");
+    empty.title = QCoreApplication::translate("Boards", "&Medium 4 \u00d7 4").remove(QLatin1Char('&'));
+    return {board, empty};
+}
+
+QString fromGame(const char *context, const char *text,
+                 std::initializer_list<std::string_view> arguments = {})
+{
+    return QString::fromStdString(
+        velturine::fillIn(velturine::translate(context, text), arguments));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Screen)
+
+class TranslationFitTest : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { speak(QString()); }
+
+    void fits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Screen>("screen");
+        const std::pair<const char *, Screen> screens[] = {
+            {"classic board", Screen::Classic},
+            {"medium board", Screen::Medium},
+            {"large board", Screen::Large},
+            {"huge board", Screen::Huge},
+            {"information box", Screen::Information},
+            {"plain message", Screen::Message},
+            {"name prompt", Screen::Prompt},
+            {"error box", Screen::Error},
+            {"Best Times dialog", Screen::BestTimes},
+            {"About box", Screen::About},
+        };
+        for (const char *language : {"de", "fr", "es", kPseudo})
+            for (const auto &[name, screen] : screens)
+                QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << screen;
+    }
+
+    void fits()
+    {
+        QFETCH(QString, language);
+        QFETCH(Screen, screen);
+        QMap<QString, QRect> english;
+        if (screen <= Screen::Huge) {
+            const auto window = mainWindowWith(screen);
+            QVERIFY(window);
+            english = layoutOf(*window);
+        }
+        speak(language);
+        if (QTest::currentTestFailed())
+            return;
+
+        std::unique_ptr<QWidget> window;
+        switch (screen) {
+        case Screen::Classic:
+        case Screen::Medium:
+        case Screen::Large:
+        case Screen::Huge: {
+            auto main = mainWindowWith(screen);
+            QVERIFY(main);
+            QCOMPARE(layoutOf(*main), english);
+            window = std::move(main);
+            break;
+        }
+        case Screen::Information:
+            window = std::make_unique<velturine::MessageDialog>(
+                velturine::MessageDialog::Kind::Information,
+                fromGame("Game", "Velturine 1.0 top record is for \n%1 with %2 seconds.",
+                         {"Velturine", "59"}),
+                nullptr);
+            break;
+        case Screen::Message:
+            window = std::make_unique<velturine::MessageDialog>(
+                velturine::MessageDialog::Kind::Plain, fromGame("Game", "Try it again !"),
+                nullptr);
+            break;
+        case Screen::Prompt:
+            window = std::make_unique<velturine::InputDialog>(
+                QCoreApplication::translate("BestTimesKeeper", "Best times"),
+                QCoreApplication::translate("BestTimesKeeper", "Player name"),
+                QStringLiteral("Velturine"), nullptr);
+            break;
+        case Screen::Error:
+            window = std::make_unique<velturine::MessageDialog>(
+                velturine::MessageDialog::Kind::Error, fromGame("Errors", "Unexpected error."),
+                nullptr);
+            break;
+        case Screen::BestTimes:
+            window = std::make_unique<velturine::BestTimesDialog>(
+                fullBoards(), 0,
+                QCoreApplication::translate("BestTimesKeeper",
+                                            "The best times could not be saved: %1")
+                    .arg(QStringLiteral("/home/player/.local/share/velturine/best-times.txt")),
+                [](const QString &) { return std::optional<velturine::BestTimesBoard>(); },
+                nullptr);
+            break;
+        case Screen::About:
+            window = std::make_unique<velturine::AboutDialog>(nullptr);
+            break;
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList faults = misfits(window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationFitTest)
+#include "translation_fit_test.moc"
