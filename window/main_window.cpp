@@ -51,7 +51,8 @@ constexpr int kLineHeight = 24;
 constexpr int kCaptionLeft = 8;
 constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
-constexpr int kStripGap = 8;
+constexpr int kStripGap = 8;   // before the buttons
+constexpr int kCaptionGap = 4; // between a caption longer than the English one and the time
 constexpr char kTitle[] = "Velturine 1.0";
 
 /// The window's client area for a board of `size`.
@@ -287,7 +288,8 @@ void MainWindow::layOut(BoardSize size)
     // buttons; the clock's widest text is that of the seconds.
     const int stripRight = m_quitButton->x() - kStripGap;
     const auto timeLeft = [this] {
-        return std::max(kTimeLeft, kCaptionLeft + m_elapsedCaption->sizeHint().width() + kStripGap);
+        return std::max(kTimeLeft,
+                        kCaptionLeft + m_elapsedCaption->sizeHint().width() + kCaptionGap);
     };
     const auto timeWidth = [this] {
         const QFontMetrics metrics = m_elapsedTime->fontMetrics();

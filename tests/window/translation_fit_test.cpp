@@ -373,6 +373,20 @@ class TranslationFitTest : public QObject
         const QStringList faults = misfits(window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
+
+    void englishTextsKeepTheWindowFont()
+    {
+        // The English texts were laid out for the window's font: none of them
+        // may be made smaller, on any board.
+        for (const Screen screen : {Screen::Classic, Screen::Medium, Screen::Large, Screen::Huge}) {
+            const auto window = mainWindowWith(screen);
+            QVERIFY(window);
+            for (const char *name : {"Label1", "tiempo", "BitBtn13", "BitBtn14"}) {
+                const auto *control = windowtest::child<QWidget>(window.get(), QString::fromLatin1(name));
+                QVERIFY2(!control->testAttribute(Qt::WA_SetFont), name);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TranslationFitTest)
