@@ -179,10 +179,6 @@
         <translation>Allfarblori</translation>
     </message>
     <message>
-        <source>Cameraman</source>
-        <translation>Kameramann</translation>
-    </message>
-    <message>
         <source>Tabby cat</source>
         <translation>Getigerte Katze</translation>
     </message>
@@ -199,10 +195,6 @@
         <translation>Marienkäfer</translation>
     </message>
     <message>
-        <source>Fire engine</source>
-        <translation>Feuerwehrauto</translation>
-    </message>
-    <message>
         <source>Two spaniels</source>
         <translation>Zwei Spaniels</translation>
     </message>
@@ -211,20 +203,12 @@
         <translation>Schneeeule</translation>
     </message>
     <message>
-        <source>Forest path</source>
-        <translation>Waldweg</translation>
-    </message>
-    <message>
         <source>Coffee cup</source>
         <translation>Kaffeetasse</translation>
     </message>
     <message>
         <source>Red rose</source>
         <translation>Rote Rose</translation>
-    </message>
-    <message>
-        <source>Jumbo jet</source>
-        <translation>Jumbojet</translation>
     </message>
     <message>
         <source>Waves on sand</source>
@@ -237,10 +221,6 @@
     <message>
         <source>Rubber duck</source>
         <translation>Quietscheente</translation>
-    </message>
-    <message>
-        <source>Rocket</source>
-        <translation>Rakete</translation>
     </message>
     <message>
         <source>Drum kit</source>
@@ -261,10 +241,6 @@
     <message>
         <source>Koala</source>
         <translation>Koala</translation>
-    </message>
-    <message>
-        <source>Wine bottle</source>
-        <translation>Weinflasche</translation>
     </message>
     <message>
         <source>Cement mixer</source>
@@ -319,14 +295,6 @@
         <translation>Ringelblume</translation>
     </message>
     <message>
-        <source>Green bus</source>
-        <translation>Grüner Bus</translation>
-    </message>
-    <message>
-        <source>Mountain valley</source>
-        <translation>Bergtal</translation>
-    </message>
-    <message>
         <source>Earth</source>
         <translation>Die Erde</translation>
     </message>
@@ -351,20 +319,8 @@
         <translation>Osterglocke</translation>
     </message>
     <message>
-        <source>Kite</source>
-        <translation>Drachen</translation>
-    </message>
-    <message>
-        <source>Lunar module</source>
-        <translation>Mondfähre</translation>
-    </message>
-    <message>
         <source>Camel</source>
         <translation>Kamel</translation>
-    </message>
-    <message>
-        <source>Firefighter</source>
-        <translation>Feuerwehrmann</translation>
     </message>
     <message>
         <source>Dandelions</source>
@@ -407,16 +363,8 @@
         <translation>Hügel im Abendrot</translation>
     </message>
     <message>
-        <source>Water drop</source>
-        <translation>Wassertropfen</translation>
-    </message>
-    <message>
         <source>Frog</source>
         <translation>Frosch</translation>
-    </message>
-    <message>
-        <source>Flamingo</source>
-        <translation>Flamingo</translation>
     </message>
     <message>
         <source>Penguin</source>
@@ -439,10 +387,6 @@
         <translation>Falterfisch</translation>
     </message>
     <message>
-        <source>Lobster</source>
-        <translation>Hummer</translation>
-    </message>
-    <message>
         <source>Grasshopper</source>
         <translation>Grashüpfer</translation>
     </message>
@@ -463,10 +407,6 @@
         <translation>Braunbär</translation>
     </message>
     <message>
-        <source>Bison</source>
-        <translation>Bison</translation>
-    </message>
-    <message>
         <source>Cow</source>
         <translation>Kuh</translation>
     </message>
@@ -483,20 +423,8 @@
         <translation>Giraffe</translation>
     </message>
     <message>
-        <source>Horse</source>
-        <translation>Pferd</translation>
-    </message>
-    <message>
-        <source>Hippopotamus</source>
-        <translation>Nilpferd</translation>
-    </message>
-    <message>
         <source>Pig</source>
         <translation>Schwein</translation>
-    </message>
-    <message>
-        <source>Rabbit</source>
-        <translation>Kaninchen</translation>
     </message>
     <message>
         <source>Squirrel</source>
@@ -511,20 +439,8 @@
         <translation>Kirschen</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Banana</source>
-        <translation>Banane</translation>
-    </message>
-    <message>
         <source>Grapes</source>
         <translation>Weintrauben</translation>
-    </message>
-    <message>
-        <source>Kiwi fruit</source>
-        <translation>Kiwi</translation>
     </message>
     <message>
         <source>Lemon</source>
@@ -563,10 +479,6 @@
         <translation>Brokkoli</translation>
     </message>
     <message>
-        <source>Carrot</source>
-        <translation>Karotte</translation>
-    </message>
-    <message>
         <source>Chilli pepper</source>
         <translation>Chilischote</translation>
     </message>
@@ -575,16 +487,8 @@
         <translation>Mais</translation>
     </message>
     <message>
-        <source>Aubergine</source>
-        <translation>Aubergine</translation>
-    </message>
-    <message>
         <source>Garlic</source>
         <translation>Knoblauch</translation>
-    </message>
-    <message>
-        <source>Button mushroom</source>
-        <translation>Champignon</translation>
     </message>
     <message>
         <source>Onion</source>
@@ -595,12 +499,104 @@
         <translation>Ingwer</translation>
     </message>
     <message>
-        <source>Tomato</source>
-        <translation>Tomate</translation>
-    </message>
-    <message>
         <source>Walnut</source>
         <translation>Walnuss</translation>
+    </message>
+    <message>
+        <source>Curved facade</source>
+        <translation>Geschwungene Fassade</translation>
+    </message>
+    <message>
+        <source>Solar panels</source>
+        <translation>Solarmodule</translation>
+    </message>
+    <message>
+        <source>Rocky cliff</source>
+        <translation>Felsklippe</translation>
+    </message>
+    <message>
+        <source>Bridge at night</source>
+        <translation>Brücke bei Nacht</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>Wooden bucket</source>
+        <translation>Holzeimer</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Windmühle</translation>
+    </message>
+    <message>
+        <source>Pebbles</source>
+        <translation>Kieselsteine</translation>
+    </message>
+    <message>
+        <source>Cornfield</source>
+        <translation>Maisfeld</translation>
+    </message>
+    <message>
+        <source>Polar bear</source>
+        <translation>Eisbär</translation>
+    </message>
+    <message>
+        <source>Goldfish</source>
+        <translation>Goldfisch</translation>
+    </message>
+    <message>
+        <source>Taj Mahal</source>
+        <translation>Tadsch Mahal</translation>
+    </message>
+    <message>
+        <source>Crowned crane</source>
+        <translation>Kronenkranich</translation>
+    </message>
+    <message>
+        <source>Honey bee</source>
+        <translation>Honigbiene</translation>
+    </message>
+    <message>
+        <source>Moose</source>
+        <translation>Elch</translation>
+    </message>
+    <message>
+        <source>Guineafowl</source>
+        <translation>Perlhuhn</translation>
+    </message>
+    <message>
+        <source>Rhinoceros</source>
+        <translation>Nashorn</translation>
+    </message>
+    <message>
+        <source>Husky</source>
+        <translation>Husky</translation>
+    </message>
+    <message>
+        <source>Mince pie</source>
+        <translation>Mince Pie</translation>
+    </message>
+    <message>
+        <source>Roast turkey</source>
+        <translation>Truthahnbraten</translation>
+    </message>
+    <message>
+        <source>Rambutans</source>
+        <translation>Rambutans</translation>
+    </message>
+    <message>
+        <source>Christmas pudding</source>
+        <translation>Christmas Pudding</translation>
+    </message>
+    <message>
+        <source>Ceps</source>
+        <translation>Steinpilze</translation>
+    </message>
+    <message>
+        <source>Citrus slices</source>
+        <translation>Zitrusscheiben</translation>
     </message>
 </context>
 <context>
@@ -889,6 +885,10 @@ P drücken oder klicken, um weiterzuspielen</translation>
     <message>
         <source>About</source>
         <translation>Info</translation>
+    </message>
+    <message>
+        <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
+        <translation>Zu wenige Bilder in „%1“ lassen sich für dieses Spielfeld lesen. Das Spiel geht mit den Fotos weiter.</translation>
     </message>
 </context>
 <context>

@@ -179,10 +179,6 @@
         <translation>Lori arcoíris</translation>
     </message>
     <message>
-        <source>Cameraman</source>
-        <translation>Camarógrafo</translation>
-    </message>
-    <message>
         <source>Tabby cat</source>
         <translation>Gato atigrado</translation>
     </message>
@@ -199,10 +195,6 @@
         <translation>Mariquita</translation>
     </message>
     <message>
-        <source>Fire engine</source>
-        <translation>Camión de bomberos</translation>
-    </message>
-    <message>
         <source>Two spaniels</source>
         <translation>Dos spaniels</translation>
     </message>
@@ -211,20 +203,12 @@
         <translation>Búho nival</translation>
     </message>
     <message>
-        <source>Forest path</source>
-        <translation>Sendero del bosque</translation>
-    </message>
-    <message>
         <source>Coffee cup</source>
         <translation>Taza de café</translation>
     </message>
     <message>
         <source>Red rose</source>
         <translation>Rosa roja</translation>
-    </message>
-    <message>
-        <source>Jumbo jet</source>
-        <translation>Avión jumbo</translation>
     </message>
     <message>
         <source>Waves on sand</source>
@@ -237,10 +221,6 @@
     <message>
         <source>Rubber duck</source>
         <translation>Patito de goma</translation>
-    </message>
-    <message>
-        <source>Rocket</source>
-        <translation>Cohete</translation>
     </message>
     <message>
         <source>Drum kit</source>
@@ -261,10 +241,6 @@
     <message>
         <source>Koala</source>
         <translation>Koala</translation>
-    </message>
-    <message>
-        <source>Wine bottle</source>
-        <translation>Botella de vino</translation>
     </message>
     <message>
         <source>Cement mixer</source>
@@ -319,14 +295,6 @@
         <translation>Caléndula</translation>
     </message>
     <message>
-        <source>Green bus</source>
-        <translation>Autobús verde</translation>
-    </message>
-    <message>
-        <source>Mountain valley</source>
-        <translation>Valle de montaña</translation>
-    </message>
-    <message>
         <source>Earth</source>
         <translation>La Tierra</translation>
     </message>
@@ -351,20 +319,8 @@
         <translation>Narciso</translation>
     </message>
     <message>
-        <source>Kite</source>
-        <translation>Cometa</translation>
-    </message>
-    <message>
-        <source>Lunar module</source>
-        <translation>Módulo lunar</translation>
-    </message>
-    <message>
         <source>Camel</source>
         <translation>Camello</translation>
-    </message>
-    <message>
-        <source>Firefighter</source>
-        <translation>Bombero</translation>
     </message>
     <message>
         <source>Dandelions</source>
@@ -407,16 +363,8 @@
         <translation>Colinas al atardecer</translation>
     </message>
     <message>
-        <source>Water drop</source>
-        <translation>Gota de agua</translation>
-    </message>
-    <message>
         <source>Frog</source>
         <translation>Rana</translation>
-    </message>
-    <message>
-        <source>Flamingo</source>
-        <translation>Flamenco</translation>
     </message>
     <message>
         <source>Penguin</source>
@@ -439,10 +387,6 @@
         <translation>Pez mariposa</translation>
     </message>
     <message>
-        <source>Lobster</source>
-        <translation>Bogavante</translation>
-    </message>
-    <message>
         <source>Grasshopper</source>
         <translation>Saltamontes</translation>
     </message>
@@ -463,10 +407,6 @@
         <translation>Oso pardo</translation>
     </message>
     <message>
-        <source>Bison</source>
-        <translation>Bisonte</translation>
-    </message>
-    <message>
         <source>Cow</source>
         <translation>Vaca</translation>
     </message>
@@ -483,20 +423,8 @@
         <translation>Jirafa</translation>
     </message>
     <message>
-        <source>Horse</source>
-        <translation>Caballo</translation>
-    </message>
-    <message>
-        <source>Hippopotamus</source>
-        <translation>Hipopótamo</translation>
-    </message>
-    <message>
         <source>Pig</source>
         <translation>Cerdo</translation>
-    </message>
-    <message>
-        <source>Rabbit</source>
-        <translation>Conejo</translation>
     </message>
     <message>
         <source>Squirrel</source>
@@ -511,20 +439,8 @@
         <translation>Cerezas</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Naranja</translation>
-    </message>
-    <message>
-        <source>Banana</source>
-        <translation>Plátano</translation>
-    </message>
-    <message>
         <source>Grapes</source>
         <translation>Uvas</translation>
-    </message>
-    <message>
-        <source>Kiwi fruit</source>
-        <translation>Kiwi</translation>
     </message>
     <message>
         <source>Lemon</source>
@@ -563,10 +479,6 @@
         <translation>Brócoli</translation>
     </message>
     <message>
-        <source>Carrot</source>
-        <translation>Zanahoria</translation>
-    </message>
-    <message>
         <source>Chilli pepper</source>
         <translation>Guindilla</translation>
     </message>
@@ -575,16 +487,8 @@
         <translation>Maíz</translation>
     </message>
     <message>
-        <source>Aubergine</source>
-        <translation>Berenjena</translation>
-    </message>
-    <message>
         <source>Garlic</source>
         <translation>Ajo</translation>
-    </message>
-    <message>
-        <source>Button mushroom</source>
-        <translation>Champiñón</translation>
     </message>
     <message>
         <source>Onion</source>
@@ -595,12 +499,104 @@
         <translation>Jengibre</translation>
     </message>
     <message>
-        <source>Tomato</source>
-        <translation>Tomate</translation>
-    </message>
-    <message>
         <source>Walnut</source>
         <translation>Nuez</translation>
+    </message>
+    <message>
+        <source>Curved facade</source>
+        <translation>Fachada curva</translation>
+    </message>
+    <message>
+        <source>Solar panels</source>
+        <translation>Paneles solares</translation>
+    </message>
+    <message>
+        <source>Rocky cliff</source>
+        <translation>Acantilado rocoso</translation>
+    </message>
+    <message>
+        <source>Bridge at night</source>
+        <translation>Puente de noche</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Faro</translation>
+    </message>
+    <message>
+        <source>Wooden bucket</source>
+        <translation>Cubo de madera</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Molino de viento</translation>
+    </message>
+    <message>
+        <source>Pebbles</source>
+        <translation>Guijarros</translation>
+    </message>
+    <message>
+        <source>Cornfield</source>
+        <translation>Maizal</translation>
+    </message>
+    <message>
+        <source>Polar bear</source>
+        <translation>Oso polar</translation>
+    </message>
+    <message>
+        <source>Goldfish</source>
+        <translation>Pez de colores</translation>
+    </message>
+    <message>
+        <source>Taj Mahal</source>
+        <translation>Taj Mahal</translation>
+    </message>
+    <message>
+        <source>Crowned crane</source>
+        <translation>Grulla coronada</translation>
+    </message>
+    <message>
+        <source>Honey bee</source>
+        <translation>Abeja melífera</translation>
+    </message>
+    <message>
+        <source>Moose</source>
+        <translation>Alce</translation>
+    </message>
+    <message>
+        <source>Guineafowl</source>
+        <translation>Pintada</translation>
+    </message>
+    <message>
+        <source>Rhinoceros</source>
+        <translation>Rinoceronte</translation>
+    </message>
+    <message>
+        <source>Husky</source>
+        <translation>Husky</translation>
+    </message>
+    <message>
+        <source>Mince pie</source>
+        <translation>Pastelito de frutas</translation>
+    </message>
+    <message>
+        <source>Roast turkey</source>
+        <translation>Pavo asado</translation>
+    </message>
+    <message>
+        <source>Rambutans</source>
+        <translation>Rambutanes</translation>
+    </message>
+    <message>
+        <source>Christmas pudding</source>
+        <translation>Pudin de Navidad</translation>
+    </message>
+    <message>
+        <source>Ceps</source>
+        <translation>Boletos</translation>
+    </message>
+    <message>
+        <source>Citrus slices</source>
+        <translation>Rodajas de cítricos</translation>
     </message>
 </context>
 <context>
@@ -889,6 +885,10 @@ Pulsa P o haz clic para seguir</translation>
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
+        <translation>Se pueden leer muy pocas imágenes de «%1» para este tablero. La partida sigue con las Fotos.</translation>
     </message>
 </context>
 <context>

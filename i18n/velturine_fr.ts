@@ -179,10 +179,6 @@
         <translation>Loriquet</translation>
     </message>
     <message>
-        <source>Cameraman</source>
-        <translation>Caméraman</translation>
-    </message>
-    <message>
         <source>Tabby cat</source>
         <translation>Chat tigré</translation>
     </message>
@@ -199,10 +195,6 @@
         <translation>Coccinelle</translation>
     </message>
     <message>
-        <source>Fire engine</source>
-        <translation>Camion de pompiers</translation>
-    </message>
-    <message>
         <source>Two spaniels</source>
         <translation>Deux épagneuls</translation>
     </message>
@@ -211,20 +203,12 @@
         <translation>Harfang des neiges</translation>
     </message>
     <message>
-        <source>Forest path</source>
-        <translation>Chemin forestier</translation>
-    </message>
-    <message>
         <source>Coffee cup</source>
         <translation>Tasse de café</translation>
     </message>
     <message>
         <source>Red rose</source>
         <translation>Rose rouge</translation>
-    </message>
-    <message>
-        <source>Jumbo jet</source>
-        <translation>Gros-porteur</translation>
     </message>
     <message>
         <source>Waves on sand</source>
@@ -237,10 +221,6 @@
     <message>
         <source>Rubber duck</source>
         <translation>Canard en plastique</translation>
-    </message>
-    <message>
-        <source>Rocket</source>
-        <translation>Fusée</translation>
     </message>
     <message>
         <source>Drum kit</source>
@@ -261,10 +241,6 @@
     <message>
         <source>Koala</source>
         <translation>Koala</translation>
-    </message>
-    <message>
-        <source>Wine bottle</source>
-        <translation>Bouteille de vin</translation>
     </message>
     <message>
         <source>Cement mixer</source>
@@ -319,14 +295,6 @@
         <translation>Souci</translation>
     </message>
     <message>
-        <source>Green bus</source>
-        <translation>Bus vert</translation>
-    </message>
-    <message>
-        <source>Mountain valley</source>
-        <translation>Vallée de montagne</translation>
-    </message>
-    <message>
         <source>Earth</source>
         <translation>La Terre</translation>
     </message>
@@ -351,20 +319,8 @@
         <translation>Jonquille</translation>
     </message>
     <message>
-        <source>Kite</source>
-        <translation>Cerf-volant</translation>
-    </message>
-    <message>
-        <source>Lunar module</source>
-        <translation>Module lunaire</translation>
-    </message>
-    <message>
         <source>Camel</source>
         <translation>Chameau</translation>
-    </message>
-    <message>
-        <source>Firefighter</source>
-        <translation>Pompier</translation>
     </message>
     <message>
         <source>Dandelions</source>
@@ -407,16 +363,8 @@
         <translation>Collines au coucher du soleil</translation>
     </message>
     <message>
-        <source>Water drop</source>
-        <translation>Goutte d’eau</translation>
-    </message>
-    <message>
         <source>Frog</source>
         <translation>Grenouille</translation>
-    </message>
-    <message>
-        <source>Flamingo</source>
-        <translation>Flamant rose</translation>
     </message>
     <message>
         <source>Penguin</source>
@@ -439,10 +387,6 @@
         <translation>Poisson-papillon</translation>
     </message>
     <message>
-        <source>Lobster</source>
-        <translation>Homard</translation>
-    </message>
-    <message>
         <source>Grasshopper</source>
         <translation>Sauterelle</translation>
     </message>
@@ -463,10 +407,6 @@
         <translation>Ours brun</translation>
     </message>
     <message>
-        <source>Bison</source>
-        <translation>Bison</translation>
-    </message>
-    <message>
         <source>Cow</source>
         <translation>Vache</translation>
     </message>
@@ -483,20 +423,8 @@
         <translation>Girafe</translation>
     </message>
     <message>
-        <source>Horse</source>
-        <translation>Cheval</translation>
-    </message>
-    <message>
-        <source>Hippopotamus</source>
-        <translation>Hippopotame</translation>
-    </message>
-    <message>
         <source>Pig</source>
         <translation>Cochon</translation>
-    </message>
-    <message>
-        <source>Rabbit</source>
-        <translation>Lapin</translation>
     </message>
     <message>
         <source>Squirrel</source>
@@ -511,20 +439,8 @@
         <translation>Cerises</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Banana</source>
-        <translation>Banane</translation>
-    </message>
-    <message>
         <source>Grapes</source>
         <translation>Raisin</translation>
-    </message>
-    <message>
-        <source>Kiwi fruit</source>
-        <translation>Kiwi</translation>
     </message>
     <message>
         <source>Lemon</source>
@@ -563,10 +479,6 @@
         <translation>Brocoli</translation>
     </message>
     <message>
-        <source>Carrot</source>
-        <translation>Carotte</translation>
-    </message>
-    <message>
         <source>Chilli pepper</source>
         <translation>Piment</translation>
     </message>
@@ -575,16 +487,8 @@
         <translation>Maïs</translation>
     </message>
     <message>
-        <source>Aubergine</source>
-        <translation>Aubergine</translation>
-    </message>
-    <message>
         <source>Garlic</source>
         <translation>Ail</translation>
-    </message>
-    <message>
-        <source>Button mushroom</source>
-        <translation>Champignon de Paris</translation>
     </message>
     <message>
         <source>Onion</source>
@@ -595,12 +499,104 @@
         <translation>Gingembre</translation>
     </message>
     <message>
-        <source>Tomato</source>
-        <translation>Tomate</translation>
-    </message>
-    <message>
         <source>Walnut</source>
         <translation>Noix</translation>
+    </message>
+    <message>
+        <source>Curved facade</source>
+        <translation>Façade incurvée</translation>
+    </message>
+    <message>
+        <source>Solar panels</source>
+        <translation>Panneaux solaires</translation>
+    </message>
+    <message>
+        <source>Rocky cliff</source>
+        <translation>Falaise rocheuse</translation>
+    </message>
+    <message>
+        <source>Bridge at night</source>
+        <translation>Pont de nuit</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Phare</translation>
+    </message>
+    <message>
+        <source>Wooden bucket</source>
+        <translation>Seau en bois</translation>
+    </message>
+    <message>
+        <source>Windmill</source>
+        <translation>Moulin à vent</translation>
+    </message>
+    <message>
+        <source>Pebbles</source>
+        <translation>Galets</translation>
+    </message>
+    <message>
+        <source>Cornfield</source>
+        <translation>Champ de maïs</translation>
+    </message>
+    <message>
+        <source>Polar bear</source>
+        <translation>Ours polaire</translation>
+    </message>
+    <message>
+        <source>Goldfish</source>
+        <translation>Poisson rouge</translation>
+    </message>
+    <message>
+        <source>Taj Mahal</source>
+        <translation>Taj Mahal</translation>
+    </message>
+    <message>
+        <source>Crowned crane</source>
+        <translation>Grue couronnée</translation>
+    </message>
+    <message>
+        <source>Honey bee</source>
+        <translation>Abeille</translation>
+    </message>
+    <message>
+        <source>Moose</source>
+        <translation>Élan</translation>
+    </message>
+    <message>
+        <source>Guineafowl</source>
+        <translation>Pintade</translation>
+    </message>
+    <message>
+        <source>Rhinoceros</source>
+        <translation>Rhinocéros</translation>
+    </message>
+    <message>
+        <source>Husky</source>
+        <translation>Husky</translation>
+    </message>
+    <message>
+        <source>Mince pie</source>
+        <translation>Tartelette de Noël</translation>
+    </message>
+    <message>
+        <source>Roast turkey</source>
+        <translation>Dinde rôtie</translation>
+    </message>
+    <message>
+        <source>Rambutans</source>
+        <translation>Ramboutans</translation>
+    </message>
+    <message>
+        <source>Christmas pudding</source>
+        <translation>Pudding de Noël</translation>
+    </message>
+    <message>
+        <source>Ceps</source>
+        <translation>Cèpes</translation>
+    </message>
+    <message>
+        <source>Citrus slices</source>
+        <translation>Tranches d’agrumes</translation>
     </message>
 </context>
 <context>
@@ -889,6 +885,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
+        <translation>Trop peu d’images de «&#xa0;%1&#xa0;» sont lisibles pour ce plateau. La partie continue avec les Photos.</translation>
     </message>
 </context>
 <context>
