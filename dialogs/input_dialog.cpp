@@ -64,7 +64,7 @@ InputDialog::InputDialog(const QString &caption, const QString &prompt, const QS
     } else {
         // "Best Times..." at the left, OK and Cancel at the right; the
         // prompt widens only if the button's text needs more room.
-        auto *bestTimes = new QPushButton(QStringLiteral("Best &Times..."), this);
+        auto *bestTimes = new QPushButton(tr("Best &Times..."), this);
         bestTimes->setObjectName(QLatin1String(dialognames::bestTimesButton));
         connect(bestTimes, &QPushButton::clicked, this, [this] {
             m_bestTimesChosen = true;

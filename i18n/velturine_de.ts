@@ -816,6 +816,10 @@ P drücken oder klicken, um weiterzuspielen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>&amp;Bestzeiten…</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MainWindow</name>
@@ -925,6 +929,11 @@ P drücken oder klicken, um weiterzuspielen</translation>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>%1 (counting pictures...)</source>
+        <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
+        <translation>%1 (Bilder werden gezählt …)</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,10 @@ Pulsa P o haz clic para seguir</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>Mejores &amp;tiempos…</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MainWindow</name>
@@ -925,6 +929,11 @@ Pulsa P o haz clic para seguir</translation>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 (counting pictures...)</source>
+        <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
+        <translation>%1 (contando imágenes…)</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Best &amp;Times...</source>
+        <translation>Meilleurs &amp;temps…</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MainWindow</name>
@@ -925,6 +929,11 @@ Appuyez sur P ou cliquez pour reprendre</translation>
     <message>
         <source>Cannot create the folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 (counting pictures...)</source>
+        <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
+        <translation>%1 (comptage des images…)</translation>
     </message>
 </context>
 <context>

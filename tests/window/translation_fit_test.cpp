@@ -80,6 +80,7 @@ enum class Screen {
     Information,
     Message,
     Prompt,
+    PlacePrompt,
     Error,
     BestTimes,
     About
@@ -297,6 +298,7 @@ class TranslationFitTest : public QObject
             {"information box", Screen::Information},
             {"plain message", Screen::Message},
             {"name prompt", Screen::Prompt},
+            {"best times name prompt", Screen::PlacePrompt},
             {"error box", Screen::Error},
             {"Best Times dialog", Screen::BestTimes},
             {"About box", Screen::About},
@@ -346,9 +348,14 @@ class TranslationFitTest : public QObject
             break;
         case Screen::Prompt:
             window = std::make_unique<velturine::InputDialog>(
+                fromGame("Game", "Top score"), fromGame("Game", "Player name"),
+                QStringLiteral("Velturine"), nullptr);
+            break;
+        case Screen::PlacePrompt:
+            window = std::make_unique<velturine::InputDialog>(
                 QCoreApplication::translate("BestTimesKeeper", "Best times"),
                 QCoreApplication::translate("BestTimesKeeper", "Player name"),
-                QStringLiteral("Velturine"), nullptr);
+                QStringLiteral("Velturine"), nullptr, velturine::InputDialog::Extra::BestTimes);
             break;
         case Screen::Error:
             window = std::make_unique<velturine::MessageDialog>(
