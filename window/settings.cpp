@@ -5,6 +5,7 @@
 #include "common/integer_text.h"
 #include "profile/profile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -255,7 +256,9 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
                 document.set(kWindowSection, key, value);
         });
     } catch (const profile::WriteError &) {
-        throw Error("Unable to write to " + m_file.filename().string());
+        throw Error(QCoreApplication::translate("Settings", "Unable to write to %1")
+                        .arg(QString::fromStdString(m_file.filename().string()))
+                        .toStdString());
     }
     m_saved = true;
 }
