@@ -178,6 +178,8 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
             }
         }
         state->tell(scan, sets, toCount.empty());
+        // Counts are told a few times a second at most: each telling refills a menu.
+        auto told = std::chrono::steady_clock::now();
         for (std::size_t n = 0; n < toCount.size(); ++n) {
             if (!state->current(scan))
                 return;
@@ -186,7 +188,11 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
             set.pictures = FolderScan::pictures(set.folder);
             set.pictureCount = static_cast<int>(set.pictures.size());
             state->remember(set.folder, State::Counted{stamp, set.pictures});
-            state->tell(scan, sets, n + 1 == toCount.size());
+            const bool done = n + 1 == toCount.size();
+            if (done || std::chrono::steady_clock::now() - told > std::chrono::milliseconds(300)) {
+                state->tell(scan, sets, done);
+                told = std::chrono::steady_clock::now();
+            }
         }
     });
 }

@@ -20,6 +20,14 @@
 namespace velturine
 {
 
+namespace
+{
+
+// The most entries an open menu is filled again with as counts come in.
+constexpr qsizetype kLiveEntries = 40;
+
+} // namespace
+
 PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
     : QObject(&bar), m_catalog(std::move(catalog)),
       m_playerRoots(PictureCatalog::defaultPlayerRoots()), m_inPlay(m_catalog.ownKey()),
@@ -71,7 +79,9 @@ void PictureMenu::scan()
                 const bool changed = !std::equal(sets.begin(), sets.end(), m_players.begin(),
                                                  m_players.end(), same);
                 m_players = sets;
-                if (changed)
+                // An open menu of many entries is laid out anew at every
+                // change, which takes long: it shows the counts at its next opening.
+                if (changed && (!m_menu->isVisible() || m_menu->actions().size() <= kLiveEntries))
                     fillKnown();
             },
             Qt::QueuedConnection);
