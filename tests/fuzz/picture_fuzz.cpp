@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// One libFuzzer target of the picture path; VELTURINE_PICTURE_CHECK names the
+// check of picture_fuzz_checks.h it runs.
 #include "picture_fuzz_checks.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    if (const auto broken = velturine::fuzz::checkFolderNames(bytes)) {
+    if (const auto broken = velturine::fuzz::VELTURINE_PICTURE_CHECK(bytes)) {
         std::fprintf(stderr, "%s\n", broken->c_str());
         std::abort();
     }
