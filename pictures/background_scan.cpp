@@ -163,9 +163,7 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
         if (onlyFolder.isEmpty()) {
             sets = catalog.playerFolders();
         } else if (QFileInfo(onlyFolder).isDir()) {
-            sets.push_back(PictureCatalog::Entry{PictureCatalog::Kind::Player, onlyFolder,
-                                                 QFileInfo(onlyFolder).fileName(), onlyFolder,
-                                                 -1, {}});
+            sets.push_back(catalog.folderEntry(onlyFolder));
         }
         // What is known already comes at once; the rest as it is counted.
         std::vector<std::size_t> toCount;

@@ -5,7 +5,9 @@
 #include "name_order.h"
 #include "picture_set.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,6 +30,17 @@ QString ownName()
     return QStringLiteral("Photos");
 }
 
+// Pictures put straight into the player's own folder, beside the subfolders.
+QString looseName()
+{
+    return QCoreApplication::translate("PictureCatalog", "My Pictures");
+}
+
+bool samePlace(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
+
 QStringList rootsUnder(const QStringList &dataFolders)
 {
     QStringList roots;
@@ -38,6 +51,11 @@ QStringList rootsUnder(const QStringList &dataFolders)
 }
 
 } // namespace
+
+bool PictureCatalog::Entry::listed() const
+{
+    return !loose || pictureCount != 0;
+}
 
 bool PictureCatalog::Entry::usable() const
 {
@@ -90,7 +108,18 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
         set.pictures = FolderScan::pictures(set.folder);
         set.pictureCount = static_cast<int>(set.pictures.size());
     }
+    // "My Pictures" is listed once it holds a picture.
+    sets.erase(std::remove_if(sets.begin(), sets.end(),
+                              [](const Entry &set) { return !set.listed(); }),
+               sets.end());
     return sets;
+}
+
+PictureCatalog::Entry PictureCatalog::folderEntry(const QString &folder) const
+{
+    if (!m_playerRoots.isEmpty() && samePlace(folder, m_playerRoots.first()))
+        return Entry{Kind::Player, folder, looseName(), folder, -1, {}, true};
+    return Entry{Kind::Player, folder, QFileInfo(folder).fileName(), folder, -1, {}};
 }
 
 std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
@@ -120,6 +149,12 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
     const NameOrder order;
     std::sort(sets.begin(), sets.end(),
               [&order](const Entry &a, const Entry &b) { return order(a.name, b.name); });
+    // Files straight in the player's own root are "My Pictures", first among
+    // the player's sets; a root a package installed offers its subfolders alone.
+    const QString root = m_playerRoots.value(0);
+    const bool rootIsShipped = !shipped.isEmpty() && QFileInfo(root).canonicalFilePath() == shipped;
+    if (!root.isEmpty() && !rootIsShipped && QDirIterator(root, QDir::Files).hasNext())
+        sets.insert(sets.begin(), folderEntry(root));
     return sets;
 }
 
@@ -155,9 +190,10 @@ std::optional<PictureCatalog::Entry> PictureCatalog::find(const QString &key) co
         const QFileInfo folder(key);
         if (!folder.isDir())
             return std::nullopt;
-        const QStringList pictures = FolderScan::pictures(key);
-        return Entry{Kind::Player, key, folder.fileName(), key,
-                     static_cast<int>(pictures.size()), pictures};
+        Entry entry = folderEntry(key);
+        entry.pictures = FolderScan::pictures(key);
+        entry.pictureCount = static_cast<int>(entry.pictures.size());
+        return entry;
     }
     for (const Shipped &set : shippedSets())
         if (set.id == key && key != ownKey())

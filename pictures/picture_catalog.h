@@ -24,7 +24,8 @@ class PictureCatalog
     struct Entry {
         Kind kind = Kind::Own;
         /// What a remembered choice stores: the id of a shipped set ("photos",
-        /// "animals"), or the absolute path of a player's folder.
+        /// "animals"), or the absolute path of a player's folder (for "My
+        /// Pictures", the player's own root).
         QString key;
         /// The name the menu shows.
         QString name;
@@ -35,6 +36,13 @@ class PictureCatalog
         int pictureCount = -1;
         /// For a player's folder once counted, its picture files.
         QStringList pictures;
+        /// Whether the set is "My Pictures": the pictures straight in the
+        /// player's own root, not in a folder of it.
+        bool loose = false;
+
+        /// Whether the menu lists the set: "My Pictures" only once it is
+        /// known to hold a picture, every other set always.
+        bool listed() const;
 
         /// Whether the set may be chosen: a player's folder needs kMinimumCount pictures.
         bool usable() const;
@@ -55,11 +63,17 @@ class PictureCatalog
     /// folder of the player's is looked at.
     std::vector<Entry> shippedEntries() const;
     /// Every set: the game's own first, the shipped ones in the order of
-    /// sets.txt, then the player's folders by name. Scans the player's folders.
+    /// sets.txt, then "My Pictures" (the pictures directly in the player's own
+    /// root, when it holds any) and the player's folders by name. Scans the
+    /// player's folders.
     std::vector<Entry> entries() const;
     /// The player's folders by name, their pictures not counted yet
-    /// (pictureCount -1). Reads the folders' listings, no file in them.
+    /// (pictureCount -1), after "My Pictures" when the player's own root
+    /// exists. Reads the folders' listings, no file in them.
     std::vector<Entry> playerFolders() const;
+    /// The entry of the player's `folder`, its pictures not counted yet: for
+    /// the player's own root, "My Pictures".
+    Entry folderEntry(const QString &folder) const;
     /// The set stored under `key`, if it still exists.
     std::optional<Entry> find(const QString &key) const;
     /// The folder of the game's own set.
@@ -77,6 +91,7 @@ class PictureCatalog
         QString name;
     };
     Entry ownEntry() const;
+    std::optional<Entry> looseEntry() const;
     std::vector<Shipped> shippedSets() const;
     std::vector<Entry> playerSets() const;
 

@@ -124,6 +124,8 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
     m_menu->clear();
     bool players = false;
     for (const PictureCatalog::Entry &entry : sets) {
+        if (!entry.listed())
+            continue;
         const bool player = entry.kind == PictureCatalog::Kind::Player;
         if (player && !players) {
             m_menu->addSeparator();

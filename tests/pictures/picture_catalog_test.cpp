@@ -71,6 +71,48 @@ class PictureCatalogTest : public QObject
         QCOMPARE(names, (QStringList{"Photos", "Animals", "Food", "Birds", "Cats"}));
     }
 
+    void picturesStraightInTheUsersFolderAreMyPictures_data()
+    {
+        QTest::addColumn<int>("loose");
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("none") << 0 << QStringList{"Birds"} << false;
+        QTest::newRow("too few") << 3 << QStringList{"My Pictures", "Birds"} << false;
+        QTest::newRow("enough") << 9 << QStringList{"My Pictures", "Birds"} << true;
+    }
+
+    // Catches pictures dropped straight into the player's folder ignored, a
+    // "My Pictures" listed for a folder without any (the menu would change
+    // for every player), sorted among the folders, made of a subfolder's
+    // pictures, or offered for a system folder; and a remembered choice of it
+    // not found again.
+    void picturesStraightInTheUsersFolderAreMyPictures()
+    {
+        QFETCH(int, loose);
+        QFETCH(QStringList, players);
+        QFETCH(bool, usable);
+        const QString mine = root("mine") + QString::number(loose);
+        QVERIFY(picturefiles::writePlayerSet(mine, loose));
+        QVERIFY(picturefiles::writePlayerSet(mine + QStringLiteral("/Birds"), 8));
+        // Pictures straight in a system root make no set of their own.
+        QVERIFY(picturefiles::writePlayerSet(root("loose-system"), 8));
+        const PictureCatalog sets(picturefiles::ownSet(), picturefiles::shippedSets(),
+                                  {mine, root("loose-system")});
+        QStringList names;
+        for (const auto &set : sets.entries())
+            if (set.kind == Kind::Player)
+                names << set.name;
+        QCOMPARE(names, players);
+
+        const std::optional<PictureCatalog::Entry> found = sets.find(mine + QStringLiteral("/"));
+        QVERIFY(found.has_value());
+        QCOMPARE(found->name, QStringLiteral("My Pictures"));
+        QCOMPARE(found->pictureCount, loose);
+        QCOMPARE(found->usable(), usable);
+        if (usable)
+            QCOMPARE(sets.open(*found).count(), loose);
+    }
+
     void findsAStoredKey_data()
     {
         QTest::addColumn<QString>("key");
