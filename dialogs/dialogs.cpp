@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs.h"
 
+#include "folder_dialog.h"
 #include "input_dialog.h"
 #include "message_dialog.h"
 
@@ -52,6 +53,12 @@ void showplainmessage(const QString &text)
 void showerror(const QString &message)
 {
     showMessage(MessageDialog::Kind::Error, message);
+}
+
+void showFolder(const QString &folder, bool opened, int minimumCount, QWidget *parent)
+{
+    QWidget *active = QApplication::activeWindow();
+    runModal(new FolderDialog(folder, opened, minimumCount, parent ? parent : active), active);
 }
 
 namespace

@@ -59,6 +59,13 @@ void showBestTimes(const QList<BestTimesBoard> &boards, int current, const QStri
                    std::function<std::optional<BestTimesBoard>(const QString &)> reset,
                    QWidget *parent = nullptr);
 
+/// The dialog that names the folder of the player's own pictures (`folder`,
+/// full path, selectable and with a button that copies it) and says how its
+/// pictures become sets of at least `minimumCount`; `opened` says whether the
+/// desktop has opened the folder as well. Over `parent`, the active window
+/// when none.
+void showFolder(const QString &folder, bool opened, int minimumCount, QWidget *parent = nullptr);
+
 /// Object names of the open dialogs and their controls, for tests that find the
 /// dialog through QApplication::activeModalWidget() and drive it.
 namespace dialognames
@@ -69,6 +76,7 @@ inline constexpr char plainMessageDialog[] = "plainMessageDialog";
 inline constexpr char inputDialog[] = "inputDialog";
 inline constexpr char errorDialog[] = "errorDialog";
 inline constexpr char bestTimesDialog[] = "bestTimesDialog";
+inline constexpr char folderDialog[] = "folderDialog";
 /// The QMessageBox of the Best Times dialog that asks before clearing a board.
 inline constexpr char resetConfirmation[] = "resetConfirmation";
 /// QPushButton "OK" in every dialog; "Cancel" in the text prompt only;
@@ -76,13 +84,19 @@ inline constexpr char resetConfirmation[] = "resetConfirmation";
 inline constexpr char okButton[] = "okButton";
 inline constexpr char cancelButton[] = "cancelButton";
 inline constexpr char bestTimesButton[] = "bestTimesButton";
-/// QLabel with the message text (information box, plain message, error box).
+/// QLabel with the message text (information box, plain message, error box;
+/// how sets are made in the folder dialog).
 inline constexpr char messageLabel[] = "messageLabel";
 /// QLabel with the icon (information box and error box).
 inline constexpr char iconLabel[] = "iconLabel";
-/// QLabel with the prompt, and the QLineEdit, of the text prompt.
+/// QLabel with the prompt, and the QLineEdit, of the text prompt; the folder
+/// dialog's line above the path.
 inline constexpr char promptLabel[] = "promptLabel";
 inline constexpr char nameEdit[] = "nameEdit";
+/// The folder dialog's read-only QLineEdit with the path, and its QPushButton
+/// that copies the path to the clipboard.
+inline constexpr char folderPath[] = "folderPath";
+inline constexpr char copyButton[] = "copyButton";
 /// The Best Times dialog: QLabel with the notice (only when one is given),
 /// QComboBox of the boards, QTableWidget of the times and the QLabel shown in
 /// its place when there are none, QLabel with the statistics, the chart of

@@ -2,6 +2,7 @@
 #include "picture_menu.h"
 
 #include "common/errors.h"
+#include "dialogs/dialogs.h"
 #include "pictures/picture_set.h"
 
 #include <QAction>
@@ -189,7 +190,11 @@ void PictureMenu::openPlayerFolder()
         throw Error(tr("Cannot create the folder %1")
                         .arg(QDir::toNativeSeparators(folder))
                         .toStdString());
-    m_openFolder(QUrl::fromLocalFile(folder));
+    // A desktop may take the folder and still show nothing (xdg-open without
+    // a file manager, say), so the dialog names the folder whatever happened.
+    const bool opened = m_openFolder(QUrl::fromLocalFile(folder));
+    const auto *bar = qobject_cast<QWidget *>(parent());
+    showFolder(folder, opened, PictureSet::kMinimumCount, bar ? bar->window() : nullptr);
 }
 
 } // namespace velturine

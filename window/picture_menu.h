@@ -20,7 +20,7 @@ namespace velturine
 {
 
 /// The Pictures menu: the picture sets to choose from (the game's own, the
-/// others shipped with it, the player's folders), which one is in play, and
+/// others shipped with it, "My Pictures" and the player's folders), which one is in play, and
 /// "Open Pictures Folder". The player's folders are looked at only when the
 /// menu opens, never on the way to the first frame, and afresh each time, so
 /// that folders added meanwhile show up. They are looked at in the
@@ -50,7 +50,8 @@ class PictureMenu : public QObject
     /// Marks the set of `key` as the one in play.
     void setInPlay(const QString &key);
 
-    /// Creates the player's folder if needed and hands it to the desktop;
+    /// Creates the player's folder if needed, hands it to the desktop and
+    /// shows the dialog that names it and says how sets are made there;
     /// throws Error when it cannot be created.
     void openPlayerFolder();
     /// Counts the pictures of the player's folder `folder` in the background;

@@ -6,6 +6,8 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -345,17 +347,73 @@ class PictureMenuTest : public QObject
         QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
     }
 
-    // Catches a folder opened before it exists, a URL that is not the
-    // player's folder, and a desktop launched from the tests.
-    void openPicturesFolderCreatesItAndHandsItOn()
+    void openPicturesFolderCreatesItHandsItOnAndNamesIt_data()
     {
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::newRow("desktop opens the folder") << true;
+        QTest::newRow("no handler on the desktop") << false;
+    }
+
+    // Catches a folder opened before it exists, a URL that is not the
+    // player's folder, a desktop launched from the tests, and a failed
+    // hand-off that leaves the player with nothing: the folder dialog must
+    // come whatever the desktop did, naming the folder.
+    void openPicturesFolderCreatesItHandsItOnAndNamesIt()
+    {
+        QFETCH(bool, desktopOpens);
         auto window = makeWindow(false);
-        const QString root = path(QStringLiteral("fresh/velturine/pictures"));
+        window->setFolderOpener([this, desktopOpens](const QUrl &url) {
+            m_opened << url;
+            return desktopOpens;
+        });
+        const QString root =
+            path(QStringLiteral("fresh%1/velturine/pictures").arg(int(desktopOpens)));
         window->setPlayerPictureRoots({root});
         QVERIFY(!QFileInfo::exists(root));
-        windowtest::child<QAction>(window.get(), QStringLiteral("OpenPicturesFolder1"))->trigger();
+        QString shownPath;
+        const QStringList dialogs = windowtest::answerDialogs([&] {
+            QTimer::singleShot(0, [&] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    shownPath = windowtest::child<QLineEdit>(dialog, QStringLiteral("folderPath"))
+                                    ->text();
+            });
+            windowtest::child<QAction>(window.get(), QStringLiteral("OpenPicturesFolder1"))
+                ->trigger();
+        });
         QVERIFY(QFileInfo(root).isDir());
         QCOMPARE(m_opened, (QList<QUrl>{QUrl::fromLocalFile(root)}));
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY2(dialogs[0].startsWith(QStringLiteral("folderDialog: ")), qPrintable(dialogs[0]));
+        QCOMPARE(shownPath, root);
+    }
+
+    // Catches pictures dropped straight into the player's folder that the
+    // menu does not offer, or offers below the folders, and a choice of them
+    // that does not deal them or is not remembered as that folder.
+    void picturesStraightInThePlayersFolderArePlayedAsMyPictures()
+    {
+        const QString root = path(QStringLiteral("loose"));
+        QVERIFY(picturefiles::writePlayerSet(root, kColours));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/Aardvarks")));
+        QVERIFY(picturefiles::writePlayerSet(root + QStringLiteral("/Aardvarks"), kColours));
+        auto window = makeWindow(true);
+        window->setPlayerPictureRoots({root});
+        showAndWaitForTheShuffle(*window);
+        QMenu *menu = picturesMenu(*window);
+        Q_EMIT menu->aboutToShow();
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(texts, (QStringList{"Photos", "Animals", "Food", "-", "My Pictures", "Aardvarks",
+                                     "-", "Open Pictures Folder"}));
+        entry(*window, QStringLiteral("My Pictures"))->trigger();
+        QCOMPARE(window->pictureSetKey(), root);
+        auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+        QVERIFY(commonColour(*window) >= 0);
+        window->close();
+        const QByteArray file = readAll(ini());
+        QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + root.toUtf8() + "\r\n"), file.constData());
     }
 };
 
