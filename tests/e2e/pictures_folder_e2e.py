@@ -1,0 +1,301 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays with pictures dropped straight into the player's folder, on a desktop
+that cannot open folders.
+
+Usage: pictures_folder_e2e.py EXECUTABLE ARTIFACT_DIR
+
+The game runs with a private data folder that has no pictures folder yet, and
+with no program on its PATH that could open one (no xdg-open, no file
+manager). Pictures -> Open Pictures Folder, chosen with the keyboard, must
+create the folder and name it in the "Pictures Folder" dialog instead of
+failing silently. Eight pictures of different sizes and formats are then put
+straight into the folder; the Pictures menu, opened again, offers them as
+"My Pictures", and a whole game is played with them: every face is one of the
+dropped pictures, the win asks for the record's name, and the choice is kept
+in velturine.ini. On failure, a screenshot and the program's output are left
+in ARTIFACT_DIR.
+"""
+
+import os
+import struct
+import sys
+import tempfile
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
+                      wait_for)
+
+TITLE = "Velturine 1.0"
+FOLDER_DIALOG = "Pictures Folder"
+BLUE = (0, 0, 160)
+TILES = 12
+CLIENT_WIDTH, CLIENT_HEIGHT = 542, 377
+INNER_WIDTH, INNER_HEIGHT = 109, 79
+# Eight colours far from the window's blue, black, white, the bevel's grey
+# and the blink's yellow, and far from each other.
+COLOURS = [(200, 30, 30), (30, 170, 30), (230, 130, 20), (150, 40, 190),
+           (20, 170, 170), (240, 120, 190), (120, 80, 30), (110, 140, 250)]
+SLACK = 15.0      # generous: a repaint under AddressSanitizer on a loaded machine is slow
+WATCHDOG = 230
+
+
+def png(width, height, rgb):
+    row = b"\0" + bytes(rgb) * width
+    body = zlib.compress(row * height, 6)
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", body) +
+            chunk(b"IEND", b""))
+
+
+def ppm(width, height, rgb):
+    return b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb) * (width * height)
+
+
+def bmp(width, height, rgb):
+    """A 24-bit BMP, rows bottom up, each padded to four bytes."""
+    stride = (3 * width + 3) & ~3
+    row = bytes(reversed(rgb)) * width + b"\0" * (stride - 3 * width)
+    pixels = row * height
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+# What a player's camera folder might hold: landscape and portrait, large and
+# small, in three formats.
+PICTURES = [("IMG_0001.png", png, 1200, 800), ("IMG_0002.png", png, 600, 900),
+            ("holiday beach.ppm", ppm, 400, 300), ("scan.bmp", bmp, 250, 180),
+            ("IMG_0010.png", png, 160, 120), ("portrait.bmp", bmp, 300, 500),
+            ("sunset.ppm", ppm, 800, 450), ("tiny.png", png, 60, 40)]
+
+
+def inner_origin(tile):
+    """Client coordinates of the picture inside tile 1..12's frame."""
+    i, j = (tile - 1) % 4, (tile - 1) // 4
+    return (8 + 136 * i + 3, 16 + 104 * j + 3)
+
+
+def colour_of(rgb):
+    """Index of the dropped picture whose colour rgb shows, or None."""
+    for index, colour in enumerate(COLOURS):
+        if all(abs(p - q) <= 6 for p, q in zip(rgb, colour)):
+            return index
+    return None
+
+
+class Driver:
+    def __init__(self, executable, artifacts):
+        self.executable = executable
+        self.artifacts = artifacts
+        self.workdir = tempfile.mkdtemp(prefix="velturine-folder-e2e-")
+        self.config = os.path.join(self.workdir, "config")
+        self.data = os.path.join(self.workdir, "data")
+        self.folder = os.path.join(self.data, "velturine", "pictures")
+        self.runtime = os.path.join(self.workdir, "runtime")
+        # The game's PATH: an empty folder, so no program can open a folder.
+        self.bin = os.path.join(self.workdir, "bin")
+        for path in (self.config, self.data, self.bin):
+            os.mkdir(path)
+        os.mkdir(self.runtime, 0o700)
+        self.session = None
+        self.process = None
+        self.window = None
+        self.origin = None
+        self.back = None
+
+    def note(self, text):
+        print(text, flush=True)
+
+    def check_alive(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended early with code {self.process.returncode}")
+
+    def start(self):
+        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
+                   XDG_DATA_DIRS=os.path.join(self.workdir, "system-data"),
+                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", PATH=self.bin)
+        env.pop("QT_SCALE_FACTOR", None)
+        env.pop("XDG_CURRENT_DESKTOP", None)
+        self.process = self.session.start([self.executable], env, "run.log")
+        self.window = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
+                               self.session.windows(TITLE), SLACK, 0.05)[0]
+        wait_for("the window at its classic size",
+                 lambda: self.session.geometry(self.window)[2] == CLIENT_WIDTH, SLACK, 0.05)
+        x, y, width, height = self.session.geometry(self.window)
+        self.origin = (x, y + height - CLIENT_HEIGHT)
+
+    def activate(self, window):
+        def probe():
+            self.check_alive()
+            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
+                    str(window):
+                return True
+            self.session.run(["xdotool", "windowactivate", str(window)], check=False)
+            return False
+        wait_for(f"window {window:#x} to take the keyboard focus", probe, SLACK, 0.05)
+
+    def grab(self):
+        self.check_alive()
+        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
+
+    def inner(self, image, tile):
+        ix, iy = inner_origin(tile)
+        return image.region(self.origin[0] + ix, self.origin[1] + iy, INNER_WIDTH, INNER_HEIGHT)
+
+    def centre_colour(self, image, tile):
+        ix, iy = inner_origin(tile)
+        return image.pixel(self.origin[0] + ix + INNER_WIDTH // 2,
+                           self.origin[1] + iy + INNER_HEIGHT // 2)
+
+    def choose_from_pictures_menu(self, downs):
+        """Alt+P opens Pictures on its first entry; `downs` arrow keys walk
+        to the wanted one, which Enter chooses."""
+        self.activate(self.window)
+        self.session.xdotool("key", "--clearmodifiers", "alt+p")
+        # The drop-down covers the client area's top right of File and Game.
+        probe = (self.origin[0] + 150, self.origin[1] + 5)
+        wait_for("the Pictures menu to open",
+                 lambda: self.session.x.grab(probe[0], probe[1], 1, 1).pixel(*probe) != BLUE,
+                 SLACK, 0.02)
+        for _ in range(downs):
+            self.session.xdotool("key", "Down")
+            time.sleep(0.05)
+        self.session.xdotool("key", "Return")
+
+    def open_the_folder(self):
+        time.sleep(1.5)  # the first shuffle
+        if os.path.exists(self.folder):
+            raise Failure("the pictures folder exists before the player asked for it")
+        # Photos, Animals, Food, then Open Pictures Folder below a separator.
+        self.choose_from_pictures_menu(3)
+        dialog = wait_for(f"the {FOLDER_DIALOG!r} dialog", lambda: self.check_alive() or
+                          self.session.windows(FOLDER_DIALOG), SLACK, 0.05)
+        if len(dialog) != 1:
+            raise Failure(f"{len(dialog)} dialogs titled {FOLDER_DIALOG!r}")
+        if not os.path.isdir(self.folder):
+            raise Failure(f"the dialog is open but {self.folder} was not created")
+        with open(os.path.join(self.workdir, "run.log"), errors="replace") as f:
+            self.note("program output so far: " + (f.read().strip() or "(none)"))
+        self.activate(dialog[0])
+        self.session.xdotool("key", "Return")
+        wait_for("the dialog to close", lambda: not self.session.windows(FOLDER_DIALOG),
+                 SLACK, 0.05)
+        self.note("Open Pictures Folder: no handler, the dialog named the folder")
+
+    def drop_pictures(self):
+        for (name, write, width, height), colour in zip(PICTURES, COLOURS):
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(write(width, height, colour))
+
+    def choose_my_pictures(self):
+        # Photos, Animals, Food, then My Pictures below a separator.
+        self.choose_from_pictures_menu(3)
+        since = [None, 0.0]
+
+        def settled():
+            # The shuffle of the new set ends on one common back of the folder.
+            image = self.grab()
+            inners = [self.inner(image, t) for t in range(1, TILES + 1)]
+            if any(inner != inners[0] for inner in inners) or \
+                    colour_of(self.centre_colour(image, 1)) is None:
+                since[0] = None
+                return None
+            if since[0] != inners[0]:
+                since[0], since[1] = inners[0], image.taken
+                return None
+            return inners[0] if image.taken - since[1] >= 0.6 else None
+        self.back = wait_for("the shuffle to end on a back of the dropped pictures", settled,
+                             SLACK + 5)
+
+    def turn(self, tile):
+        ix, iy = inner_origin(tile)
+        self.session.xdotool("mousemove", self.origin[0] + ix + INNER_WIDTH // 2,
+                             self.origin[1] + iy + INNER_HEIGHT // 2, "click", "1")
+        face = wait_for(f"tile {tile} to turn face up",
+                        lambda: (lambda f: f if f != self.back else None)(
+                            self.inner(self.grab(), tile)), SLACK)
+        if colour_of(self.centre_colour(self.grab(), tile)) is None:
+            raise Failure(f"tile {tile} turned up a picture that is not one of the folder's")
+        return face
+
+    def play(self):
+        """A whole game with a perfect memory of the faces seen."""
+        faces = {}
+        unmatched = list(range(1, TILES + 1))
+        pairs = 0
+        while unmatched:
+            known = next(((a, b) for a in faces for b in faces if a < b and faces[a] == faces[b]),
+                         None)
+            if known:
+                first, second = known
+                self.turn(first)
+            else:
+                first = next(t for t in unmatched if t not in faces)
+                faces[first] = self.turn(first)
+                partner = [t for t, f in faces.items() if t != first and f == faces[first]]
+                second = partner[0] if partner else next(t for t in unmatched if t not in faces)
+            faces[second] = self.turn(second)
+            if faces[first] == faces[second]:
+                pairs += 1
+                unmatched.remove(first)
+                unmatched.remove(second)
+                del faces[first], faces[second]
+                if unmatched:
+                    time.sleep(0.6)  # judged after half a second; the pair stays open
+            else:
+                wait_for(f"tiles {first} and {second} to turn face down again",
+                         lambda: all(self.inner(self.grab(), t) == self.back
+                                     for t in (first, second)), SLACK)
+        self.note(f"a whole game played with the dropped pictures: {pairs} pairs")
+
+    def after_the_win(self):
+        # The first win on the classic board is a new record: the information
+        # box, then the name prompt.
+        info = wait_for("the new-record information box", lambda: self.check_alive() or
+                        self.session.windows("Information"), SLACK, 0.05)[0]
+        self.activate(info)
+        self.session.xdotool("key", "Return")
+        prompt = wait_for("the name prompt", lambda: self.check_alive() or
+                          self.session.windows("Top score"), SLACK, 0.05)[0]
+        self.activate(prompt)
+        self.session.xdotool("type", "--delay", "30", "Ana")
+        self.session.xdotool("key", "Return")
+        wait_for("the prompt to close", lambda: not self.session.windows("Top score"), SLACK, 0.05)
+        self.activate(self.window)
+        self.session.xdotool("key", "alt+F4")
+        try:
+            code = self.process.wait(30)
+        except Exception:
+            raise Failure("the program did not end within 30 s of Alt+F4")
+        if code != 0:
+            raise Failure(f"the program ended with code {code}")
+        with open(os.path.join(self.config, "velturine.ini"), encoding="utf-8") as f:
+            text = f.read().replace("\r\n", "\n")
+        if f"[Pictures]\nSet={self.folder}\n" not in text:
+            raise Failure(f"My Pictures is not the choice kept in velturine.ini:\n{text}")
+
+    def run(self):
+        return run_in_session(self, "e2e pictures folder",
+                              [self.start, self.open_the_folder, self.drop_pictures,
+                               self.choose_my_pictures, self.play, self.after_the_win])
+
+    def report_failure(self, failure):
+        report_failure(failure, self.session, self.artifacts, "folder-e2e-failure-screen.png",
+                       [os.path.join(self.workdir, "run.log")])
+
+
+def main():
+    return script_main(__doc__, WATCHDOG,
+                       lambda executable, artifacts: Driver(executable, artifacts).run())
+
+
+if __name__ == "__main__":
+    sys.exit(main())
