@@ -41,7 +41,8 @@ FolderDialog::FolderDialog(const QString &folder, bool opened, int minimumCount,
     // Wide enough for the whole path, up to half the screen; a longer one scrolls.
     const int screenHalf = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     const int pathWidth = m_path->fontMetrics().horizontalAdvance(m_path->text()) + units.across(2);
-    m_path->setMinimumWidth(std::clamp(pathWidth, units.across(40), std::max(units.across(40), screenHalf)));
+    m_path->setMinimumWidth(
+        std::clamp(pathWidth, units.across(40), std::max(units.across(40), screenHalf)));
 
     auto *copy = new QPushButton(tr("&Copy"), this);
     copy->setObjectName(QLatin1String(dialognames::copyButton));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "background_scan.h"
 
+#include "file_names.h"
 #include "folder_scan.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+
+#include <sys/stat.h>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -81,7 +84,11 @@ class ScanThread
 // When a folder's listing last changed: a picture added, removed or renamed.
 qint64 stampOf(const QString &folder)
 {
-    return QFileInfo(folder).lastModified().toMSecsSinceEpoch();
+    // By the name's bytes, which need not be UTF-8.
+    struct stat status = {};
+    if (::stat(FileNames::toBytes(folder).constData(), &status) != 0)
+        return 0;
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
 }
 
 } // namespace
@@ -162,7 +169,7 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
         std::vector<PictureCatalog::Entry> sets;
         if (onlyFolder.isEmpty()) {
             sets = catalog.playerFolders();
-        } else if (QFileInfo(onlyFolder).isDir()) {
+        } else if (FileNames::isFolder(onlyFolder)) {
             sets.push_back(catalog.folderEntry(onlyFolder));
         }
         // What is known already comes at once; the rest as it is counted.

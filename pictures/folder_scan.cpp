@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folder_scan.h"
 
+#include "file_names.h"
 #include "name_order.h"
 #include "picture_decoder.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,15 +14,14 @@ namespace velturine
 
 QStringList FolderScan::pictures(const QString &folder)
 {
-    // QDir::Files lists regular files only, following links: a pipe, which
-    // would block the read of its header, a device, and a link that is broken
-    // or loops never come out, nor do hidden files. No subfolder is entered.
-    QDirIterator entries(folder, QDir::Files | QDir::Readable, QDirIterator::NoIteratorFlags);
+    // Listed by the names' bytes: Qt's own listing leaves out a name that is
+    // not UTF-8. Regular files only, links followed: a pipe, which would block
+    // the read of its header, a device, a link that is broken or loops never
+    // come out, nor do hidden files. No subfolder is entered.
     QStringList files;
-    for (int seen = 0; seen < kMaxEntries && entries.hasNext(); ++seen) {
-        const QString path = entries.next();
-        if (!entries.fileInfo().isFile())
-            continue;
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &name : FileNames::list(folder, FileNames::Kind::Files, kMaxEntries)) {
+        const QString path = base + name;
         if (PictureDecoder::headerSize(path).isValid())
             files << path;
     }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_catalog.h"
 
+#include "file_names.h"
 #include "folder_scan.h"
 #include "name_order.h"
 #include "picture_set.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -119,7 +119,8 @@ PictureCatalog::Entry PictureCatalog::folderEntry(const QString &folder) const
 {
     if (!m_playerRoots.isEmpty() && samePlace(folder, m_playerRoots.first()))
         return Entry{Kind::Player, folder, looseName(), folder, -1, {}, true};
-    return Entry{Kind::Player, folder, QFileInfo(folder).fileName(), folder, -1, {}};
+    return Entry{Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1,
+                 {}};
 }
 
 std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
@@ -133,17 +134,18 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
     for (const QString &root : m_playerRoots) {
         if (!shipped.isEmpty() && QFileInfo(root).canonicalFilePath() == shipped)
             continue;
-        const QFileInfoList folders =
-            QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        for (qsizetype i = 0; i < folders.size() && i < kMaxFoldersPerRoot; ++i) {
-            const QFileInfo &folder = folders[i];
+        // Listed by the names' bytes, so that a name that is not UTF-8 is listed too.
+        const QStringList folders =
+            FileNames::list(root, FileNames::Kind::Folders, kMaxFoldersPerRoot);
+        const QString base = QDir(root).absolutePath() + QLatin1Char('/');
+        for (const QString &folder : folders) {
             // The user's folder hides a system one of the same name, so a
             // player can replace a set a package installed.
-            if (names.contains(folder.fileName()))
+            if (names.contains(folder))
                 continue;
-            names << folder.fileName();
-            const QString path = folder.absoluteFilePath();
-            sets.push_back(Entry{Kind::Player, path, folder.fileName(), path, -1, {}});
+            names << folder;
+            const QString path = base + folder;
+            sets.push_back(Entry{Kind::Player, path, FileNames::shown(folder), path, -1, {}});
         }
     }
     const NameOrder order;
@@ -153,7 +155,8 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
     // the player's sets; a root a package installed offers its subfolders alone.
     const QString root = m_playerRoots.value(0);
     const bool rootIsShipped = !shipped.isEmpty() && QFileInfo(root).canonicalFilePath() == shipped;
-    if (!root.isEmpty() && !rootIsShipped && QDirIterator(root, QDir::Files).hasNext())
+    if (!root.isEmpty() && !rootIsShipped &&
+        !FileNames::list(root, FileNames::Kind::Files, 1).isEmpty())
         sets.insert(sets.begin(), folderEntry(root));
     return sets;
 }
@@ -187,8 +190,7 @@ std::optional<PictureCatalog::Entry> PictureCatalog::find(const QString &key) co
         return std::nullopt;
     if (QDir::isAbsolutePath(key) && !key.startsWith(QLatin1Char(':'))) {
         // Only this folder is scanned, not every set.
-        const QFileInfo folder(key);
-        if (!folder.isDir())
+        if (!FileNames::isFolder(key))
             return std::nullopt;
         Entry entry = folderEntry(key);
         entry.pictures = FolderScan::pictures(key);

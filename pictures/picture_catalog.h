@@ -91,7 +91,6 @@ class PictureCatalog
         QString name;
     };
     Entry ownEntry() const;
-    std::optional<Entry> looseEntry() const;
     std::vector<Shipped> shippedSets() const;
     std::vector<Entry> playerSets() const;
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_decoder.h"
 
+#include "file_names.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace velturine
 {
@@ -206,6 +209,20 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     return pixels(decoded) * bytesPerPixel(reader) <= PictureDecoder::kMaxDecodedBytes;
 }
 
+// Opens the regular file at `path` into `file` by the name's bytes, which need
+// not be UTF-8. A missing file, or one that is no regular file, is simply no
+// picture.
+bool openFile(const QString &path, QFile &file)
+{
+    const int fd = FileNames::openFile(path);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
 } // namespace
 
 QSize PictureDecoder::headerSize(QIODevice &device)
@@ -220,11 +237,8 @@ QSize PictureDecoder::headerSize(QIODevice &device)
 
 QSize PictureDecoder::headerSize(const QString &path)
 {
-    // A missing file is simply no picture; the reader would warn about it.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openFile(path, file))
         return {};
     return headerSize(file);
 }
@@ -247,10 +261,8 @@ QSize PictureDecoder::coverSize(QSize size, QSize target)
 QImage PictureDecoder::decodeCover(const QString &path, QSize target, const char *format,
                                    const std::atomic<bool> *cancel)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openFile(path, file))
         return {};
     return decodeCover(file, target, format, cancel);
 }

@@ -2,6 +2,7 @@
 #include "picture_set.h"
 
 #include "common/errors.h"
+#include "file_names.h"
 #include "folder_scan.h"
 #include "picture_decoder.h"
 
@@ -436,13 +437,13 @@ PictureSet PictureSet::openFiles(const QString &folder, const QStringList &files
     if (files.size() < kMinimumCount)
         throw Error(QCoreApplication::translate("PictureSets",
                                                 "The folder %1 needs at least %2 pictures")
-                        .arg(QDir::toNativeSeparators(folder))
+                        .arg(FileNames::shown(folder))
                         .arg(kMinimumCount)
                         .toStdString());
     std::vector<Source> sources;
     sources.reserve(static_cast<std::size_t>(files.size()));
     for (const QString &file : files)
-        sources.push_back(Source{file, file, QFileInfo(file).completeBaseName()});
+        sources.push_back(Source{file, file, FileNames::shown(QFileInfo(file).completeBaseName())});
     return PictureSet(std::move(sources), OnDamage::Drop);
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/errors.h"
 #include "common/integer_text.h"
+#include "pictures/file_names.h"
 #include "profile/profile.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,55 @@ std::string fourNumbers(int a, int b, int c, int d)
            std::to_string(d);
 }
 
+// A picture set's key, a shipped set's id or the path of a folder, is stored
+// as plain text as it always was, unless that would lose some of its bytes:
+// blanks at either end (reading trims them), control characters such as line
+// breaks (a line cannot hold them) and bytes that are not UTF-8 (they would
+// be read as 8-bit Western text). Such a key is stored as a file URL, those
+// bytes and "%" percent-encoded; no plain key begins like one.
+constexpr char kFileUrl[] = "file://";
+
+bool isEscaped(unsigned char byte, bool utf8)
+{
+    return byte <= ' ' || byte == 0x7F || byte == '%' || (byte >= 0x80 && !utf8);
+}
+
+std::string storedKey(const QString &key)
+{
+    const QByteArray bytes = FileNames::toBytes(key);
+    const bool utf8 = profile::Document::isUtf8(bytes.toStdString());
+    const bool keepsBlanks = bytes.isEmpty() || (bytes.front() != ' ' && bytes.back() != ' ');
+    const bool plain = utf8 && keepsBlanks && !bytes.startsWith(kFileUrl) &&
+                       std::none_of(bytes.begin(), bytes.end(), [](char c) {
+                           const auto byte = static_cast<unsigned char>(c);
+                           return byte < ' ' || byte == 0x7F;
+                       });
+    if (plain)
+        return bytes.toStdString();
+    std::string url = kFileUrl;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (isEscaped(byte, utf8)) {
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0x0F];
+        } else {
+            url += c;
+        }
+    }
+    return url;
+}
+
+QString keyFromStored(const std::string &stored)
+{
+    const std::string_view url(kFileUrl);
+    if (stored.compare(0, url.size(), url) != 0)
+        return QString::fromStdString(stored);
+    return FileNames::fromBytes(
+        QByteArray::fromPercentEncoding(QByteArray::fromStdString(stored.substr(url.size()))));
+}
+
 } // namespace
 
 ScreenFacts ScreenFacts::primary()
@@ -173,7 +223,7 @@ void Settings::load()
     record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
     m_recordFound = file.lookup(kWindowSection, kTimeKey).has_value();
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
-    m_pictureSet = QString::fromStdString(file.readString(kPicturesSection, kPictureSetKey, ""));
+    m_pictureSet = keyFromStored(file.readString(kPicturesSection, kPictureSetKey, ""));
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
     m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;
@@ -251,7 +301,7 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             if (m_boardSizeChosen)
                 document.set(kGameSection, kBoardKey, m_boardSize.toStdString());
             if (m_pictureSetChosen)
-                document.set(kPicturesSection, kPictureSetKey, m_pictureSet.toStdString());
+                document.set(kPicturesSection, kPictureSetKey, storedKey(m_pictureSet));
             for (const auto &[key, value] : window)
                 document.set(kWindowSection, key, value);
         });

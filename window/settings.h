@@ -70,7 +70,9 @@ class Settings
     /// Whether the game was closed minimised and so starts minimised.
     bool startsMinimized() const { return m_startsMinimized; }
 
-    /// The key of the picture set last chosen, empty when none was.
+    /// The key of the picture set last chosen, empty when none was. A folder's
+    /// path comes back with all its bytes, blanks and line breaks anywhere in
+    /// it and bytes that are not UTF-8 included (see FileNames).
     const QString &pictureSet() const { return m_pictureSet; }
     /// The player chose a set: it is kept from the next save on.
     void choosePictureSet(const QString &key);

@@ -67,7 +67,8 @@ class FolderDialogTest : public QObject
     {
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("opened by the desktop") << true << "/home/ana/.local/share/velturine/pictures";
+        QTest::newRow("opened by the desktop")
+            << true << "/home/ana/.local/share/velturine/pictures";
         QTest::newRow("not opened") << false << "/home/ana/.local/share/velturine/pictures";
         QTest::newRow("blanks and a long path")
             << false << "/home/ana maría/" + QString(300, QLatin1Char('x')) + "/velturine/pictures";

@@ -9,8 +9,8 @@ The game runs with a private data folder that has no pictures folder yet, and
 with no program on its PATH that could open one (no xdg-open, no file
 manager). Pictures -> Open Pictures Folder, chosen with the keyboard, must
 create the folder and name it in the "Pictures Folder" dialog instead of
-failing silently. Eight pictures of different sizes and formats are then put
-straight into the folder; the Pictures menu, opened again, offers them as
+failing silently. Eight pictures of different sizes and formats, one of them
+named in Latin-1, are then put straight into the folder; the Pictures menu, opened again, offers them as
 "My Pictures", and a whole game is played with them: every face is one of the
 dropped pictures, the win asks for the record's name, and the choice is kept
 in velturine.ini. On failure, a screenshot and the program's output are left
@@ -70,11 +70,11 @@ def bmp(width, height, rgb):
 
 
 # What a player's camera folder might hold: landscape and portrait, large and
-# small, in three formats.
-PICTURES = [("IMG_0001.png", png, 1200, 800), ("IMG_0002.png", png, 600, 900),
-            ("holiday beach.ppm", ppm, 400, 300), ("scan.bmp", bmp, 250, 180),
-            ("IMG_0010.png", png, 160, 120), ("portrait.bmp", bmp, 300, 500),
-            ("sunset.ppm", ppm, 800, 450), ("tiny.png", png, 60, 40)]
+# small, in three formats, one named in Latin-1 by an older system.
+PICTURES = [(b"IMG_0001.png", png, 1200, 800), (b"IMG_0002.png", png, 600, 900),
+            (b"holiday beach.ppm", ppm, 400, 300), (b"Jos\xe9.bmp", bmp, 250, 180),
+            (b"IMG_0010.png", png, 160, 120), (b"portrait.bmp", bmp, 300, 500),
+            (b"sunset.ppm", ppm, 800, 450), (b"tiny.png", png, 60, 40)]
 
 
 def inner_origin(tile):
@@ -192,7 +192,7 @@ class Driver:
 
     def drop_pictures(self):
         for (name, write, width, height), colour in zip(PICTURES, COLOURS):
-            with open(os.path.join(self.folder, name), "wb") as f:
+            with open(os.path.join(os.fsencode(self.folder), name), "wb") as f:
                 f.write(write(width, height, colour))
 
     def choose_my_pictures(self):

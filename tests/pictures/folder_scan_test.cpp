@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_files.h"
+#include "pictures/file_names.h"
 #include "pictures/folder_scan.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -105,6 +108,54 @@ class FolderScanTest : public QObject
             fileNames(FolderScan::pictures(dir.path())),
             (QStringList{"a photo.jpg", "p0.png", "p1.png", "p2.png", "p3.png", "p4.png", "p5.png",
                          "p6.png", "p7.png", "p8.png", "p9.png", "p10.png", "p11.dat"}));
+    }
+
+    void namesThatAreNotUtf8AreFoundAndRead_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("Latin-1 letter") << QByteArray("Jos\xe9.jpg") << QByteArray("jpg");
+        QTest::newRow("Latin-1 letters and blanks") << QByteArray("caf\xe9 cr\xe8"
+                                                                  "me .png")
+                                                    << QByteArray("png");
+        QTest::newRow("nothing but bad bytes") << QByteArray("\xff\xfe.bmp") << QByteArray("bmp");
+        QTest::newRow("no suffix at all") << QByteArray("Se\xf1or") << QByteArray("png");
+    }
+
+    // Catches a picture left out of its set because its name is not UTF-8
+    // (Qt's own listing skips it, and cannot open it from its text), one
+    // found but not decoded, and one shown without Qt's replacement mark.
+    void namesThatAreNotUtf8AreFoundAndRead()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writePlayerSet(dir.path(), 7));
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        QVERIFY(picturefiles::writeBytesAt(
+            path, picturefiles::encodedSolid(QSize(64, 48), Qt::red, format.constData())));
+        const QStringList found = FolderScan::pictures(dir.path());
+        QCOMPARE(found.size(), 8);
+        QStringList named;
+        for (const QString &file : found)
+            if (velturine::FileNames::toBytes(file) == path)
+                named << file;
+        QCOMPARE(named.size(), 1);
+        const QImage picture = velturine::PictureDecoder::decodeCover(
+            named[0],
+            QSize(velturine::PictureSet::kPictureWidth, velturine::PictureSet::kPictureHeight));
+        QVERIFY(!picture.isNull());
+        // JPEG may shift a colour by a step.
+        const QColor shown = picture.pixelColor(10, 10);
+        QVERIFY2(shown.red() > 240 && shown.green() < 16 && shown.blue() < 16,
+                 qPrintable(shown.name()));
+        const velturine::PictureSet set = velturine::PictureSet::openFolder(dir.path());
+        QStringList names;
+        for (int i = 0; i < set.count(); ++i)
+            names << set.name(i);
+        QVERIFY2(names.contains(QFileInfo(QFile::decodeName(name)).completeBaseName()),
+                 qPrintable(names.join(QLatin1Char(','))));
+        picturefiles::removeAll(dir.path());
     }
 
     // Catches a scan that reads a folder of any size to its end.

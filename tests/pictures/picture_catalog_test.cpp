@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_files.h"
+#include "pictures/file_names.h"
 #include "pictures/picture_catalog.h"
 #include "pictures/picture_set.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using velturine::PictureCatalog;
 using velturine::PictureSet;
@@ -111,6 +114,48 @@ class PictureCatalogTest : public QObject
         QCOMPARE(found->usable(), usable);
         if (usable)
             QCOMPARE(sets.open(*found).count(), loose);
+    }
+
+    void foldersOfAnyNameAreSets_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1") << QByteArray("Fotos_Espa\xf1"
+                                               "a");
+        QTest::newRow("trailing blank") << QByteArray("Trailing ");
+        QTest::newRow("leading blank") << QByteArray(" Leading");
+        QTest::newRow("line break") << QByteArray("two\nlines");
+        QTest::newRow("Latin-1 and a line break") << QByteArray("Se\xf1or\r\n");
+    }
+
+    // Catches a folder whose name is not UTF-8 left out of the menu (Qt's
+    // own listing skips it) or not opened, a name shown otherwise than Qt
+    // shows it, and a folder's key that does not find it again.
+    void foldersOfAnyNameAreSets()
+    {
+        QFETCH(QByteArray, name);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/' + name;
+        QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+        for (int i = 0; i < PictureSet::kMinimumCount; ++i)
+            QVERIFY(picturefiles::writeBytesAt(
+                folder + "/p" + QByteArray::number(i) + ".png",
+                picturefiles::encodedSolid(QSize(40, 30), picturefiles::colorOf(i), "png")));
+        const PictureCatalog sets(picturefiles::ownSet(), picturefiles::shippedSets(),
+                                  {QStringLiteral("/nonexistent"), dir.path()});
+        std::vector<PictureCatalog::Entry> players;
+        for (const auto &set : sets.entries())
+            if (set.kind == Kind::Player)
+                players.push_back(set);
+        QCOMPARE(players.size(), std::size_t(1));
+        QCOMPARE(players[0].name, QFile::decodeName(name));
+        QCOMPARE(velturine::FileNames::toBytes(players[0].key), folder);
+        QVERIFY(players[0].usable());
+        QCOMPARE(sets.open(players[0]).count(), PictureSet::kMinimumCount);
+        const std::optional<PictureCatalog::Entry> found = sets.find(players[0].key);
+        QVERIFY(found.has_value());
+        QCOMPARE(found->name, players[0].name);
+        QCOMPARE(found->pictureCount, PictureSet::kMinimumCount);
+        picturefiles::removeAll(dir.path());
     }
 
     void findsAStoredKey_data()

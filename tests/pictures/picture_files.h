@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
+
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Picture files written for the tests: sets laid out as the shipped ones are,
 // and folders as a player fills them.
@@ -77,6 +84,38 @@ inline bool writePlayerSet(const QString &folder, int count)
                         colorOf(i)))
             return false;
     return true;
+}
+
+/// A solid picture of `size` in `color`, encoded in `format` ("png", "jpg", ...).
+inline QByteArray encodedSolid(QSize size, const QColor &color, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+/// Writes `bytes` to the file named by the bytes `path`, which need not be
+/// UTF-8 (QFile cannot name such a file); false when it cannot.
+inline bool writeBytesAt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) ==
+                         static_cast<ssize_t>(bytes.size());
+    return ::close(fd) == 0 && written;
+}
+
+/// Removes `folder` and everything in it, names that are not UTF-8 too
+/// (QDir::removeRecursively does not see them).
+inline void removeAll(const QString &folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(folder).toStdString(), ignored);
 }
 
 } // namespace picturefiles

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../pictures/picture_files.h"
+#include "pictures/file_names.h"
 #include "window/main_window.h"
 #include "window/settings.h"
 #include "window/tile_image.h"
@@ -19,6 +20,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
+using velturine::FileNames;
 using velturine::MainWindow;
 
 namespace
@@ -116,7 +120,19 @@ class PictureMenuTest : public QObject
     {
         QVERIFY(picturefiles::writePlayerSet(colours(), kColours));
         QVERIFY(picturefiles::writePlayerSet(path(QStringLiteral("system/Few")), 7));
+        // Names whose bytes Qt's own file classes, or a plain stored line, would lose.
+        QVERIFY(picturefiles::writePlayerSet(path(QStringLiteral("user/Trailing ")), kColours));
+        const QByteArray latin = QFile::encodeName(path(QStringLiteral("user"))) + "/Fotos_Espa\xf1"
+                                                                                   "a";
+        QCOMPARE(::mkdir(latin.constData(), 0755), 0);
+        for (int i = 0; i < kColours; ++i)
+            QVERIFY(picturefiles::writeBytesAt(
+                latin + "/p" + QByteArray::number(i) + ".png",
+                picturefiles::encodedSolid(QSize(64, 48), picturefiles::colorOf(i), "png")));
     }
+
+    // QTemporaryDir's own removal does not see the names that are not UTF-8.
+    void cleanupTestCase() { picturefiles::removeAll(m_dir.path()); }
 
     void init()
     {
@@ -151,7 +167,8 @@ class PictureMenuTest : public QObject
         // Open at once with what is known, then filled in as the folders are counted.
         QTRY_COMPARE(texts(menu),
                      (QStringList{"Photos", "Animals", "Food", "-", "Colours",
-                                  "Few (needs at least 8 pictures)", "-", "Open Pictures Folder"}));
+                                  "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
+                                  "Trailing ", "-", "Open Pictures Folder"}));
         int checked = 0;
         for (QAction *action : menu->actions())
             checked += action->isChecked();
@@ -203,6 +220,14 @@ class PictureMenuTest : public QObject
         QTest::newRow("folder of seven") << path(QStringLiteral("system/Few")) << "photos";
         QTest::newRow("shipped set gone") << "trains"
                                           << "photos";
+        // Folders whose names the plain form would lose, stored as file URLs.
+        const QString odd = path(QStringLiteral("user"));
+        QTest::newRow("Latin-1 folder")
+            << "file://" + odd + "/Fotos_Espa%F1a"
+            << FileNames::fromBytes(QFile::encodeName(odd) + "/Fotos_Espa\xf1"
+                                                             "a");
+        QTest::newRow("trailing blank")
+            << "file://" + odd + "/Trailing%20" << odd + QStringLiteral("/Trailing ");
     }
 
     // Catches a remembered choice ignored at start, and one that has gone
@@ -233,7 +258,7 @@ class PictureMenuTest : public QObject
             }
         QCOMPARE(checked, 1);
         QTRY_VERIFY(windowtest::tile(window.get(), 1)->hasPicture());
-        if (inPlay == colours())
+        if (QDir::isAbsolutePath(inPlay))
             QTRY_VERIFY(commonColour(*window) >= 0);
         else
             QCOMPARE(commonColour(*window), -1);
@@ -374,8 +399,8 @@ class PictureMenuTest : public QObject
         const QStringList dialogs = windowtest::answerDialogs([&] {
             QTimer::singleShot(0, [&] {
                 if (QWidget *dialog = QApplication::activeModalWidget())
-                    shownPath = windowtest::child<QLineEdit>(dialog, QStringLiteral("folderPath"))
-                                    ->text();
+                    shownPath =
+                        windowtest::child<QLineEdit>(dialog, QStringLiteral("folderPath"))->text();
             });
             windowtest::child<QAction>(window.get(), QStringLiteral("OpenPicturesFolder1"))
                 ->trigger();

@@ -2,6 +2,7 @@
 // The record file: what the settings object reads and writes, and how the
 // window restores itself from it and saves itself into it.
 #include "../pictures/picture_files.h"
+#include "pictures/file_names.h"
 #include "window/main_window.h"
 #include "window/settings.h"
 #include "window/window_frame.h"
@@ -290,6 +291,61 @@ class SettingsTest : public QObject
         settings.save(WindowPlacement{});
         QVERIFY(readAll(path).startsWith("[Pictures]\r\nSet=animals\r\n[TFprincipal]\r\n"));
         QCOMPARE(loaded(path).pictureSet(), QStringLiteral("animals"));
+    }
+
+    void aChosenFolderComesBackWithAllItsBytes_data()
+    {
+        using velturine::FileNames;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored");
+        // Plain keys are written exactly as they always were.
+        QTest::newRow("shipped set") << "animals" << QByteArray("animals");
+        QTest::newRow("folder with blanks inside")
+            << "/home/ana/Holiday  2024" << QByteArray("/home/ana/Holiday  2024");
+        QTest::newRow("UTF-8 letters") << QStringLiteral("/p/\u00d1and\u00fa")
+                                       << QByteArray("/p/\xc3\x91"
+                                                     "and\xc3\xba");
+        QTest::newRow("blank starting a folder's name")
+            << "/p/ Leading" << QByteArray("/p/ Leading");
+        QTest::newRow("percent and quotes, plain")
+            << "/p/50%20 \"off\"" << QByteArray("/p/50%20 \"off\"");
+        // Keys whose plain form would lose bytes.
+        QTest::newRow("trailing blank") << "/p/Trailing " << QByteArray("file:///p/Trailing%20");
+        QTest::newRow("line break inside")
+            << "/p/two\nlines" << QByteArray("file:///p/two%0Alines");
+        QTest::newRow("CR, LF and a tab at the end")
+            << "/p/x\r\n\t" << QByteArray("file:///p/x%0D%0A%09");
+        QTest::newRow("blank at the end and a percent")
+            << "/p/100% " << QByteArray("file:///p/100%25%20");
+        QTest::newRow("Latin-1 folder") << FileNames::fromBytes("/p/Fotos_Espa\xf1"
+                                                                "a")
+                                        << QByteArray("file:///p/Fotos_Espa%F1a");
+        QTest::newRow("Latin-1 beside UTF-8, blank at the end")
+            << FileNames::fromBytes("/p/\xc3\x91 Jos\xe9 ")
+            << QByteArray("file:///p/%C3%91%20Jos%E9%20");
+    }
+
+    // Catches a chosen folder whose name loses its blanks at either end, its
+    // line breaks or its bytes that are not UTF-8 on the way through the
+    // file, so that the next start quietly falls back to Photos; and a plain
+    // key written in any other form than it always was.
+    void aChosenFolderComesBackWithAllItsBytes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        {
+            Settings settings = loaded(path);
+            settings.choosePictureSet(key);
+            settings.save(WindowPlacement{});
+        }
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + stored + "\r\n[TFprincipal]\r\n"),
+                 file.constData());
+        QCOMPARE(loaded(path).pictureSet(), key);
+        QCOMPARE(velturine::FileNames::toBytes(loaded(path).pictureSet()),
+                 velturine::FileNames::toBytes(key));
     }
 
     void positionsTheWindowSystemCannotReport_data()
