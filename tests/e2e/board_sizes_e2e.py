@@ -24,8 +24,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
-                      wait_for)
+from xsession import (Failure, play_whole_game, report_failure, run_in_session,  # noqa: E402
+                      script_main, wait_for)
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -153,34 +153,11 @@ class Driver:
 
     def play(self):
         """A whole game with a perfect memory of the faces seen."""
-        faces = {}
-        unmatched = list(range(1, TILES + 1))
-        pairs = nonpairs = 0
-        while unmatched:
-            known = next(((a, b) for a in faces for b in faces if a < b and faces[a] == faces[b]),
-                         None)
-            if known:
-                first, second = known
-                self.turn(first)
-            else:
-                first = next(t for t in unmatched if t not in faces)
-                faces[first] = self.turn(first)
-                partner = [t for t, f in faces.items() if t != first and f == faces[first]]
-                second = partner[0] if partner else next(t for t in unmatched if t not in faces)
-            faces[second] = self.turn(second)
-            if faces[first] == faces[second]:
-                pairs += 1
-                unmatched.remove(first)
-                unmatched.remove(second)
-                del faces[first], faces[second]
-                time.sleep(0.6)  # judged after half a second; the pair stays open
-            else:
-                nonpairs += 1
-                wait_for(f"tiles {first} and {second} to turn face down again",
-                         lambda: all(self.inner(self.grab(), t) == self.back
-                                     for t in (first, second)), SLACK)
-        if pairs != TILES // 2:
-            raise Failure(f"found {pairs} pairs instead of {TILES // 2}")
+        def face_down(first, second):
+            wait_for(f"tiles {first} and {second} to turn face down again",
+                     lambda: all(self.inner(self.grab(), t) == self.back
+                                 for t in (first, second)), SLACK)
+        pairs, nonpairs = play_whole_game(TILES, self.turn, face_down)
         self.note(f"game played: {pairs} pairs found with {nonpairs} non-pairs turned back")
 
     def after_the_win(self):

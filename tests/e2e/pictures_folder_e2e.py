@@ -25,8 +25,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
-                      wait_for)
+from xsession import (Failure, play_whole_game, report_failure, run_in_session,  # noqa: E402
+                      script_main, wait_for)
 
 TITLE = "Velturine 1.0"
 FOLDER_DIALOG = "Pictures Folder"
@@ -227,33 +227,11 @@ class Driver:
         return face
 
     def play(self):
-        """A whole game with a perfect memory of the faces seen."""
-        faces = {}
-        unmatched = list(range(1, TILES + 1))
-        pairs = 0
-        while unmatched:
-            known = next(((a, b) for a in faces for b in faces if a < b and faces[a] == faces[b]),
-                         None)
-            if known:
-                first, second = known
-                self.turn(first)
-            else:
-                first = next(t for t in unmatched if t not in faces)
-                faces[first] = self.turn(first)
-                partner = [t for t, f in faces.items() if t != first and f == faces[first]]
-                second = partner[0] if partner else next(t for t in unmatched if t not in faces)
-            faces[second] = self.turn(second)
-            if faces[first] == faces[second]:
-                pairs += 1
-                unmatched.remove(first)
-                unmatched.remove(second)
-                del faces[first], faces[second]
-                if unmatched:
-                    time.sleep(0.6)  # judged after half a second; the pair stays open
-            else:
-                wait_for(f"tiles {first} and {second} to turn face down again",
-                         lambda: all(self.inner(self.grab(), t) == self.back
-                                     for t in (first, second)), SLACK)
+        def face_down(first, second):
+            wait_for(f"tiles {first} and {second} to turn face down again",
+                     lambda: all(self.inner(self.grab(), t) == self.back
+                                 for t in (first, second)), SLACK)
+        pairs, _ = play_whole_game(TILES, self.turn, face_down)
         self.note(f"a whole game played with the dropped pictures: {pairs} pairs")
 
     def after_the_win(self):

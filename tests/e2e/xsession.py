@@ -103,6 +103,41 @@ def wait_for(what, probe, timeout, interval=0.01):
         time.sleep(interval)
 
 
+def play_whole_game(tiles, turn, wait_face_down):
+    """Plays a whole game on tiles 1..`tiles` with a perfect memory of the
+    faces seen: turn(tile) clicks a tile and returns the face it turned up,
+    wait_face_down(first, second) waits for a non-pair to turn back. Returns
+    (pairs, non-pairs)."""
+    faces = {}
+    unmatched = list(range(1, tiles + 1))
+    pairs = nonpairs = 0
+    while unmatched:
+        known = next(((a, b) for a in faces for b in faces if a < b and faces[a] == faces[b]),
+                     None)
+        if known:
+            first, second = known
+            turn(first)
+        else:
+            first = next(t for t in unmatched if t not in faces)
+            faces[first] = turn(first)
+            partner = [t for t, f in faces.items() if t != first and f == faces[first]]
+            second = partner[0] if partner else next(t for t in unmatched if t not in faces)
+        faces[second] = turn(second)
+        if faces[first] == faces[second]:
+            pairs += 1
+            unmatched.remove(first)
+            unmatched.remove(second)
+            del faces[first], faces[second]
+            if unmatched:
+                time.sleep(0.6)  # judged after half a second; the pair stays open
+        else:
+            nonpairs += 1
+            wait_face_down(first, second)
+    if pairs != tiles // 2:
+        raise Failure(f"found {pairs} pairs instead of {tiles // 2}")
+    return pairs, nonpairs
+
+
 class Image:
     """A screenshot: rows of 4-byte pixels in the server's BGRX order."""
 
