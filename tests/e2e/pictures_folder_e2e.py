@@ -155,9 +155,9 @@ class Driver:
         return image.pixel(self.origin[0] + ix + INNER_WIDTH // 2,
                            self.origin[1] + iy + INNER_HEIGHT // 2)
 
-    def choose_from_pictures_menu(self, downs):
+    def choose_from_pictures_menu(self, downs, last_key="Return"):
         """Alt+P opens Pictures on its first entry; `downs` arrow keys walk
-        to the wanted one, which Enter chooses."""
+        to the wanted one, which Enter chooses (or `last_key` does)."""
         self.activate(self.window)
         self.session.xdotool("key", "--clearmodifiers", "alt+p")
         # The drop-down covers the client area's top right of File and Game.
@@ -168,7 +168,7 @@ class Driver:
         for _ in range(downs):
             self.session.xdotool("key", "Down")
             time.sleep(0.05)
-        self.session.xdotool("key", "Return")
+        self.session.xdotool("key", last_key)
 
     def open_the_folder(self):
         time.sleep(1.5)  # the first shuffle
@@ -196,6 +196,10 @@ class Driver:
                 f.write(write(width, height, colour))
 
     def choose_my_pictures(self):
+        # The menu lists what the folders held when it last counted them and
+        # counts them again as it opens: a first look starts the count.
+        self.choose_from_pictures_menu(0, "Escape")
+        time.sleep(2.0)
         # Photos, Animals, Food, then My Pictures below a separator.
         self.choose_from_pictures_menu(3)
         since = [None, 0.0]
