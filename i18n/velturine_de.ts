@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCatalog</name>
+    <message>
+        <source>My Pictures</source>
+        <translation>Meine Bilder</translation>
+    </message>
+</context>
+<context>
     <name>PictureNames</name>
     <message>
         <source>Picture %1</source>
@@ -811,6 +818,36 @@ P drücken oder klicken, um weiterzuspielen</translation>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>abgedeckt</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::FolderDialog</name>
+    <message>
+        <source>Pictures Folder</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Your pictures folder is:</source>
+        <translation>Ihr Bilderordner ist:</translation>
+    </message>
+    <message>
+        <source>The desktop could not open your pictures folder. It is here:</source>
+        <translation>Die Arbeitsumgebung konnte Ihren Bilderordner nicht öffnen. Er liegt hier:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures put straight into this folder are played as “My Pictures”; each folder made inside it is a set of its own. A set needs at least %n pictures, of any size.</source>
+        <translation>
+            <numerusform>Bilder direkt in diesem Ordner werden als „Meine Bilder“ gespielt; jeder Ordner darin ist ein eigener Satz. Ein Satz braucht mindestens %n Bild, in beliebiger Größe.</numerusform>
+            <numerusform>Bilder direkt in diesem Ordner werden als „Meine Bilder“ gespielt; jeder Ordner darin ist ein eigener Satz. Ein Satz braucht mindestens %n Bilder, in beliebiger Größe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

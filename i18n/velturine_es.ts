@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCatalog</name>
+    <message>
+        <source>My Pictures</source>
+        <translation>Mis imágenes</translation>
+    </message>
+</context>
+<context>
     <name>PictureNames</name>
     <message>
         <source>Picture %1</source>
@@ -811,6 +818,36 @@ Pulsa P o haz clic para seguir</translation>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>cubierta</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::FolderDialog</name>
+    <message>
+        <source>Pictures Folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Your pictures folder is:</source>
+        <translation>Su carpeta de imágenes es:</translation>
+    </message>
+    <message>
+        <source>The desktop could not open your pictures folder. It is here:</source>
+        <translation>El escritorio no pudo abrir su carpeta de imágenes. Está aquí:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures put straight into this folder are played as “My Pictures”; each folder made inside it is a set of its own. A set needs at least %n pictures, of any size.</source>
+        <translation>
+            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es un juego propio. Un juego necesita al menos %n imagen, de cualquier tamaño.</numerusform>
+            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es un juego propio. Un juego necesita al menos %n imágenes, de cualquier tamaño.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>PictureCatalog</name>
+    <message>
+        <source>My Pictures</source>
+        <translation>Mes images</translation>
+    </message>
+</context>
+<context>
     <name>PictureNames</name>
     <message>
         <source>Picture %1</source>
@@ -811,6 +818,36 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>couverte</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::FolderDialog</name>
+    <message>
+        <source>Pictures Folder</source>
+        <translation>Dossier des images</translation>
+    </message>
+    <message>
+        <source>Your pictures folder is:</source>
+        <translation>Votre dossier d’images se trouve ici :</translation>
+    </message>
+    <message>
+        <source>The desktop could not open your pictures folder. It is here:</source>
+        <translation>Le bureau n’a pas pu ouvrir votre dossier d’images. Il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures put straight into this folder are played as “My Pictures”; each folder made inside it is a set of its own. A set needs at least %n pictures, of any size.</source>
+        <translation>
+            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom « Mes images » ; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n image, de n’importe quelle taille.</numerusform>
+            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom « Mes images » ; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n images, de n’importe quelle taille.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
