@@ -3,15 +3,17 @@
 // that every input fuzzing found to crash or fail stays a test case.
 #pragma once
 
+#include "pictures/file_names.h"
 #include "pictures/name_order.h"
 #include "pictures/picture_catalog.h"
 #include "pictures/picture_decoder.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -106,21 +108,18 @@ inline std::optional<std::string> checkFolderNames(std::string_view input)
     QTemporaryDir root;
     if (!root.isValid())
         return std::nullopt;
+    // Made by its bytes: Qt's text of a name that is not UTF-8 would make another.
     const QByteArray path = QFile::encodeName(root.path()) + '/' + folderName;
-    if (!QDir().mkpath(QFile::decodeName(path)))
+    if (::mkdir(path.constData(), 0755) != 0)
         return std::nullopt;
     const PictureCatalog catalog(QString(), QString(), {root.path()});
-    // A name that is not UTF-8 does not come back from Qt's text as the same
-    // bytes, so its path is not checked here (it is still listed and sorted).
-    const bool utf8 = QString::fromUtf8(folderName).toUtf8() == folderName;
     int listed = 0;
     for (const PictureCatalog::Entry &entry : catalog.entries()) {
         if (entry.kind != PictureCatalog::Kind::Player)
             continue;
         ++listed;
-        if (!utf8)
-            continue;
-        if (QFile::encodeName(entry.folder) != path)
+        // Whatever its bytes, a folder is listed by its real path.
+        if (FileNames::toBytes(entry.folder) != path)
             return "a folder is listed under another path";
         const std::optional<PictureCatalog::Entry> found = catalog.find(entry.key);
         if (!found || found->folder != entry.folder)
