@@ -10,8 +10,8 @@ Three runs of the real program against one private configuration directory:
      keyboard, Alt+F4, and the record file byte for byte;
   2. the record and the position come back: the top record box opens, the
      window sits where it was closed, and closing again writes the same file;
-  3. an unwritable record file: closing shows the error box twice, the program
-     ends and the file is unchanged.
+  3. an unwritable record file: closing shows the error box once, while the
+     window is still there, the program ends and the file is unchanged.
 On failure, screenshots and the program's output are left in ARTIFACT_DIR.
 """
 
@@ -639,20 +639,19 @@ class Driver:
         main = run.find_window()
         run.activate(main)
         self.session.xdotool("key", "alt+F4")
-        boxes = []
-        for n in (1, 2):
-            box = run.wait_dialog(TITLE, exclude=[main] + boxes)
-            self.check_centred(box, f"error box {n}")
-            bx, by, bw, bh = self.session.geometry(box)
-            self.session.x.grab(bx, by, bw, bh).save_png(
-                os.path.join(self.workdir, f"error-box-{n}.png"))
-            run.activate(box)
-            self.session.xdotool("key", "Return")
-            run.wait_gone(box, TITLE)
-            boxes.append(box)
+        box = run.wait_dialog(TITLE, exclude=[main])
+        self.check_centred(box, "the error box")
+        if main not in self.session.windows(TITLE):
+            raise Failure("run3: the error box came after the window had gone")
+        bx, by, bw, bh = self.session.geometry(box)
+        self.session.x.grab(bx, by, bw, bh).save_png(os.path.join(self.workdir, "error-box.png"))
+        run.activate(box)
+        self.session.xdotool("key", "Return")
+        run.wait_gone(box, TITLE)
+        # A second box would keep the program from ending.
         code = run.wait_exit()
         if code != 0:
-            raise Failure(f"run3: the program ended with code {code} after the error boxes")
+            raise Failure(f"run3: the program ended with code {code} after the error box")
         self.restore_writable()
         with open(self.ini, "rb") as f:
             content = f.read()
@@ -662,7 +661,7 @@ class Driver:
         after = sorted(os.listdir(self.config_home))
         if after != before:
             raise Failure(f"run3: the failed save left files behind: {before} became {after}")
-        self.note("run3: the error box came twice, the program ended, the file is unchanged")
+        self.note("run3: the error box came once, the program ended, the file is unchanged")
 
     # --- the whole test ---------------------------------------------------------------
 
