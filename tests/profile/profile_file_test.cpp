@@ -532,6 +532,23 @@ void PrintTo(const KillCase &c, std::ostream *os)
     *os << c.name;
 }
 
+// Another copy of the game, in a child process, saving `value` as the record
+// time through `calls`; it ends with 3 unless one of the calls kills or stops
+// it. Gives the child's id, or -1 when it could not be started.
+pid_t saveInAnotherCopy(const fs::path &file, const char *value, const profile::SaveCalls &calls)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    try {
+        profile::updateFile(
+            file, [value](profile::Document &d) { d.set(section, "toprecord_Caption", value); },
+            calls);
+    } catch (...) {
+    }
+    ::_exit(3);
+}
+
 class KilledSave : public testing::TestWithParam<KillCase>
 {
 };
@@ -543,17 +560,8 @@ TEST_P(KilledSave, LeavesAWholeFileAndTheNextSaveLeavesNoLitter)
     TempDir dir;
     const fs::path file = dir / "velturine.ini";
     writeBytes(file, recordFile);
-    const pid_t child = ::fork();
+    const pid_t child = saveInAnotherCopy(file, "7", GetParam().calls);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            profile::updateFile(
-                file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "7"); },
-                GetParam().calls);
-        } catch (...) {
-        }
-        ::_exit(3);
-    }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
@@ -654,17 +662,8 @@ TEST(SavesOfSeveralCopies, ACopyStoppedInItsSaveDoesNotStopTheSave)
     TempDir dir;
     const fs::path file = dir / "velturine.ini";
     writeBytes(file, recordFile);
-    const pid_t child = ::fork();
+    const pid_t child = saveInAnotherCopy(file, "5", {&::write, &::fsync, &stoppingRename});
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            profile::updateFile(
-                file, [](profile::Document &d) { d.set(section, "toprecord_Caption", "5"); },
-                {&::write, &::fsync, &stoppingRename});
-        } catch (...) {
-        }
-        ::_exit(3);
-    }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
     ASSERT_TRUE(WIFSTOPPED(status)) << status;
