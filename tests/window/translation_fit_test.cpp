@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every translation fits where it stands: the main window at each board size,
-// every dialog and the About box, in each shipped language and in a made-up
+// Every translation fits where it stands: the main window at each board size
+// and paused, every dialog and the About box, in each shipped language and in a made-up
 // language whose every text is 40 % longer than the English one. A text wider
 // or taller than the room its control gives it, or lying over a neighbour's
 // text, is a fault; so is a window that grows with its texts.
@@ -8,6 +8,7 @@
 #include "about/about_dialog.h"
 #include "common/texts.h"
 #include "dialogs/best_times_dialog.h"
+#include "dialogs/folder_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/message_dialog.h"
 #include "window/language.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cmath>
@@ -77,12 +79,14 @@ enum class Screen {
     Medium,
     Large,
     Huge,
+    Paused,
     Information,
     Message,
     Prompt,
     PlacePrompt,
     Error,
     BestTimes,
+    PicturesFolder,
     About
 };
 
@@ -295,12 +299,14 @@ class TranslationFitTest : public QObject
             {"medium board", Screen::Medium},
             {"large board", Screen::Large},
             {"huge board", Screen::Huge},
+            {"paused classic board", Screen::Paused},
             {"information box", Screen::Information},
             {"plain message", Screen::Message},
             {"name prompt", Screen::Prompt},
             {"best times name prompt", Screen::PlacePrompt},
             {"error box", Screen::Error},
             {"Best Times dialog", Screen::BestTimes},
+            {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
         };
         for (const char *language : {"de", "fr", "es", kPseudo})
@@ -331,6 +337,20 @@ class TranslationFitTest : public QObject
             auto main = mainWindowWith(screen);
             QVERIFY(main);
             QCOMPARE(layoutOf(*main), english);
+            window = std::move(main);
+            break;
+        }
+        case Screen::Paused: {
+            // The cover has the room of the smallest board's tiles.
+            auto main = mainWindowWith(Screen::Classic);
+            QVERIFY(main);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(), 5000);
+            velturine::TileImage *first = windowtest::tile(main.get(), 1);
+            QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                              first->mapTo(main.get(), first->rect().center()));
+            windowtest::child<QAction>(main.get(), QStringLiteral("Pause1"))->trigger();
+            QVERIFY(windowtest::child<QLabel>(main.get(), QStringLiteral("pauseCover"))->isVisible());
             window = std::move(main);
             break;
         }
@@ -370,6 +390,11 @@ class TranslationFitTest : public QObject
                     .arg(QStringLiteral("/home/player/.local/share/velturine/best-times.txt")),
                 [](const QString &) { return std::optional<velturine::BestTimesBoard>(); },
                 nullptr);
+            break;
+        case Screen::PicturesFolder:
+            // The longer of its two openings: the desktop could not open the folder.
+            window = std::make_unique<velturine::FolderDialog>(
+                QStringLiteral("/home/player/.local/share/velturine/pictures"), false, 8, nullptr);
             break;
         case Screen::About:
             window = std::make_unique<velturine::AboutDialog>(nullptr);
