@@ -128,7 +128,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     for (QLabel *line : {m_themesNote, m_lastUpdate}) {
         shrinkFontToFit(*line, [this, line] {
             line->adjustSize();
-            return line->geometry().right() < kNarrowWidth - kCaptionGap;
+            return TextRoom{line->geometry().right() + 1, kNarrowWidth - kCaptionGap};
         });
     }
 

@@ -8,11 +8,23 @@ class QWidget;
 namespace velturine
 {
 
-/// Fits a text into a place of a given size: where `fits()` is false the
-/// widget's font shrinks, step by step, until it holds or the font is as
-/// small as text may be read. A widget whose text fits keeps its font.
-/// Controls laid out at given places use it when a translation is longer
-/// than the English text the place was made for.
-void shrinkFontToFit(QWidget &widget, const std::function<bool()> &fits);
+/// How wide a text is at the widget's present font, and how wide its place.
+struct TextRoom
+{
+    int needed = 0;
+    int room = 0;
+    bool holds() const { return needed <= room; }
+};
+
+/// Fits a text into a place of a given size: where the text is wider than its
+/// room, the widget's font shrinks to the largest size at which it holds, or
+/// to the smallest size text may be read at. A widget whose text fits keeps
+/// its font. Controls laid out at given places use it when a translation is
+/// longer than the English text the place was made for.
+///
+/// Every size tried costs a font of that size to be loaded, which is felt at
+/// start-up, so the first size tried is the one in proportion to the text's
+/// excess; usually it or the next one is the answer.
+void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure);
 
 } // namespace velturine

@@ -9,6 +9,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <mutex>
+
 namespace velturine
 {
 
@@ -32,6 +34,37 @@ std::string translateWithQt(const char *context, const char *text)
 {
     return QCoreApplication::translate(context, text).toStdString();
 }
+
+/// Qt's own catalogue of a language (its standard buttons, a text field's
+/// menu, the names of keys), opened the first time Qt asks it for a text.
+/// Nothing on the way to the first frame does, so start-up neither opens nor
+/// maps the file.
+class QtCatalogue : public QTranslator
+{
+  public:
+    QtCatalogue(QString file, QObject *parent) : QTranslator(parent), m_file(std::move(file)) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *text, const char *disambiguation,
+                      int n) const override
+    {
+        // Texts may be asked for from any thread.
+        std::call_once(m_opened, [this] { (void)m_catalogue.load(m_file); });
+        return m_catalogue.translate(context, text, disambiguation, n);
+    }
+
+  private:
+    const QString m_file;
+    mutable std::once_flag m_opened;
+    mutable QTranslator m_catalogue;
+};
+
+// Qt asks every catalogue which way its language is written as soon as one is
+// installed. The game's own catalogues answer, so that Qt's is not opened for it.
+//: Write RTL for a language written from right to left, LTR for any other.
+[[maybe_unused]] const char *const kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 } // namespace
 
@@ -85,14 +118,12 @@ QString installTranslations(const QStringList &languages, const QString &folder)
             delete own;
             continue;
         }
-        // Qt's own texts (the standard buttons, a text field's menu), where
-        // Qt's catalogues are installed; without them those stay English.
-        auto *qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(QStringLiteral("qtbase_") + language,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
+        // Qt's own texts, where Qt's catalogues are installed; without them
+        // those stay English.
+        const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                                   .filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+        if (QFileInfo::exists(qtFile))
+            QCoreApplication::installTranslator(new QtCatalogue(qtFile, QCoreApplication::instance()));
         QCoreApplication::installTranslator(own);
         setTranslator(&translateWithQt);
         return language;

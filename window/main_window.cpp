@@ -283,7 +283,9 @@ void MainWindow::layOut(BoardSize size)
         if (control->testAttribute(Qt::WA_SetFont))
             control->setFont(QFont());
     for (QPushButton *button : {m_quitButton, m_newGameButton})
-        shrinkFontToFit(*button, [button] { return button->sizeHint().width() <= button->width(); });
+        shrinkFontToFit(*button, [button] {
+            return TextRoom{button->sizeHint().width(), button->width()};
+        });
     // A caption wider than its place pushes the time to its right, up to the
     // buttons; the clock's widest text is that of the seconds.
     const int stripRight = m_quitButton->x() - kStripGap;
@@ -299,7 +301,7 @@ void MainWindow::layOut(BoardSize size)
     shrinkFontToFit(*m_elapsedCaption, [&] {
         if (m_elapsedTime->font() != m_elapsedCaption->font())
             m_elapsedTime->setFont(m_elapsedCaption->font());
-        return timeLeft() + timeWidth() <= stripRight;
+        return TextRoom{timeLeft() + timeWidth(), stripRight};
     });
     m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
                                   kLineHeight);

@@ -238,6 +238,16 @@ def private_home(parent, config_file=None, data_dir=None):
     return {"XDG_CONFIG_HOME": config, "XDG_DATA_HOME": data, "XDG_RUNTIME_DIR": config}
 
 
+def with_locale(env, locale):
+    """env speaking `locale`: LANG set, and none of the variables that would
+    override it left (LC_ALL, LC_MESSAGES, LANGUAGE). None leaves env as it is."""
+    if locale is None:
+        return env
+    env = {k: v for k, v in env.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    env["LANG"] = locale
+    return env
+
+
 def per_game(values, names, parse=str):
     """{game name: value} from repeated [NAME=]VALUE options (no NAME: every game)."""
     chosen = {}
@@ -284,9 +294,10 @@ class Bench:
         if self.session._wm_running():
             raise Failure("openbox still manages the display")
 
-    def run(self, argv, name, idle, play, board=CLASSIC, config_file=None, data_dir=None):
-        env = dict(self.session.env, QT_QPA_PLATFORM="xcb",
-                   **private_home(self.workdir, config_file, data_dir))
+    def run(self, argv, name, idle, play, board=CLASSIC, config_file=None, data_dir=None,
+            locale=None):
+        env = with_locale(dict(self.session.env, QT_QPA_PLATFORM="xcb",
+                               **private_home(self.workdir, config_file, data_dir)), locale)
         grab = grab_for(board)
         mapped = {}
         holder = {}
@@ -415,6 +426,9 @@ def main():
                         help="copied into each run's $XDG_DATA_HOME")
     parser.add_argument("--board", action="append", metavar="[NAME=]CxR",
                         help="the board of the first frame (4x3 unless given)")
+    parser.add_argument("--locale", action="append", metavar="[NAME=]LOCALE",
+                        help="LANG of the runs (the floor's too without NAME=); "
+                             "a later option overrides an earlier one")
     args = parser.parse_args()
 
     programs = [("floor", os.path.abspath(args.floor))]
@@ -430,11 +444,13 @@ def main():
         configs = per_game(args.config_file, games, os.path.abspath)
         data_dirs = per_game(args.data_dir, games, os.path.abspath)
         boards = per_game(args.board, games, board_size)
+        locales = per_game(args.locale, ["floor"] + games)
     except ValueError as error:
         parser.error(str(error))
     for name in games:
         print(f"{name}: board {'x'.join(map(str, boards.get(name, CLASSIC)))}, "
-              f"config {configs.get(name, 'none')}, data {data_dirs.get(name, 'none')}",
+              f"config {configs.get(name, 'none')}, data {data_dirs.get(name, 'none')}, "
+              f"LANG {locales.get(name, os.environ.get('LANG', 'unset'))}",
               file=sys.stderr)
 
     workdir = tempfile.mkdtemp(prefix="velturine-bench-")
@@ -451,7 +467,7 @@ def main():
                 play = name != "floor" and not args.no_play
                 result, resident = benches[wm].run(
                     [path], name, args.idle, play, boards.get(name, CLASSIC),
-                    configs.get(name), data_dirs.get(name))
+                    configs.get(name), data_dirs.get(name), locales.get(name))
                 results[wm][name].append(result)
                 mappings[wm][name].append(resident)
                 print(f"round {r + 1} {wm:7} {name:8} first frame "

@@ -33,7 +33,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare import (CLASSIC, Bench, board_size, grab_for, per_game,  # noqa: E402
-                     private_home, tiles_drawn)
+                     private_home, tiles_drawn, with_locale)
 from xsession import wait_for  # noqa: E402
 
 
@@ -48,13 +48,14 @@ def shuffle_instructions(target):
     return 0
 
 
-def profile(bench, name, path, out, board=CLASSIC, config_file=None, data_dir=None):
+def profile(bench, name, path, out, board=CLASSIC, config_file=None, data_dir=None,
+            locale=None):
     os.makedirs(out, exist_ok=True)
     target = os.path.join(out, f"{name}.callgrind")
     for old in glob.glob(target + "*"):
         os.remove(old)
-    env = dict(bench.session.env, QT_QPA_PLATFORM="xcb",
-               **private_home(bench.workdir, config_file, data_dir))
+    env = with_locale(dict(bench.session.env, QT_QPA_PLATFORM="xcb",
+                           **private_home(bench.workdir, config_file, data_dir)), locale)
     grab = grab_for(board)
     process = bench.session.start(
         ["valgrind", "--tool=callgrind", f"--callgrind-out-file={target}",
@@ -95,6 +96,8 @@ def main():
                         help="copied into the run's $XDG_DATA_HOME")
     parser.add_argument("--board", action="append", metavar="[NAME=]CxR",
                         help="the board of the first frame (4x3 unless given)")
+    parser.add_argument("--locale", action="append", metavar="[NAME=]LOCALE",
+                        help="LANG of the runs; a later option overrides an earlier one")
     args = parser.parse_args()
     programs = []
     for program in args.programs:
@@ -105,6 +108,7 @@ def main():
         configs = per_game(args.config_file, names, os.path.abspath)
         data_dirs = per_game(args.data_dir, names, os.path.abspath)
         boards = per_game(args.board, names, board_size)
+        locales = per_game(args.locale, names)
     except ValueError as error:
         parser.error(str(error))
     workdir = tempfile.mkdtemp(prefix="velturine-profile-")
@@ -113,7 +117,7 @@ def main():
         for name, path in programs:
             total, seconds, target = profile(bench, name, path, os.path.abspath(args.out),
                                              boards.get(name, CLASSIC), configs.get(name),
-                                             data_dirs.get(name))
+                                             data_dirs.get(name), locales.get(name))
             shuffle = shuffle_instructions(target)
             print(f"{name:12} {total / 1e6:10.1f} M instructions to the first frame "
                   f"({seconds:.1f} s under callgrind) -> {target}")

@@ -6,6 +6,7 @@
 #include "window/language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,25 @@ class LanguageTest : public QObject
         // The plain C++ parts of the game speak it too.
         QCOMPARE(QString::fromStdString(velturine::translate("Game", "Try it again !")), tryAgain);
         QCOMPARE(QString::fromStdString(velturine::clockText(7)), seconds);
+    }
+
+    // Catches Qt's own catalogue opened at start-up, where nothing needs it,
+    // and Qt's texts left English once they are asked for.
+    void qtCatalogueOpensWhenQtFirstAsks()
+    {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/qtbase_de.qm");
+        };
+        QCOMPARE(velturine::installTranslations({QStringLiteral("de")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 QStringLiteral("de"));
+        // Qt asks which way the language is written as a catalogue comes in.
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                 QStringLiteral("LTR"));
+        QVERIFY(!mapped());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QVERIFY(mapped());
     }
 
     void missingFolderLeavesEnglish()
