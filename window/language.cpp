@@ -35,32 +35,39 @@ std::string translateWithQt(const char *context, const char *text)
     return QCoreApplication::translate(context, text).toStdString();
 }
 
-/// Qt's own catalogue of a language (its standard buttons, a text field's
-/// menu, the names of keys), opened the first time Qt asks it for a text.
-/// Nothing on the way to the first frame does, so start-up neither opens nor
-/// maps the file.
-class QtCatalogue : public QTranslator
+/// The game's catalogue of a language, and behind it Qt's own (its standard
+/// buttons, a text field's menu, the names of keys). Qt's is opened the first
+/// time a text is not found in the game's. Nothing on the way to the first
+/// frame asks for such a text, so start-up neither opens nor maps that file.
+/// One translator holds both, so no text is ever asked of Qt's catalogue
+/// before the game's has been asked.
+class Catalogues : public QTranslator
 {
   public:
-    QtCatalogue(QString file, QObject *parent) : QTranslator(parent), m_file(std::move(file)) {}
+    Catalogues(QString qtFile, QObject *parent) : QTranslator(parent), m_qtFile(std::move(qtFile)) {}
 
+    bool loadOwn(const QString &file) { return m_own.load(file); }
     bool isEmpty() const override { return false; }
 
     QString translate(const char *context, const char *text, const char *disambiguation,
                       int n) const override
     {
+        QString found = m_own.translate(context, text, disambiguation, n);
+        if (!found.isNull() || m_qtFile.isEmpty())
+            return found;
         // Texts may be asked for from any thread.
-        std::call_once(m_opened, [this] { (void)m_catalogue.load(m_file); });
-        return m_catalogue.translate(context, text, disambiguation, n);
+        std::call_once(m_qtOpened, [this] { (void)m_qt.load(m_qtFile); });
+        return m_qt.translate(context, text, disambiguation, n);
     }
 
   private:
-    const QString m_file;
-    mutable std::once_flag m_opened;
-    mutable QTranslator m_catalogue;
+    QTranslator m_own;
+    const QString m_qtFile; // empty where Qt's catalogues are not installed
+    mutable std::once_flag m_qtOpened;
+    mutable QTranslator m_qt;
 };
 
-// Qt asks every catalogue which way its language is written as soon as one is
+// Qt asks which way the language is written as soon as a catalogue is
 // installed. The game's own catalogues answer, so that Qt's is not opened for it.
 //: Write RTL for a language written from right to left, LTR for any other.
 [[maybe_unused]] const char *const kLayoutDirection =
@@ -113,18 +120,18 @@ QString installTranslations(const QStringList &languages, const QString &folder)
         // A catalogue is mapped, not read: loading it costs start-up next to nothing.
         if (!QFileInfo::exists(file))
             continue;
-        auto *own = new QTranslator(QCoreApplication::instance());
-        if (!own->load(file)) {
-            delete own;
-            continue;
-        }
         // Qt's own texts, where Qt's catalogues are installed; without them
         // those stay English.
-        const QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                                   .filePath(QStringLiteral("qtbase_%1.qm").arg(language));
-        if (QFileInfo::exists(qtFile))
-            QCoreApplication::installTranslator(new QtCatalogue(qtFile, QCoreApplication::instance()));
-        QCoreApplication::installTranslator(own);
+        QString qtFile = QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                             .filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+        if (!QFileInfo::exists(qtFile))
+            qtFile.clear();
+        auto *catalogues = new Catalogues(qtFile, QCoreApplication::instance());
+        if (!catalogues->loadOwn(file)) {
+            delete catalogues;
+            continue;
+        }
+        QCoreApplication::installTranslator(catalogues);
         setTranslator(&translateWithQt);
         return language;
     }

@@ -143,5 +143,7 @@ class LanguageTest : public QObject
     }
 };
 
-QTEST_GUILESS_MAIN(LanguageTest)
+// A GUI application, as the game is: installing a catalogue makes Qt ask which
+// way the language is written.
+QTEST_MAIN(LanguageTest)
 #include "language_test.moc"
