@@ -60,29 +60,39 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
     const FontSteps steps(widget.font());
     if (steps.original() <= steps.smallest())
         return;
-    // Widths grow nearly in proportion to the size; margins do not, so the
-    // guess errs on the large side and is walked down from.
-    const double share = fit.needed > 0 ? static_cast<double>(fit.room) / fit.needed : 0.0;
-    int size = std::clamp(static_cast<int>(std::floor(steps.original() * share)), steps.smallest(),
-                          steps.original() - 1);
-    steps.apply(widget, size);
-    fit = measure();
-    if (fit.holds()) {
-        // The guess held: a size between it and the original may hold too.
-        while (size + 1 < steps.original()) {
-            steps.apply(widget, size + 1);
-            if (!measure().holds()) {
-                steps.apply(widget, size);
-                return;
-            }
-            ++size;
+    // The answer lies above `holds` (known to hold, or below the smallest
+    // size) and below `fails` (known not to). Each size tried is estimated
+    // from the widths seen so far: a text's width grows nearly in proportion
+    // to the size, its margins not at all, so from the original size alone
+    // the estimate is on the large side, and from two sizes it is close.
+    int holds = steps.smallest() - 1;
+    int fails = steps.original();
+    int lastSize = steps.original();
+    int lastNeeded = fit.needed;
+    int otherSize = 0;
+    int otherNeeded = 0;
+    while (fails - holds > 1) {
+        double estimate = fit.needed > 0 ? lastSize * static_cast<double>(fit.room) / lastNeeded
+                                         : steps.smallest();
+        if (otherSize != 0 && otherNeeded != lastNeeded) {
+            const double perStep =
+                static_cast<double>(lastNeeded - otherNeeded) / (lastSize - otherSize);
+            if (perStep > 0)
+                estimate = lastSize + (fit.room - lastNeeded) / perStep;
         }
-        return;
+        const int size = std::clamp(static_cast<int>(std::floor(estimate)), holds + 1, fails - 1);
+        steps.apply(widget, size);
+        const TextRoom tried = measure();
+        (tried.holds() ? holds : fails) = size;
+        otherSize = lastSize;
+        otherNeeded = lastNeeded;
+        lastSize = size;
+        lastNeeded = tried.needed;
     }
-    while (!fit.holds() && size > steps.smallest()) {
-        steps.apply(widget, --size);
-        fit = measure();
-    }
+    // The last size tried may be the one above the answer.
+    const int answer = std::max(holds, steps.smallest());
+    if (lastSize != answer)
+        steps.apply(widget, answer);
 }
 
 } // namespace velturine

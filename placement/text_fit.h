@@ -23,8 +23,8 @@ struct TextRoom
 /// longer than the English text the place was made for.
 ///
 /// Every size tried costs a font of that size to be loaded, which is felt at
-/// start-up, so the first size tried is the one in proportion to the text's
-/// excess; usually it or the next one is the answer.
+/// start-up, so the sizes tried are estimated from the widths seen: a few are
+/// tried, not every size on the way.
 void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure);
 
 } // namespace velturine

@@ -43,6 +43,7 @@ class TextFitTest : public QObject
         QTest::newRow("holds as it is") << true << 19 << 8 << 200 << 19;
         QTest::newRow("one pixel over") << true << 19 << 8 << 134 << 9;
         QTest::newRow("a fifth over") << true << 19 << 8 << 110 << 9;
+        QTest::newRow("a third over") << true << 19 << 8 << 95 << 9;
         QTest::newRow("half over") << true << 19 << 0 << 85 << 9;
         QTest::newRow("a wide margin") << true << 19 << 60 << 170 << 9;
         QTest::newRow("never holds") << true << 19 << 8 << 20 << 9;
@@ -80,7 +81,7 @@ class TextFitTest : public QObject
         QCOMPARE(sizeOf(label, pixels), expected);
         if (expected == original)
             QVERIFY2(!label.testAttribute(Qt::WA_SetFont), "a text that holds keeps its font");
-        // The original, a guess in proportion, and a step or two from it.
+        // The original and a few estimated sizes, not every size on the way.
         QStringList shown;
         for (int size : std::as_const(tried))
             shown << QString::number(size);
