@@ -24,7 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, play_whole_game, report_failure, run_in_session,  # noqa: E402
+from xsession import (Failure, TilePlay, report_failure, run_in_session,  # noqa: E402
                       script_main, wait_for)
 
 TITLE = "Velturine 1.0"
@@ -32,19 +32,14 @@ BLUE = (0, 0, 160)
 COLUMNS, ROWS = 6, 6
 TILES = COLUMNS * ROWS
 CLIENT_WIDTH, CLIENT_HEIGHT = 542 + 136 * (COLUMNS - 4), 377 + 104 * (ROWS - 3)
-INNER_WIDTH, INNER_HEIGHT = 109, 79
 SLACK = 15.0      # generous: a repaint under AddressSanitizer on a loaded machine is slow
 WATCHDOG = 290
 READ_BY_BUS = os.environ.get("VELTURINE_E2E_ATSPI") == "1"
 
 
-def inner_origin(tile):
-    """Client coordinates of the picture inside tile 1..36's frame."""
-    i, j = (tile - 1) % COLUMNS, (tile - 1) // COLUMNS
-    return (8 + 136 * i + 3, 16 + 104 * j + 3)
+class Driver(TilePlay):
+    columns, tiles, slack = COLUMNS, TILES, SLACK
 
-
-class Driver:
     def __init__(self, executable, artifacts):
         self.executable = executable
         self.artifacts = artifacts
@@ -123,41 +118,15 @@ class Driver:
         self.check_alive()
         return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
 
-    def inner(self, image, tile):
-        ix, iy = inner_origin(tile)
-        return image.region(self.origin[0] + ix, self.origin[1] + iy, INNER_WIDTH, INNER_HEIGHT)
-
     def settle_backs(self):
-        """Waits for the shuffle to end: one common back on all 36 tiles for 0.6 s."""
-        since = [None, 0.0]
-
-        def probe():
-            image = self.grab()
-            inners = [self.inner(image, t) for t in range(1, TILES + 1)]
-            if any(inner != inners[0] for inner in inners) or inners[0].count(0) == len(inners[0]):
-                since[0] = None
-                return None
-            if since[0] != inners[0]:
-                since[0], since[1] = inners[0], image.taken
-                return None
-            return inners[0] if image.taken - since[1] >= 0.6 else None
-        self.back = wait_for("the shuffle to end on one common back", probe, SLACK + 5)
-
-    def turn(self, tile):
-        ix, iy = inner_origin(tile)
-        self.session.xdotool("mousemove", self.origin[0] + ix + INNER_WIDTH // 2,
-                             self.origin[1] + iy + INNER_HEIGHT // 2, "click", "1")
-        return wait_for(f"tile {tile} to turn face up",
-                        lambda: (lambda face: face if face != self.back else None)(
-                            self.inner(self.grab(), tile)), SLACK)
+        # A back is a picture: all black is a tile not drawn yet.
+        def drawn(image):
+            inner = self.inner(image, 1)
+            return inner.count(0) != len(inner)
+        self.wait_for_common_back("the shuffle to end on one common back", drawn)
 
     def play(self):
-        """A whole game with a perfect memory of the faces seen."""
-        def face_down(first, second):
-            wait_for(f"tiles {first} and {second} to turn face down again",
-                     lambda: all(self.inner(self.grab(), t) == self.back
-                                 for t in (first, second)), SLACK)
-        pairs, nonpairs = play_whole_game(TILES, self.turn, face_down)
+        pairs, nonpairs = self.play_whole_game()
         self.note(f"game played: {pairs} pairs found with {nonpairs} non-pairs turned back")
 
     def after_the_win(self):

@@ -25,7 +25,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, play_whole_game, report_failure, run_in_session,  # noqa: E402
+from xsession import (Failure, TilePlay, report_failure, run_in_session,  # noqa: E402
                       script_main, wait_for)
 
 TITLE = "Velturine 1.0"
@@ -33,7 +33,6 @@ FOLDER_DIALOG = "Pictures Folder"
 BLUE = (0, 0, 160)
 TILES = 12
 CLIENT_WIDTH, CLIENT_HEIGHT = 542, 377
-INNER_WIDTH, INNER_HEIGHT = 109, 79
 # Eight colours far from the window's blue, black, white, the bevel's grey
 # and the blink's yellow, and far from each other.
 COLOURS = [(200, 30, 30), (30, 170, 30), (230, 130, 20), (150, 40, 190),
@@ -77,12 +76,6 @@ PICTURES = [(b"IMG_0001.png", png, 1200, 800), (b"IMG_0002.png", png, 600, 900),
             (b"sunset.ppm", ppm, 800, 450), (b"tiny.png", png, 60, 40)]
 
 
-def inner_origin(tile):
-    """Client coordinates of the picture inside tile 1..12's frame."""
-    i, j = (tile - 1) % 4, (tile - 1) // 4
-    return (8 + 136 * i + 3, 16 + 104 * j + 3)
-
-
 def colour_of(rgb):
     """Index of the dropped picture whose colour rgb shows, or None."""
     for index, colour in enumerate(COLOURS):
@@ -91,7 +84,9 @@ def colour_of(rgb):
     return None
 
 
-class Driver:
+class Driver(TilePlay):
+    columns, tiles, slack = 4, TILES, SLACK
+
     def __init__(self, executable, artifacts):
         self.executable = executable
         self.artifacts = artifacts
@@ -146,15 +141,6 @@ class Driver:
         self.check_alive()
         return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
 
-    def inner(self, image, tile):
-        ix, iy = inner_origin(tile)
-        return image.region(self.origin[0] + ix, self.origin[1] + iy, INNER_WIDTH, INNER_HEIGHT)
-
-    def centre_colour(self, image, tile):
-        ix, iy = inner_origin(tile)
-        return image.pixel(self.origin[0] + ix + INNER_WIDTH // 2,
-                           self.origin[1] + iy + INNER_HEIGHT // 2)
-
     def choose_from_pictures_menu(self, downs, last_key="Return"):
         """Alt+P opens Pictures on its first entry; `downs` arrow keys walk
         to the wanted one, which Enter chooses (or `last_key` does)."""
@@ -202,40 +188,19 @@ class Driver:
         time.sleep(2.0)
         # Photos, Animals, Food, then My Pictures below a separator.
         self.choose_from_pictures_menu(3)
-        since = [None, 0.0]
-
-        def settled():
-            # The shuffle of the new set ends on one common back of the folder.
-            image = self.grab()
-            inners = [self.inner(image, t) for t in range(1, TILES + 1)]
-            if any(inner != inners[0] for inner in inners) or \
-                    colour_of(self.centre_colour(image, 1)) is None:
-                since[0] = None
-                return None
-            if since[0] != inners[0]:
-                since[0], since[1] = inners[0], image.taken
-                return None
-            return inners[0] if image.taken - since[1] >= 0.6 else None
-        self.back = wait_for("the shuffle to end on a back of the dropped pictures", settled,
-                             SLACK + 5)
+        # The shuffle of the new set ends on one common back of the folder.
+        self.wait_for_common_back(
+            "the shuffle to end on a back of the dropped pictures",
+            lambda image: colour_of(self.centre_colour(image, 1)) is not None)
 
     def turn(self, tile):
-        ix, iy = inner_origin(tile)
-        self.session.xdotool("mousemove", self.origin[0] + ix + INNER_WIDTH // 2,
-                             self.origin[1] + iy + INNER_HEIGHT // 2, "click", "1")
-        face = wait_for(f"tile {tile} to turn face up",
-                        lambda: (lambda f: f if f != self.back else None)(
-                            self.inner(self.grab(), tile)), SLACK)
+        face = super().turn(tile)
         if colour_of(self.centre_colour(self.grab(), tile)) is None:
             raise Failure(f"tile {tile} turned up a picture that is not one of the folder's")
         return face
 
     def play(self):
-        def face_down(first, second):
-            wait_for(f"tiles {first} and {second} to turn face down again",
-                     lambda: all(self.inner(self.grab(), t) == self.back
-                                 for t in (first, second)), SLACK)
-        pairs, _ = play_whole_game(TILES, self.turn, face_down)
+        pairs, _ = self.play_whole_game()
         self.note(f"a whole game played with the dropped pictures: {pairs} pairs")
 
     def after_the_win(self):

@@ -103,6 +103,63 @@ def wait_for(what, probe, timeout, interval=0.01):
         time.sleep(interval)
 
 
+class TilePlay:
+    """What drivers of the game's window share to play on its tiles. A driver
+    sets `columns`, `tiles`, `slack` (seconds to wait for a repaint),
+    `session`, `origin` (the client area's top-left on the screen) and, once
+    the shuffle has ended, `back` (the pixels of the common back), and has
+    grab(), an image of the screen."""
+
+    INNER_WIDTH, INNER_HEIGHT = 109, 79
+
+    def inner_origin(self, tile):
+        """Screen coordinates of the picture inside tile 1..n's frame."""
+        i, j = (tile - 1) % self.columns, (tile - 1) // self.columns
+        return (self.origin[0] + 8 + 136 * i + 3, self.origin[1] + 16 + 104 * j + 3)
+
+    def inner(self, image, tile):
+        return image.region(*self.inner_origin(tile), self.INNER_WIDTH, self.INNER_HEIGHT)
+
+    def centre_colour(self, image, tile):
+        x, y = self.inner_origin(tile)
+        return image.pixel(x + self.INNER_WIDTH // 2, y + self.INNER_HEIGHT // 2)
+
+    def wait_for_common_back(self, what, accept=lambda image: True):
+        """Waits for the shuffle to end: one common back on every tile, held
+        for 0.6 s, in an image that accept() takes."""
+        since = [None, 0.0]
+
+        def settled():
+            image = self.grab()
+            inners = [self.inner(image, t) for t in range(1, self.tiles + 1)]
+            if any(inner != inners[0] for inner in inners) or not accept(image):
+                since[0] = None
+                return None
+            if since[0] != inners[0]:
+                since[0], since[1] = inners[0], image.taken
+                return None
+            return inners[0] if image.taken - since[1] >= 0.6 else None
+        self.back = wait_for(what, settled, self.slack + 5)
+
+    def turn(self, tile):
+        """Clicks a tile and returns the face it turns up."""
+        x, y = self.inner_origin(tile)
+        self.session.xdotool("mousemove", x + self.INNER_WIDTH // 2, y + self.INNER_HEIGHT // 2,
+                             "click", "1")
+        return wait_for(f"tile {tile} to turn face up",
+                        lambda: (lambda face: face if face != self.back else None)(
+                            self.inner(self.grab(), tile)), self.slack)
+
+    def play_whole_game(self):
+        """A whole game with a perfect memory of the faces seen; returns
+        (pairs, non-pairs)."""
+        def face_down(first, second):
+            wait_for(f"tiles {first} and {second} to turn face down again",
+                     lambda: all(self.inner(self.grab(), t) == self.back
+                                 for t in (first, second)), self.slack)
+        return play_whole_game(self.tiles, self.turn, face_down)
+
+
 def play_whole_game(tiles, turn, wait_face_down):
     """Plays a whole game on tiles 1..`tiles` with a perfect memory of the
     faces seen: turn(tile) clicks a tile and returns the face it turned up,
