@@ -72,7 +72,7 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
     int otherSize = 0;
     int otherNeeded = 0;
     while (fails - holds > 1) {
-        double estimate = fit.needed > 0 ? lastSize * static_cast<double>(fit.room) / lastNeeded
+        double estimate = lastNeeded > 0 ? lastSize * static_cast<double>(fit.room) / lastNeeded
                                          : steps.smallest();
         if (otherSize != 0 && otherNeeded != lastNeeded) {
             const double perStep =
@@ -80,7 +80,8 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
             if (perStep > 0)
                 estimate = lastSize + (fit.room - lastNeeded) / perStep;
         }
-        const int size = std::clamp(static_cast<int>(std::floor(estimate)), holds + 1, fails - 1);
+        const int size = static_cast<int>(
+            std::clamp(std::floor(estimate), double(holds + 1), double(fails - 1)));
         steps.apply(widget, size);
         const TextRoom tried = measure();
         (tried.holds() ? holds : fails) = size;
@@ -89,10 +90,13 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
         lastSize = size;
         lastNeeded = tried.needed;
     }
-    // The last size tried may be the one above the answer.
+    // The last size tried may be the one above the answer. Measured again at
+    // the size kept, since measuring may lay the text out too.
     const int answer = std::max(holds, steps.smallest());
-    if (lastSize != answer)
+    if (lastSize != answer) {
         steps.apply(widget, answer);
+        (void)measure();
+    }
 }
 
 } // namespace velturine

@@ -22,6 +22,9 @@ struct TextRoom
 /// its font. Controls laid out at given places use it when a translation is
 /// longer than the English text the place was made for.
 ///
+/// `measure` is called after each change of size, the last time at the size
+/// kept, so it may also lay out what goes with the text.
+///
 /// Every size tried costs a font of that size to be loaded, which is felt at
 /// start-up, so the sizes tried are estimated from the widths seen: a few are
 /// tried, not every size on the way.

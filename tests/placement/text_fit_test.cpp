@@ -81,11 +81,15 @@ class TextFitTest : public QObject
         QCOMPARE(sizeOf(label, pixels), expected);
         if (expected == original)
             QVERIFY2(!label.testAttribute(Qt::WA_SetFont), "a text that holds keeps its font");
+        // The last measure is at the size kept: what the measure lays out
+        // goes with the text's final size.
+        QCOMPARE(tried.last(), expected);
         // The original and a few estimated sizes, not every size on the way.
         QStringList shown;
         for (int size : std::as_const(tried))
-            shown << QString::number(size);
-        QVERIFY2(tried.size() <= 4, qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
+            if (!shown.contains(QString::number(size)))
+                shown << QString::number(size);
+        QVERIFY2(shown.size() <= 4, qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
     }
 };
 
