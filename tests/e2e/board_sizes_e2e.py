@@ -24,8 +24,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, TilePlay, report_failure, run_in_session,  # noqa: E402
-                      script_main, wait_for)
+from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
+                      report_failure, run_in_session, script_main, settings_text, wait_for)
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -68,11 +68,9 @@ class Driver(TilePlay):
         self.bus.start()
 
     def start(self, name="run1", width=542):
-        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
-                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        env = game_env(self.session, self.config, self.data, self.runtime)
         if self.bus:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env.pop("QT_SCALE_FACTOR", None)
         self.process = self.session.start([self.executable], env, f"{name}.log")
         ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
                        self.session.windows(TITLE), SLACK, 0.05)
@@ -162,14 +160,8 @@ class Driver(TilePlay):
                 raise Failure(f"tile {tile} shows the back after the win")
         self.activate()
         self.session.xdotool("key", "alt+F4")
-        try:
-            code = self.process.wait(30)
-        except Exception:
-            raise Failure("the program did not end within 30 s of Alt+F4")
-        if code != 0:
-            raise Failure(f"the program ended with code {code}")
-        with open(os.path.join(self.config, "velturine.ini"), encoding="utf-8") as f:
-            text = f.read().replace("\r\n", "\n")
+        expect_clean_exit(self.process, 30)
+        text = settings_text(self.config)
         if not text.startswith("[Game]\nBoard=6x6\n[TFprincipal]\n"):
             raise Failure(f"the chosen board is not in velturine.ini:\n{text}")
         with open(os.path.join(self.data, "velturine", "best-times.txt"), encoding="utf-8") as f:

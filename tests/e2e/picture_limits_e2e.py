@@ -28,7 +28,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, wait_for, report_failure, run_in_session, script_main  # noqa: E402
+from xsession import (Failure, game_env, report_failure, run_in_session,  # noqa: E402
+                      script_main, wait_for)
 
 TITLE = "Velturine 1.0"
 SLACK = 10.0
@@ -117,16 +118,12 @@ class Driver:
         self.note(f"folders written in {time.monotonic() - started:.1f} s")
 
     def start(self):
-        env = dict(self.session.env)
-        env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")
-        env["XDG_DATA_HOME"] = os.path.join(self.workdir, "data")
-        env["XDG_DATA_DIRS"] = os.path.join(self.workdir, "system-data")
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env["XDG_RUNTIME_DIR"] = runtime
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env["VELTURINE_LATENCY_PROBE"] = self.probe
-        env.pop("QT_SCALE_FACTOR", None)
+        env = game_env(self.session, os.path.join(self.workdir, "config"),
+                       os.path.join(self.workdir, "data"), runtime,
+                       os.path.join(self.workdir, "system-data"),
+                       VELTURINE_LATENCY_PROBE=self.probe)
         self.process = self.session.start([self.executable], env, "run.log")
         return wait_for("the main window", lambda: self.alive() and self.session.windows(TITLE),
                         SLACK * 2, 0.05)[0]

@@ -20,7 +20,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, wait_for, report_failure, run_in_session, script_main  # noqa: E402
+from xsession import (Failure, expect_clean_exit, game_env, report_failure,  # noqa: E402
+                      run_in_session, script_main, settings_text, wait_for)
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -79,15 +80,11 @@ class Driver:
         print(text, flush=True)
 
     def start(self, name):
-        env = dict(self.session.env)
-        env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")
-        env["XDG_DATA_HOME"] = os.path.join(self.workdir, "data")
-        env["XDG_DATA_DIRS"] = os.path.join(self.workdir, "system-data")
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env["XDG_RUNTIME_DIR"] = runtime
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env.pop("QT_SCALE_FACTOR", None)
+        env = game_env(self.session, os.path.join(self.workdir, "config"),
+                       os.path.join(self.workdir, "data"), runtime,
+                       os.path.join(self.workdir, "system-data"))
         self.process = self.session.start([self.executable], env, f"{name}.log")
         window = wait_for("the main window", lambda: self.alive() and self.session.windows(TITLE),
                           SLACK * 2, 0.05)[0]
@@ -121,9 +118,7 @@ class Driver:
     def quit(self, window):
         self.session.xdotool("windowactivate", "--sync", window)
         self.session.xdotool("key", "--clearmodifiers", "alt+F4")
-        wait_for("the program to end", lambda: self.process.poll() is not None, SLACK)
-        if self.process.returncode != 0:
-            raise Failure(f"the program ended with code {self.process.returncode}")
+        expect_clean_exit(self.process, SLACK)
 
     def first_run(self):
         window, origin = self.start("run1")
@@ -162,11 +157,9 @@ class Driver:
         (face,) = wait_for("tile 5 turned face up", turned, SLACK, 0.02)
         self.note(f"run1: tile 5 shows picture {face} of the folder over back {back}")
         self.quit(window)
-        ini = os.path.join(self.workdir, "config", "velturine.ini")
-        with open(ini, encoding="utf-8") as f:
-            text = f.read()
+        text = settings_text(os.path.join(self.workdir, "config"))
         folder = os.path.join(self.workdir, "data", "velturine", "pictures", FOLDER)
-        if f"[Pictures]\nSet={folder}\n" not in text.replace("\r\n", "\n"):
+        if f"[Pictures]\nSet={folder}\n" not in text:
             raise Failure(f"run1: the choice is not in velturine.ini:\n{text}")
 
     def second_run(self):

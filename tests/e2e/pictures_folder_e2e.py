@@ -25,8 +25,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, TilePlay, report_failure, run_in_session,  # noqa: E402
-                      script_main, wait_for)
+from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
+                      report_failure, run_in_session, script_main, settings_text, wait_for)
 
 TITLE = "Velturine 1.0"
 FOLDER_DIALOG = "Pictures Folder"
@@ -114,10 +114,8 @@ class Driver(TilePlay):
             raise Failure(f"the program ended early with code {self.process.returncode}")
 
     def start(self):
-        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
-                   XDG_DATA_DIRS=os.path.join(self.workdir, "system-data"),
-                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb", PATH=self.bin)
-        env.pop("QT_SCALE_FACTOR", None)
+        env = game_env(self.session, self.config, self.data, self.runtime,
+                       os.path.join(self.workdir, "system-data"), PATH=self.bin)
         env.pop("XDG_CURRENT_DESKTOP", None)
         self.process = self.session.start([self.executable], env, "run.log")
         self.window = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
@@ -218,14 +216,8 @@ class Driver(TilePlay):
         wait_for("the prompt to close", lambda: not self.session.windows("Top score"), SLACK, 0.05)
         self.activate(self.window)
         self.session.xdotool("key", "alt+F4")
-        try:
-            code = self.process.wait(30)
-        except Exception:
-            raise Failure("the program did not end within 30 s of Alt+F4")
-        if code != 0:
-            raise Failure(f"the program ended with code {code}")
-        with open(os.path.join(self.config, "velturine.ini"), encoding="utf-8") as f:
-            text = f.read().replace("\r\n", "\n")
+        expect_clean_exit(self.process, 30)
+        text = settings_text(self.config)
         if f"[Pictures]\nSet={self.folder}\n" not in text:
             raise Failure(f"My Pictures is not the choice kept in velturine.ini:\n{text}")
 

@@ -103,6 +103,35 @@ def wait_for(what, probe, timeout, interval=0.01):
         time.sleep(interval)
 
 
+def game_env(session, config, data, runtime, system_data=None, **extra):
+    """The game's environment in `session`: its own settings, data and runtime
+    folders (and with `system_data` no installed data folder but that one), on
+    X at the screen's own scale, with `extra` on top."""
+    env = dict(session.env, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
+               XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", **extra)
+    if system_data:
+        env["XDG_DATA_DIRS"] = system_data
+    env.pop("QT_SCALE_FACTOR", None)
+    return env
+
+
+def expect_clean_exit(process, timeout):
+    """Waits for the program that was told to close: it must end, with code
+    0, within `timeout` seconds."""
+    try:
+        code = process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"the program did not end within {timeout:g} s of Alt+F4")
+    if code != 0:
+        raise Failure(f"the program ended with code {code}")
+
+
+def settings_text(config):
+    """velturine.ini in the folder `config`, with plain line ends."""
+    with open(os.path.join(config, "velturine.ini"), encoding="utf-8") as f:
+        return f.read().replace("\r\n", "\n")
+
+
 class TilePlay:
     """What drivers of the game's window share to play on its tiles. A driver
     sets `columns`, `tiles`, `slack` (seconds to wait for a repaint),
