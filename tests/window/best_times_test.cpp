@@ -5,14 +5,12 @@
 #include "window/best_times_keeper.h"
 #include "window_test_support.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -81,12 +79,11 @@ class BestTimesTest : public QObject
         }
         QStringList seen;
         QString markedRow;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
+        const auto finish = [&] {
+            keeper.gameStarted();
+            keeper.gameFinished(31, 12);
+        };
+        windowtest::withDialogs(finish, [&](QWidget *dialog) {
             seen << dialog->objectName();
             if (auto *edit = dialog->findChild<QLineEdit *>(
                     QString::fromLatin1(velturine::dialognames::nameEdit))) {
@@ -105,9 +102,6 @@ class BestTimesTest : public QObject
             }
             dialog->close();
         });
-        poll.start();
-        keeper.gameStarted();
-        keeper.gameFinished(31, 12);
         QCOMPARE(seen,
                  (QStringList{QStringLiteral("inputDialog"), QStringLiteral("bestTimesDialog")}));
         QVERIFY2(markedRow.startsWith(QStringLiteral("2|Bea|31 seconds|12|")),

@@ -40,6 +40,21 @@ inline velturine::TileImage *tile(const QObject *root, int t)
                                        QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
 }
 
+/// Runs `action`, handing each modal dialog open meanwhile to `handle`, which
+/// is called every 20 ms for as long as a dialog is open.
+inline void withDialogs(const std::function<void()> &action,
+                        const std::function<void(QWidget *dialog)> &handle)
+{
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            handle(dialog);
+    });
+    poll.start();
+    action();
+}
+
 /// Runs `action`, answering every modal dialog it opens with OK, and returns
 /// "<dialog object name>: <message>" for each dialog met. With `typed`, a name
 /// prompt gets that text, and is noted as "<object name>: <title>, <text it
@@ -48,12 +63,7 @@ inline QStringList answerDialogs(const std::function<void()> &action,
                                  const QString &typed = QString())
 {
     QStringList seen;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
+    withDialogs(action, [&](QWidget *dialog) {
         auto *edit =
             dialog->findChild<QLineEdit *>(QString::fromLatin1(velturine::dialognames::nameEdit));
         if (edit && !typed.isNull()) {
@@ -72,8 +82,6 @@ inline QStringList answerDialogs(const std::function<void()> &action,
         else
             dialog->close();
     });
-    poll.start();
-    action();
     return seen;
 }
 
