@@ -25,11 +25,10 @@ import struct
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (Failure, game_env, report_failure, run_in_session,  # noqa: E402
-                      script_main, wait_for)
+                      script_main, wait_for, write_solid_png)
 
 TITLE = "Velturine 1.0"
 SLACK = 10.0
@@ -37,21 +36,6 @@ WATCHDOG = 170
 LONGEST_GAP_MS = 1000
 PEAK_MIB = 900
 EXIT_S = 2.0
-
-
-def chunk(kind, body):
-    return (struct.pack(">I", len(body)) + kind + body
-            + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-
-def write_png(path, width, height, rgb):
-    """A solid 8-bit RGB PNG, compressed a row at a time."""
-    row = b"\0" + bytes(rgb) * width
-    packer = zlib.compressobj(6)
-    body = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", body) + chunk(b"IEND", b""))
 
 
 def write_gif(path, width, height):
@@ -81,7 +65,7 @@ class Driver:
             write_gif(os.path.join(gifs, f"g{i}.gif"), *((10000, 10000) if i % 2 else (65535, 1525)))
         huge = os.path.join(self.pictures, "Huge PNGs")
         os.makedirs(huge)
-        write_png(os.path.join(huge, "h0.png"), 10000, 10000, (200, 30, 30))
+        write_solid_png(os.path.join(huge, "h0.png"), 10000, 10000, (200, 30, 30))
         with open(os.path.join(huge, "h0.png"), "rb") as f:
             data = f.read()
         for i in range(1, 8):
@@ -90,11 +74,11 @@ class Driver:
         large = os.path.join(self.pictures, "Large PNGs")
         os.makedirs(large)
         for i in range(8):
-            write_png(os.path.join(large, f"l{i}.png"), 4000, 4000, (30 * i, 200 - 20 * i, 100))
+            write_solid_png(os.path.join(large, f"l{i}.png"), 4000, 4000, (30 * i, 200 - 20 * i, 100))
         sparse = os.path.join(self.pictures, "Sparse")
         os.makedirs(sparse)
         for i in range(8):
-            write_png(os.path.join(sparse, f"s{i}.png"), 160, 120, (25 * i, 100, 200))
+            write_solid_png(os.path.join(sparse, f"s{i}.png"), 160, 120, (25 * i, 100, 200))
         for name, start in (("big.jpg", b"\xff\xd8\xff\xe0\x00\x10JFIF"),
                             ("big.ppm", b"P6\n# a comment that goes on"),
                             ("big.xpm", b"/* XPM */\nstatic char *x[] = {\n\"")):
@@ -102,7 +86,7 @@ class Driver:
                 f.write(start)
                 f.truncate(2 * 1024 ** 3)
         small = os.path.join(self.workdir, "small.png")
-        write_png(small, 64, 48, (40, 160, 40))
+        write_solid_png(small, 64, 48, (40, 160, 40))
         with open(small, "rb") as f:
             data = f.read()
         for folder in range(200):

@@ -13,15 +13,14 @@ failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
 
 import os
-import struct
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (Failure, expect_clean_exit, game_env, report_failure,  # noqa: E402
-                      run_in_session, script_main, settings_text, wait_for)
+                      run_in_session, script_main, settings_text, wait_for,
+                      write_solid_png)
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -33,21 +32,6 @@ FOLDER = "Colours"
 SHUFFLE = 1.0    # ten deals, 100 ms apart
 SLACK = 5.0      # wide: under AddressSanitizer a repaint can take long
 WATCHDOG = 170
-
-
-def write_png(path, width, height, rgb):
-    """A solid 8-bit RGB PNG."""
-    row = b"\0" + bytes(rgb) * width
-    body = zlib.compress(row * height, 6)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", body) +
-                chunk(b"IEND", b""))
 
 
 def tile_centre(origin, tile):
@@ -173,7 +157,7 @@ class Driver:
         folder = os.path.join(self.workdir, "data", "velturine", "pictures", FOLDER)
         os.makedirs(folder)
         for i, colour in enumerate(COLOURS):
-            write_png(os.path.join(folder, f"colour {i}.png"), 160, 120, colour)
+            write_solid_png(os.path.join(folder, f"colour {i}.png"), 160, 120, colour)
 
     def run(self):
         return run_in_session(self, "e2e pictures",

@@ -22,11 +22,11 @@ import struct
 import sys
 import tempfile
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
-                      report_failure, run_in_session, script_main, settings_text, wait_for)
+                      report_failure, run_in_session, script_main, settings_text, solid_png,
+                      wait_for)
 
 TITLE = "Velturine 1.0"
 FOLDER_DIALOG = "Pictures Folder"
@@ -39,19 +39,6 @@ COLOURS = [(200, 30, 30), (30, 170, 30), (230, 130, 20), (150, 40, 190),
            (20, 170, 170), (240, 120, 190), (120, 80, 30), (110, 140, 250)]
 SLACK = 15.0      # generous: a repaint under AddressSanitizer on a loaded machine is slow
 WATCHDOG = 230
-
-
-def png(width, height, rgb):
-    row = b"\0" + bytes(rgb) * width
-    body = zlib.compress(row * height, 6)
-
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data +
-                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", body) +
-            chunk(b"IEND", b""))
 
 
 def ppm(width, height, rgb):
@@ -70,10 +57,10 @@ def bmp(width, height, rgb):
 
 # What a player's camera folder might hold: landscape and portrait, large and
 # small, in three formats, one named in Latin-1 by an older system.
-PICTURES = [(b"IMG_0001.png", png, 1200, 800), (b"IMG_0002.png", png, 600, 900),
+PICTURES = [(b"IMG_0001.png", solid_png, 1200, 800), (b"IMG_0002.png", solid_png, 600, 900),
             (b"holiday beach.ppm", ppm, 400, 300), (b"Jos\xe9.bmp", bmp, 250, 180),
-            (b"IMG_0010.png", png, 160, 120), (b"portrait.bmp", bmp, 300, 500),
-            (b"sunset.ppm", ppm, 800, 450), (b"tiny.png", png, 60, 40)]
+            (b"IMG_0010.png", solid_png, 160, 120), (b"portrait.bmp", bmp, 300, 500),
+            (b"sunset.ppm", ppm, 800, 450), (b"tiny.png", solid_png, 60, 40)]
 
 
 def colour_of(rgb):

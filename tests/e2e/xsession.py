@@ -103,6 +103,32 @@ def wait_for(what, probe, timeout, interval=0.01):
         time.sleep(interval)
 
 
+def png_data(width, height, scanlines, level=6):
+    """An 8-bit RGB PNG whose rows, top down, are the RGB bytes `scanlines`
+    yields; compressed a row at a time, so that a huge picture never stands
+    whole in memory."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    packer = zlib.compressobj(level)
+    body = b"".join(packer.compress(b"\0" + line) for line in scanlines) + packer.flush()
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", body) +
+            chunk(b"IEND", b""))
+
+
+def solid_png(width, height, rgb):
+    """A PNG of one colour."""
+    row = bytes(rgb) * width
+    return png_data(width, height, (row for _ in range(height)))
+
+
+def write_solid_png(path, width, height, rgb):
+    with open(path, "wb") as f:
+        f.write(solid_png(width, height, rgb))
+
+
 def game_env(session, config, data, runtime, system_data=None, **extra):
     """The game's environment in `session`: its own settings, data and runtime
     folders (and with `system_data` no installed data folder but that one), on
@@ -262,23 +288,17 @@ class Image:
 
     def save_png(self, path):
         """Writes the image as an 8-bit RGB PNG."""
-        raw = bytearray()
-        for row in range(self.height):
-            line = self.data[row * self.width * 4:(row + 1) * self.width * 4]
-            rgb = bytearray(self.width * 3)
-            rgb[0::3] = line[2::4]
-            rgb[1::3] = line[1::4]
-            rgb[2::3] = line[0::4]
-            raw += b"\0" + rgb
+        def rows():
+            for row in range(self.height):
+                line = self.data[row * self.width * 4:(row + 1) * self.width * 4]
+                rgb = bytearray(self.width * 3)
+                rgb[0::3] = line[2::4]
+                rgb[1::3] = line[1::4]
+                rgb[2::3] = line[0::4]
+                yield bytes(rgb)
 
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body +
-                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
         with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                    chunk(b"IDAT", zlib.compress(bytes(raw), 3)) + chunk(b"IEND", b""))
+            f.write(png_data(self.width, self.height, rows(), 3))
 
 
 class XConnection:
