@@ -3,20 +3,17 @@
 
 #include "file_names.h"
 #include "folder_scan.h"
+#include "worker_thread.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-
-#include <sys/stat.h>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace velturine
 {
@@ -24,62 +21,8 @@ namespace velturine
 namespace
 {
 
-// The scanning thread: one for the program, fed whole scans, never joined.
-// Its state is allocated once and never freed, so nothing it uses is torn
-// down under it when the program ends.
-class ScanThread
-{
-  public:
-    static ScanThread &instance()
-    {
-        static ScanThread *const thread = [] {
-            auto *created = new ScanThread;
-            std::thread([created] { created->run(); }).detach();
-            s_started = true;
-            return created;
-        }();
-        return *thread;
-    }
-    static bool started() { return s_started; }
-
-    void post(std::function<void()> job)
-    {
-        std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        m_wake.notify_one();
-    }
-
-    bool settles(std::chrono::milliseconds limit)
-    {
-        std::unique_lock lock(m_mutex);
-        return m_idle.wait_for(lock, limit, [this] { return !m_busy && m_jobs.empty(); });
-    }
-
-  private:
-    void run()
-    {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(m_mutex);
-                m_busy = false;
-                m_idle.notify_all();
-                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-                m_busy = true;
-            }
-            job();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<std::function<void()>> m_jobs;
-    bool m_busy = true;
-    static inline std::atomic<bool> s_started = false;
-};
+// The scanning thread: one for the program, fed whole scans.
+WorkerThread s_scanner;
 
 // When a folder's listing last changed: a picture added, removed or renamed.
 qint64 stampOf(const QString &folder)
@@ -165,7 +108,7 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
                            const QString &onlyFolder)
 {
     const quint64 scan = m_state->begin(std::move(handler));
-    ScanThread::instance().post([state = m_state, scan, catalog, onlyFolder] {
+    s_scanner.post([state = m_state, scan, catalog, onlyFolder] {
         std::vector<PictureCatalog::Entry> sets;
         if (onlyFolder.isEmpty()) {
             sets = catalog.playerFolders();
@@ -204,7 +147,7 @@ void BackgroundScan::start(const PictureCatalog &catalog, Handler handler,
 
 bool BackgroundScan::settles(std::chrono::milliseconds limit)
 {
-    return !ScanThread::started() || ScanThread::instance().settles(limit);
+    return s_scanner.settles(limit, WorkerThread::Until::AllDone);
 }
 
 } // namespace velturine

@@ -5,6 +5,7 @@
 #include "file_names.h"
 #include "folder_scan.h"
 #include "picture_decoder.h"
+#include "worker_thread.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -20,7 +21,6 @@
 #include <condition_variable>
 #include <deque>
 #include <optional>
-#include <thread>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -125,6 +125,9 @@ class PictureSet::Cache
     const Source &source(int index) const { return m_sources[static_cast<std::size_t>(index)]; }
     OnDamage onDamage() const { return m_onDamage; }
     quint64 serial() const { return m_serial; }
+
+    /// Whether the cache waits in the decoding thread's line.
+    std::atomic<bool> queued = false;
 
     /// The picture, decoded by this thread unless the decoding thread has
     /// begun it; then it waits for that one. A null image when unreadable.
@@ -296,76 +299,32 @@ class PictureSet::Cache
     const quint64 m_serial;
 };
 
-// The one thread that decodes in the background for every set. It is never
-// joined: it lives as long as the program, and a decode still running when
-// the program ends is abandoned (backgroundDecodingSettles() says whether it
-// is safe to return from main). Its state is allocated once and never freed,
-// so nothing it touches is destroyed under it.
-class PictureSet::DecodingThread
+namespace
 {
-  public:
-    static DecodingThread &instance()
-    {
-        static DecodingThread *const thread = [] {
-            auto *created = new DecodingThread;
-            std::thread([created] { created->run(); }).detach();
-            s_started = true;
-            return created;
-        }();
-        return *thread;
-    }
 
-    /// Whether the thread was ever started.
-    static bool started() { return s_started; }
+// The one thread that decodes in the background for every set. A decode still
+// running when the program ends is abandoned (backgroundDecodingSettles() says
+// whether it is safe to return from main).
+WorkerThread s_decoder;
 
-    /// `cache` has pictures to decode.
-    void wake(const std::shared_ptr<Cache> &cache)
-    {
-        std::lock_guard lock(m_mutex);
-        if (std::none_of(m_waiting.begin(), m_waiting.end(),
-                         [&cache](const std::weak_ptr<Cache> &w) { return w.lock() == cache; }))
-            m_waiting.push_back(cache);
-        m_wake.notify_one();
-    }
+} // namespace
 
-    bool settles(std::chrono::milliseconds limit)
-    {
-        std::unique_lock lock(m_mutex);
-        return m_idle.wait_for(lock, limit, [this] { return !m_busy; });
-    }
-
-  private:
-    void run()
-    {
-        for (;;) {
-            std::shared_ptr<Cache> cache;
-            {
-                std::unique_lock lock(m_mutex);
-                m_busy = false;
-                m_idle.notify_all();
-                m_wake.wait(lock, [this] { return !m_waiting.empty(); });
-                cache = m_waiting.front().lock();
-                m_waiting.pop_front();
-                m_busy = cache != nullptr;
-            }
-            if (!cache)
-                continue;
-            // One picture, then the next set in turn.
-            if (const auto job = cache->next()) {
-                cache->decodeNext(job->first, job->second);
-                std::lock_guard lock(m_mutex);
-                m_waiting.push_back(cache);
-            }
+// Queues `cache` for its next picture, once: one picture, then the next set in turn.
+void PictureSet::decodeInTurn(const std::shared_ptr<Cache> &cache)
+{
+    if (cache->queued.exchange(true))
+        return;
+    s_decoder.post([weak = std::weak_ptr<Cache>(cache)] {
+        const std::shared_ptr<Cache> set = weak.lock();
+        if (!set)
+            return;
+        set->queued = false;
+        if (const auto job = set->next()) {
+            set->decodeNext(job->first, job->second);
+            decodeInTurn(set);
         }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<std::weak_ptr<Cache>> m_waiting;
-    bool m_busy = true;
-    static inline std::atomic<bool> s_started = false;
-};
+    });
+}
 
 PictureSet::PictureSet(std::vector<Source> sources, OnDamage onDamage, const char *format)
     : m_cache(std::make_shared<Cache>(std::move(sources), onDamage, format))
@@ -496,7 +455,7 @@ QImage PictureSet::decoded(int index, Density density) const
 void PictureSet::request(const std::vector<int> &indexes, Density density)
 {
     if (m_cache->request(indexes, density))
-        DecodingThread::instance().wake(m_cache);
+        decodeInTurn(m_cache);
 }
 
 void PictureSet::setDecodedHandler(DecodedHandler handler)
@@ -511,7 +470,7 @@ quint64 PictureSet::serial() const
 
 bool PictureSet::backgroundDecodingSettles(std::chrono::milliseconds limit)
 {
-    return !DecodingThread::started() || DecodingThread::instance().settles(limit);
+    return s_decoder.settles(limit, WorkerThread::Until::JobDone);
 }
 
 } // namespace velturine

@@ -130,7 +130,7 @@ class PictureSet
 
   private:
     class Cache;
-    class DecodingThread;
+    static void decodeInTurn(const std::shared_ptr<Cache> &cache);
     void stop();
 
     std::shared_ptr<Cache> m_cache;
