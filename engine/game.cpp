@@ -159,6 +159,7 @@ void Game::reset()
     m_moves = 0;
     m_minutes = 0;
     m_seconds = 0;
+    m_secondsPlayed = 0;
 }
 
 void Game::deal()
@@ -249,8 +250,11 @@ void Game::windowShown()
 
 void Game::windowClosing()
 {
+    // A last pair turned just before the end counts as found.
+    judgeWaitingTurn();
     giveUp();
     m_paused = false;
+    m_coverPending = false;
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
 }
@@ -265,6 +269,23 @@ void Game::newGameChosen()
     startShuffle();
 }
 
+void Game::judgeWaitingTurn()
+{
+    if (m_timers.judge.enabled())
+        judgeTick();
+}
+
+void Game::startAfresh()
+{
+    resume();
+    giveUp();
+    m_progress = Progress::NotStarted;
+    if (m_timers.clock.enabled())
+        m_timers.clock.setEnabled(false);
+    reset();
+    startShuffle();
+}
+
 bool Game::canPause() const
 {
     return !m_paused && m_timers.clock.enabled();
@@ -274,24 +295,42 @@ void Game::pause()
 {
     if (!canPause())
         return;
-    // A turn of two tiles is judged before the board is covered.
-    if (m_timers.judge.enabled())
-        judgeTick();
-    // That turn may have won the game, and stopped the clock.
-    if (!canPause())
-        return;
     m_timers.clock.pause();
     m_paused = true;
-    m_board.setPaused(true);
+    // A turn of two tiles is judged at its time, in sight; the judge covers
+    // the board after it.
+    if (m_timers.judge.enabled())
+        m_coverPending = true;
+    else
+        m_board.setPaused(true);
 }
 
 void Game::resume()
 {
+    m_pausedForAway = false;
     if (!m_paused)
         return;
     m_paused = false;
-    m_board.setPaused(false);
+    if (m_coverPending)
+        m_coverPending = false;
+    else
+        m_board.setPaused(false);
     m_timers.clock.resume();
+}
+
+void Game::setAway(bool away)
+{
+    if (away == m_away)
+        return;
+    m_away = away;
+    if (m_size == kClassicBoard)
+        return;
+    if (away && canPause()) {
+        pause();
+        m_pausedForAway = true;
+    } else if (!away && m_pausedForAway) {
+        resume();
+    }
 }
 
 int Game::faceUpCount() const
@@ -356,7 +395,12 @@ void Game::tileClicked(int t)
 
 void Game::shuffleTick()
 {
+    // Only the last deal of a shuffle is the one played.
+    const bool last = m_dealsLeft <= 1;
+    m_board.setDealShown(last);
     deal();
+    if (!last)
+        m_board.setDealShown(true);
     --m_dealsLeft;
     if (m_dealsLeft == 0) {
         m_timers.shuffle.setEnabled(false);
@@ -382,6 +426,10 @@ void Game::judgeTick()
             if (won()) {
                 m_finishTime = m_minutes * 60 + m_seconds;
                 m_timers.clock.setEnabled(false);
+                // A pause asked for during this turn has nothing left to pause.
+                m_paused = false;
+                m_coverPending = false;
+                m_pausedForAway = false;
                 // Ended before any dialog opens: the window closing behind one
                 // must not count the game as given up.
                 const bool counted = m_progress == Progress::Playing;
@@ -395,7 +443,7 @@ void Game::judgeTick()
                 m_board.gameWon(m_finishTime, m_moves, record);
                 // Told after the record's dialogs, so the name given there is known.
                 if (counted && m_listener)
-                    m_listener->gameFinished(m_finishTime, m_moves);
+                    m_listener->gameFinished(m_secondsPlayed, m_moves);
                 startBlink(kWinBlinks);
             }
             m_timers.judge.setEnabled(false);
@@ -414,10 +462,18 @@ void Game::judgeTick()
         m_secondPick.reset();
     }
     m_timers.judge.setEnabled(false);
+    // A pause asked for while the turn waited covers the board now.
+    if (m_coverPending) {
+        m_coverPending = false;
+        if (m_paused)
+            m_board.setPaused(true);
+    }
 }
 
 void Game::clockTick()
 {
+    if (!m_away)
+        ++m_secondsPlayed;
     ++m_seconds;
     if (m_seconds > 59) {
         ++m_minutes;
@@ -465,7 +521,7 @@ void Game::giveUp()
         return;
     m_progress = Progress::NotStarted;
     if (m_listener)
-        m_listener->gameGivenUp(m_minutes * 60 + m_seconds);
+        m_listener->gameGivenUp(m_secondsPlayed);
 }
 
 void Game::newRecord()

@@ -90,8 +90,15 @@ class Game
     int blinksLeft() const { return m_blinks; }
     /// Deals still to run in the current shuffle.
     int dealsLeft() const { return m_dealsLeft; }
-    /// Whether the game is paused.
+    /// Whether the game is paused (its board may still wait for a turn's
+    /// judge before it is covered).
     bool paused() const { return m_paused; }
+    /// Whether the player is away from the board (see setAway()).
+    bool away() const { return m_away; }
+    /// The seconds of the game in play that the player was at the board: the
+    /// clock's ticks since the game's reset, less those that came while away,
+    /// and never wrapped at the hour as the clock is.
+    int secondsPlayed() const { return m_secondsPlayed; }
     /// Whether a pause can start now: the clock runs.
     bool canPause() const;
     /// The top record. It belongs to the classic board: games on other
@@ -129,11 +136,24 @@ class Game
     void startShuffle();
     /// Shows who holds the top record.
     void showTopRecord();
-    /// Pauses: a turn being judged is judged first, then the clock stops where
-    /// it is and the board is covered. Only while the clock runs.
+    /// Pauses: the clock stops where it is and the board is covered; a turn
+    /// being judged is judged at its time first, so the player sees both its
+    /// tiles, and the cover comes after it. Only while the clock runs.
     void pause();
     /// Ends a pause: the board shows again and the clock goes on.
     void resume();
+    /// The player is away from the board (a dialog of the game is open, or
+    /// the window is minimised), or back. The classic board's clock runs on
+    /// meanwhile, as its timers run in dialogs; any other board pauses by
+    /// itself and goes on when the player is back, unless the player had
+    /// paused it. Time away never counts as played.
+    void setAway(bool away);
+    /// A turn waiting for its judge is judged now, as its judge would judge
+    /// it; nothing happens when none waits.
+    void judgeWaitingTurn();
+    /// A new game after the board or the picture set changed: as "New game",
+    /// but the clock stops and waits for the game's first click.
+    void startAfresh();
 
     // Events.
     void windowCreated();
@@ -187,6 +207,13 @@ class Game
     int m_blinks = 0;
     bool m_flash = false;
     bool m_paused = false;
+    // Paused while the turn on the board waits for its judge: the cover
+    // comes once it is judged.
+    bool m_coverPending = false;
+    bool m_away = false;
+    // The pause was the game's own, for the player's being away.
+    bool m_pausedForAway = false;
+    int m_secondsPlayed = 0;
     TopRecord m_record;
 };
 

@@ -39,6 +39,10 @@ class Board
     /// The game is paused: every tile is covered and the board says so; or it
     /// goes on, and the board shows again what it showed before.
     virtual void setPaused(bool paused) = 0;
+    /// Whether the deal the game draws next is one the player needs to see:
+    /// false for a shuffle's deals before its last, which a board that keeps
+    /// still may leave undrawn; true again once such a deal is drawn.
+    virtual void setDealShown(bool shown) = 0;
 };
 
 /// A timer of the window. Enabling an enabled timer changes nothing; the tick

@@ -24,6 +24,12 @@ namespace
 
 const QColor kBackground(0, 0, 160);
 const QColor kFlash(255, 255, 0);
+// A highlight ends this long after the blink's last step: longer than a step,
+// so that only the last one ends it.
+constexpr int kRingAfterBlinkMs = 300;
+// How long a pair's blink runs to its last step, and so its highlight in all.
+constexpr int kPairBlinkMs = 3 * 250;
+constexpr int kRingMs = kPairBlinkMs + kRingAfterBlinkMs;
 
 } // namespace
 
@@ -32,15 +38,6 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
       m_size(size)
 {
     setObjectName(QStringLiteral("boardView"));
-    m_highlightEnd = new QTimer(this);
-    m_highlightEnd->setSingleShot(true);
-    // Longer than a blink's step, so that only its last step ends the highlight.
-    m_highlightEnd->setInterval(300);
-    connect(m_highlightEnd, &QTimer::timeout, this, [this] {
-        for (const int t : m_lastMatched)
-            if (t <= m_size.tiles())
-                tileImage(t).setHighlighted(false);
-    });
     // A label in sight but of no size: a screen reader hears its name change,
     // the player's eyes see the board itself.
     m_status = new QLabel(&m_clientArea);
@@ -149,6 +146,7 @@ void BoardView::setSize(BoardSize size)
     m_tiles.clear();
     m_descriptions.clear();
     m_lastMatched.clear();
+    clearRings();
     m_awaited.clear();
     m_size = size;
     createTiles();
@@ -218,6 +216,8 @@ void BoardView::showFace(int tile, int picture)
 
 void BoardView::showBack(int tile, int picture)
 {
+    if (m_reduceFlashing && !m_dealShown)
+        return;
     showPicture(tile, picture, Side::Back);
 }
 
@@ -242,6 +242,9 @@ std::vector<int> BoardView::awaitedPictures() const
 
 void BoardView::clearTile(int tile)
 {
+    // Keeping still, a shuffle shows only its last deal.
+    if (m_reduceFlashing && !m_dealShown)
+        return;
     tileImage(tile).clearpicture();
     m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
     describe(tile, tr("empty"));
@@ -273,17 +276,58 @@ void BoardView::setReduceFlashing(bool on)
         setFlash(false);
 }
 
+void BoardView::setDealShown(bool shown)
+{
+    m_dealShown = shown;
+}
+
+void BoardView::endRing(std::list<Ring>::iterator ring)
+{
+    for (const int t : ring->tiles)
+        if (t <= m_size.tiles())
+            tileImage(t).setHighlighted(false);
+    // Its timer may be the one calling.
+    ring->end->deleteLater();
+    m_rings.erase(ring);
+}
+
+void BoardView::clearRings()
+{
+    while (!m_rings.empty())
+        endRing(m_rings.begin());
+}
+
 void BoardView::setFlash(bool on)
 {
     if (m_reduceFlashing) {
         // The background stays as it is; the found pair is marked instead,
         // steadily, until a little after the blink's last step.
-        if (on) {
-            m_highlightEnd->stop();
-            for (const int t : m_lastMatched)
+        if (on && (m_rings.empty() || m_rings.back().tiles != m_lastMatched)) {
+            // A new pair: the one before ends as long after it began as if
+            // its blink had run to the end.
+            if (!m_rings.empty()) {
+                Ring &earlier = m_rings.back();
+                earlier.end->start(
+                    std::max<int>(0, kRingMs - static_cast<int>(earlier.age.elapsed())));
+            }
+            Ring &ring = m_rings.emplace_back();
+            ring.tiles = m_lastMatched;
+            ring.age.start();
+            ring.end = new QTimer(this);
+            ring.end->setSingleShot(true);
+            ring.end->setTimerType(Qt::PreciseTimer);
+            connect(ring.end, &QTimer::timeout, this, [this, end = ring.end] {
+                const auto found = std::find_if(m_rings.begin(), m_rings.end(),
+                                                [end](const Ring &r) { return r.end == end; });
+                if (found != m_rings.end())
+                    endRing(found);
+            });
+            for (const int t : ring.tiles)
                 tileImage(t).setHighlighted(true);
-        } else {
-            m_highlightEnd->start();
+        } else if (on) {
+            m_rings.back().end->stop();
+        } else if (!m_rings.empty()) {
+            m_rings.back().end->start(kRingAfterBlinkMs);
         }
         on = false;
     }

@@ -9,7 +9,10 @@
 #include <QRect>
 #include <QString>
 
+#include <QElapsedTimer>
+
 #include <functional>
+#include <list>
 #include <vector>
 
 class QLabel;
@@ -80,6 +83,7 @@ class BoardView : public QObject, public Board
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override;
+    void setDealShown(bool shown) override;
     void turnJudged(int first, int second, bool pair) override;
     void gameWon(int seconds, int moves, bool newRecord) override;
 
@@ -127,8 +131,19 @@ class BoardView : public QObject, public Board
     int m_currentTile = 1;
     // The tiles last taken out of play: the pair a blink is for.
     std::vector<int> m_lastMatched;
-    // Ends the steady highlight a little after the blink's last step.
-    QTimer *m_highlightEnd = nullptr;
+    // A found pair's steady highlight, which ends a little after its blink's
+    // last step; one found soon after takes over the blink, and the earlier
+    // pair's highlight then ends on its own, as long after it began.
+    struct Ring {
+        std::vector<int> tiles;
+        QElapsedTimer age;
+        QTimer *end = nullptr;
+    };
+    std::list<Ring> m_rings;
+    void endRing(std::list<Ring>::iterator ring);
+    void clearRings();
+    // Whether the deal being drawn is one the player needs to see.
+    bool m_dealShown = true;
     QList<QWidget *> m_focusChain;
     std::function<void(const TopRecord &)> m_recordListener;
 };

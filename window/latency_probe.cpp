@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "latency_probe.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace velturine
 {
 
-LatencyProbe::LatencyProbe(QString file, QObject *parent)
-    : QObject(parent), m_file(std::move(file)), m_timer(new QTimer(this))
+LatencyProbe::LatencyProbe(const QString &file, QObject *parent)
+    : QObject(parent), m_timer(new QTimer(this))
 {
+    // A file of its own, made now: never one that is there already (a FIFO
+    // would block the window, anything else would be overwritten), and never
+    // a wait on opening or writing it.
+    m_fd = ::open(QFile::encodeName(file).constData(),
+                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (m_fd < 0)
+        return;
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &LatencyProbe::tick);
@@ -23,7 +33,10 @@ LatencyProbe::LatencyProbe(QString file, QObject *parent)
 
 LatencyProbe::~LatencyProbe()
 {
+    if (m_fd < 0)
+        return;
     write();
+    ::close(m_fd);
 }
 
 LatencyProbe *LatencyProbe::fromEnvironment(QObject *parent)
@@ -43,9 +56,10 @@ void LatencyProbe::tick()
 
 void LatencyProbe::write() const
 {
-    QFile out(m_file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        out.write("longest-gap-ms " + QByteArray::number(m_longest) + '\n');
+    const QByteArray line = "longest-gap-ms " + QByteArray::number(m_longest) + '\n';
+    // The figure only grows, so each line is at least as long as the last.
+    [[maybe_unused]] const ssize_t written = ::pwrite(m_fd, line.constData(),
+                                                      static_cast<size_t>(line.size()), 0);
 }
 
 } // namespace velturine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QString>
 
@@ -13,15 +14,19 @@ namespace velturine
 /// Measures how long the window's thread leaves its event loop unattended: a
 /// timer asks to run every 10 ms, and the longest gap between two of its runs
 /// is the longest the window could not answer a click or repaint. For the
-/// tests, which turn it on with VELTURINE_LATENCY_PROBE naming a file; it
-/// writes "longest-gap-ms <n>" there every second and when it is destroyed.
+/// tests, which turn it on with VELTURINE_LATENCY_PROBE naming a file that
+/// does not exist yet; it makes the file and writes "longest-gap-ms <n>" there
+/// every second and when it is destroyed. A name that exists already, or that
+/// cannot be made, leaves the probe idle. Built only into test builds.
 class LatencyProbe : public QObject
 {
     Q_OBJECT
 
   public:
     /// A probe writing to `file`, started at once.
-    explicit LatencyProbe(QString file, QObject *parent = nullptr);
+    explicit LatencyProbe(const QString &file, QObject *parent = nullptr);
+    /// Whether the probe has its file and measures.
+    bool measuring() const { return m_fd >= 0; }
     ~LatencyProbe() override;
 
     /// A probe when the environment asks for one, else none.
@@ -31,7 +36,7 @@ class LatencyProbe : public QObject
     void tick();
     void write() const;
 
-    QString m_file;
+    int m_fd = -1;
     QTimer *m_timer = nullptr;
     QElapsedTimer m_sinceTick;
     QElapsedTimer m_sinceWrite;

@@ -181,8 +181,12 @@ void MainWindow::onBoardSizeChosen(BoardSize size)
         // A window of another size is centred again, whole on the screen.
         if (changed)
             FramePlacement::of(*this).centreOnScreen();
-        // As "New game" does, on the new board.
-        m_game->newGameChosen();
+        // Another board is a fresh start, whose clock waits for its first
+        // click; the same board again is a "New game".
+        if (changed)
+            m_game->startAfresh();
+        else
+            m_game->newGameChosen();
         if (m_settings)
             m_settings->chooseBoardSize(boardKey(size));
     });
@@ -555,7 +559,7 @@ void MainWindow::dropPicture(int index)
     // the player is told once.
     const QString failed = m_pictureSetName;
     usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
-    m_game->newGameChosen();
+    m_game->startAfresh();
     m_dialogs.inform(tr("Too few of the pictures in \"%1\" can be read for this board. "
                         "The game goes on with Photos.")
                          .arg(failed)
@@ -600,7 +604,7 @@ void MainWindow::onRememberedSetCounted(const PictureCatalog::Entry &entry)
         }
         // A shuffle still running deals the new pictures; after it, a new one does.
         if (!m_shuffleTimer.enabled())
-            m_game->newGameChosen();
+            m_game->startAfresh();
     });
 }
 
@@ -674,6 +678,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A turn still waiting for its judge is judged first, so that what it
+    // wins is saved with the rest.
+    run([this] { m_game->judgeWaitingTurn(); });
     // Nothing refuses a close: the settings are written, then the clock stops.
     dispatch(m_dialogs, [this] { saveSettings(false); });
     m_closeSaveFailed = m_settings && m_settings->loaded() && !m_settings->saved();
@@ -683,13 +690,39 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // Any modal dialog blocks the window: the player is away from the board
+    // until it closes.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        m_blocked = event->type() == QEvent::WindowBlocked;
+        updateAway();
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateAway();
+}
+
+void MainWindow::updateAway()
+{
+    const bool away = m_blocked || isMinimized();
+    if (m_game && away != m_game->away())
+        run([this, away] { m_game->setAway(away); });
+}
+
 void MainWindow::onPictureSetChosen(const PictureCatalog::Entry &entry)
 {
     m_setChosen = true;
     run([this, entry] {
         usePictureSet(entry);
-        // As "New game" does, with the new pictures from the first deal on.
-        m_game->newGameChosen();
+        // A fresh start with the new pictures from the first deal on, whose
+        // clock waits for its first click.
+        m_game->startAfresh();
         if (m_settings)
             m_settings->choosePictureSet(entry.key);
     });

@@ -79,6 +79,8 @@ class MainWindow : public QMainWindow
     const Game &game() const { return *m_game; }
 
   protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -101,6 +103,8 @@ class MainWindow : public QMainWindow
     void onPictureDecoded(quint64 set, int index, bool readable);
     void dropPicture(int index);
     void run(const std::function<void()> &handler);
+    // Tells the game whether the player is away from the board.
+    void updateAway();
 
     void onPictureSetChosen(const PictureCatalog::Entry &entry);
     void onRememberedSetCounted(const PictureCatalog::Entry &entry);
@@ -150,6 +154,8 @@ class MainWindow : public QMainWindow
     bool m_setChosen = false;
     // The save at the close failed, and the player was told.
     bool m_closeSaveFailed = false;
+    // A modal dialog blocks the window.
+    bool m_blocked = false;
 };
 
 } // namespace velturine

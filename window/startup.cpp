@@ -5,7 +5,9 @@
 #include "dialogs/dialogs.h"
 #include "icon_pixels.h"
 #include "main_window.h"
+#ifdef VELTURINE_LATENCY_PROBE
 #include "latency_probe.h"
+#endif
 #include "pictures/background_scan.h"
 #include "pictures/picture_set.h"
 #include "scores/score_file.h"
@@ -62,13 +64,17 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
             }
         });
     }
+#ifdef VELTURINE_LATENCY_PROBE
     // For the tests: how long the window's thread ever leaves its events waiting.
     std::unique_ptr<LatencyProbe> probe(LatencyProbe::fromEnvironment(nullptr));
+#endif
     window->show();
     const int code = QApplication::exec();
     if (sessionEnd)
         sessionEnd->setSaveSettings({});
+#ifdef VELTURINE_LATENCY_PROBE
     probe.reset();
+#endif
     window.reset();
     // Everything is saved by now. A picture still decoding in the background
     // (a huge or slow one) is abandoned rather than waited for: the program

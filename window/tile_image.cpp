@@ -126,13 +126,22 @@ void TileImage::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
     }
     if (hasFocus()) {
-        // The focus mark: a white ring with a black one inside it, clear on
-        // any picture and on the black of an empty tile.
-        painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(rect().adjusted(1, 1, -1, -1));
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        // The focus mark: a broad white ring with a black one inside it, plain
+        // on any picture, light or dark, and on the black of an empty tile.
+        fillRing(painter, rect(), kFocusOuterWidth, Qt::white);
+        fillRing(painter, rect().adjusted(kFocusOuterWidth, kFocusOuterWidth, -kFocusOuterWidth,
+                                          -kFocusOuterWidth),
+                 kFocusInnerWidth, Qt::black);
     }
+}
+
+void TileImage::fillRing(QPainter &painter, const QRect &outer, int width, const QColor &color)
+{
+    // Whole pixels, at every device pixel ratio alike.
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), color);
+    painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), color);
+    painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
 }
 
 void TileImage::paintPicture()

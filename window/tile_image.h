@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace velturine
 {
@@ -67,8 +70,14 @@ class TileImage : public QWidget
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
+  public:
+    /// The focus mark's rings, in pixels: white outside, black inside.
+    static constexpr int kFocusOuterWidth = 3;
+    static constexpr int kFocusInnerWidth = 2;
+
   private:
     void paintPicture();
+    static void fillRing(QPainter &painter, const QRect &outer, int width, const QColor &color);
 
     QImage m_picture;
     QString m_pictureName;

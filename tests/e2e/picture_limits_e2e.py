@@ -142,7 +142,8 @@ class Driver:
         while time.monotonic() - started < 10:
             time.sleep(0.2)
             self.alive()
-        wait_for("the probe's figures", lambda: os.path.exists(self.probe), SLACK, 0.1)
+        wait_for("the probe's figures",
+                 lambda: os.path.exists(self.probe) and os.path.getsize(self.probe) > 0, SLACK, 0.1)
         gap = self.longest_gap()
         peak = self.peak_mib()
         ini = os.path.join(self.workdir, "config", "velturine.ini")

@@ -287,3 +287,16 @@ TEST(Deal, ADroppedPictureIsReplacedWhereItShowsAndNeverDrawnAgain)
     h.game.setPictures({10, DrawRule::EveryPicture});
     EXPECT_EQ(h.game.usablePictures().count, 10);
 }
+
+// Catches a board that keeps still being told to show a shuffle's passing
+// deals, or not shown the one that is played.
+TEST(Shuffle, OnlyItsLastDealIsOneToSee)
+{
+    GameHarness h;
+    h.showAndDeal();
+    std::string expected;
+    for (int deal = 1; deal < 10; ++deal)
+        expected += "01";
+    expected += "1";
+    EXPECT_EQ(h.board.dealsShown(), expected);
+}

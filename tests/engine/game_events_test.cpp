@@ -112,7 +112,64 @@ INSTANTIATE_TEST_SUITE_P(Ends, AGameLeftUnfinished,
                                                    [](GameHarness &h) {
                                                        h.board.resize({4, 4});
                                                        h.game.setBoardSize({4, 4});
+                                                       h.game.startAfresh();
                                                    }},
+                                           EndCase{"AFreshStart",
+                                                   [](GameHarness &h) { h.game.startAfresh(); }},
                                            EndCase{"TheWindowClosing",
                                                    [](GameHarness &h) { h.close(); }}),
                          [](const auto &test) { return std::string(test.param.name); });
+
+// Catches a game on another board or with another set whose clock runs on from
+// the game before without a click, and time it counts in the best times.
+TEST(GameEvents, AFreshStartsClockWaitsForItsFirstClick)
+{
+    GameHarness h;
+    h.showAndDeal();
+    h.click(1);
+    h.clock.advance(2500);
+    h.board.resize({4, 4});
+    h.game.setBoardSize({4, 4});
+    h.game.startAfresh();
+    h.clock.advance(6000);
+    EXPECT_FALSE(h.clockTimer.enabled());
+    EXPECT_EQ(h.board.timeText(), "00 seconds");
+    h.click(h.tilesOfPair(1)[0]);
+    h.clock.advance(1000);
+    EXPECT_EQ(h.board.timeText(), "01 seconds");
+    EXPECT_EQ(h.events.lines, (Lines{"started", "given up 2", "started"}));
+}
+
+// Catches a last pair turned just before the window closes that counts the
+// game as given up: it is judged first, and the finish is told.
+TEST(GameEvents, ALastPairWaitingForItsJudgeAtTheCloseIsFound)
+{
+    GameHarness h;
+    h.showAndDeal();
+    h.game.setRecord({"Velturine", "0"});
+    for (int p = 1; p <= 5; ++p)
+        solvePair(h, p);
+    const auto [a, b] = h.tilesOfPair(6);
+    h.clock.advance(1000);
+    h.click(a);
+    h.click(b);
+    h.close();
+    EXPECT_TRUE(h.game.won());
+    EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3 6"}));
+}
+
+// Catches best times kept on the clock, which starts again at the hour: they
+// keep the whole time played.
+TEST(GameEvents, AFinishAfterAnHourKeepsTheWholeTime)
+{
+    GameHarness h(1, {4, 4});
+    h.showAndDeal();
+    h.click(h.tilesOfPair(1)[0]);
+    h.clock.advance(63 * 60 * 1000);
+    EXPECT_EQ(h.game.secondsPlayed(), 63 * 60);
+    h.click(h.tilesOfPair(1)[1]);
+    h.clock.advance(500);
+    for (int p = 2; p <= 8; ++p)
+        solvePair(h, p);
+    EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3784 8"}));
+}

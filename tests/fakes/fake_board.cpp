@@ -56,6 +56,11 @@ void FakeBoard::setInPlay(int t, bool inPlay)
     tile(t).m_inPlay = inPlay;
 }
 
+void FakeBoard::setDealShown(bool shown)
+{
+    m_dealsShown += shown ? '1' : '0';
+}
+
 void FakeBoard::setFlash(bool on)
 {
     const std::uint32_t color = on ? kYellow : kBlue;

@@ -60,6 +60,7 @@ class FakeBoard : public Board
     void showTime(int minutes, int seconds) override;
     void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override { m_paused = paused; }
+    void setDealShown(bool shown) override;
     void turnJudged(int first, int second, bool pair) override;
     void gameWon(int seconds, int moves, bool newRecord) override;
     /// What the board was told of judged turns and wins, one line each:
@@ -82,6 +83,8 @@ class FakeBoard : public Board
     int timeShows() const { return m_timeShows; }
     /// Whether the board shows the game paused.
     bool paused() const { return m_paused; }
+    /// Every setDealShown() the game made, oldest first: "1" shown, "0" not.
+    const std::string &dealsShown() const { return m_dealsShown; }
     /// Every record the game reported, oldest first.
     const std::vector<TopRecord> &records() const { return m_records; }
 
@@ -93,6 +96,7 @@ class FakeBoard : public Board
     int m_timeShows = 0;
     std::vector<TopRecord> m_records;
     bool m_paused = false;
+    std::string m_dealsShown;
     std::vector<std::string> m_news;
 };
 

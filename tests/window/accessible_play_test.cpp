@@ -11,8 +11,10 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,7 +148,17 @@ class AccessiblePlayTest : public QObject
             key(Qt::Key_Down);
         const int corner = columns * rows;
         QCOMPARE(focused(), tile(corner));
-        QVERIFY(tile(corner)->grab().toImage().pixelColor(1, 1) == QColor(Qt::white));
+        // The mark: three pixels of white, then two of black, on every side.
+        const QImage marked = tile(corner)->grab().toImage();
+        const int w = marked.width();
+        const int h = marked.height();
+        for (int i = 0; i < 5; ++i) {
+            const QColor want = i < 3 ? QColor(Qt::white) : QColor(Qt::black);
+            for (const QPoint &p : {QPoint(i, h / 2), QPoint(w - 1 - i, h / 2),
+                                    QPoint(w / 2, i), QPoint(w / 2, h - 1 - i)})
+                QVERIFY2(marked.pixelColor(p) == want,
+                         qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
+        }
         key(Qt::Key_Down);
         QCOMPARE(focused(), quit);
         key(Qt::Key_Right);
@@ -205,6 +217,38 @@ class AccessiblePlayTest : public QObject
         QCOMPARE(marked.pixelColor(1, 1), QColor(255, 255, 0));
         QTRY_VERIFY_WITH_TIMEOUT(!tile(a)->highlighted(), 1000);
         QVERIFY(!tile(b)->highlighted());
+
+        // Two pairs found in quick succession each lose their mark, in about
+        // the time of a pair's blink.
+        const auto [c, d] = tilesOfPair(3);
+        const auto [e, f] = tilesOfPair(4);
+        QTest::mouseClick(tile(c), Qt::LeftButton);
+        QTest::mouseClick(tile(d), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(tile(c)->highlighted(), 2000);
+        QElapsedTimer since;
+        since.start();
+        QTest::mouseClick(tile(e), Qt::LeftButton);
+        QTest::mouseClick(tile(f), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(tile(e)->highlighted(), 2000);
+        QVERIFY(tile(c)->highlighted());
+        QTRY_VERIFY_WITH_TIMEOUT(!tile(c)->highlighted() && !tile(d)->highlighted(), 2000);
+        QVERIFY2(since.elapsed() < 1600, "the earlier pair's mark outlived its blink");
+        QTRY_VERIFY_WITH_TIMEOUT(!tile(e)->highlighted() && !tile(f)->highlighted(), 2000);
+
+        // A new game's shuffle shows only its last deal, once.
+        const qint64 before = tile(1)->picture().cacheKey();
+        QSet<qint64> shown;
+        auto *shuffle = windowtest::child<QTimer>(m_window.get(), QStringLiteral("newgametim"));
+        QTest::mouseClick(windowtest::child<QPushButton>(m_window.get(), QStringLiteral("BitBtn14")),
+                          Qt::LeftButton);
+        while (shuffle->isActive()) {
+            shown.insert(tile(1)->picture().cacheKey());
+            QTest::qWait(5);
+        }
+        shown.insert(tile(1)->picture().cacheKey());
+        shown.remove(before);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(tile(1)->picture().cacheKey(), *shown.cbegin());
 
         m_window->close();
         m_window.reset();

@@ -251,6 +251,42 @@ class BoardSizesTest : public QObject
         QVERIFY(!m_window->game().paused());
         QCOMPARE(m_window->game().tile(1).state, TileState::FaceUp); // the click only resumed
     }
+
+    // Catches a clock that runs on into another board or set without a click,
+    // and a larger board's clock that runs while a dialog is open or the
+    // window is minimised.
+    void anotherBoardOrSetWaitsForItsFirstClickAndTimeAwayIsNotPlayed()
+    {
+        showAndWaitForTheShuffle();
+        clickTile(1);
+        QVERIFY(timer("clocky")->isActive());
+        action("BoardMedium1")->trigger();
+        QVERIFY(!timer("clocky")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!timer("newgametim")->isActive(), 5000);
+        QTest::qWait(1100);
+        QCOMPARE(child<QLabel>(QStringLiteral("tiempo"))->text(), QStringLiteral("00 seconds"));
+
+        clickTile(1);
+        QVERIFY(timer("clocky")->isActive());
+        bool pausedInDialog = false;
+        windowtest::withDialogs([&] { action("Toprecord1")->trigger(); },
+                                [&](QWidget *dialog) {
+                                    pausedInDialog = m_window->game().paused() &&
+                                                     !timer("clocky")->isActive();
+                                    dialog->close();
+                                });
+        QVERIFY(pausedInDialog);
+        QVERIFY(!m_window->game().paused());
+        QTRY_VERIFY_WITH_TIMEOUT(timer("clocky")->isActive(), 1500);
+
+        m_window->showMinimized();
+        QVERIFY(m_window->game().paused());
+        m_window->showNormal();
+        QVERIFY(!m_window->game().paused());
+
+        pictureSet(QStringLiteral("Eight"))->trigger();
+        QVERIFY(!timer("clocky")->isActive());
+    }
 };
 
 QTEST_MAIN(BoardSizesTest)
