@@ -946,6 +946,11 @@ P drücken oder klicken, um weiterzuspielen</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Zu wenige Bilder in „%1“ lassen sich für dieses Spielfeld lesen. Das Spiel geht mit den Fotos weiter.</translation>
     </message>
+    <message>
+        <source>%1 (too large for this screen)</source>
+        <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
+        <translation>%1 (zu groß für diesen Bildschirm)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -946,6 +946,11 @@ Pulsa P o haz clic para seguir</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Se pueden leer muy pocas imágenes de «%1» para este tablero. La partida sigue con las Fotos.</translation>
     </message>
+    <message>
+        <source>%1 (too large for this screen)</source>
+        <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
+        <translation>%1 (demasiado grande para esta pantalla)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -946,6 +946,11 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Trop peu d’images de «&#xa0;%1&#xa0;» sont lisibles pour ce plateau. La partie continue avec les Photos.</translation>
     </message>
+    <message>
+        <source>%1 (too large for this screen)</source>
+        <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
+        <translation>%1 (trop grand pour cet écran)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -63,12 +63,14 @@ QSize clientSize(BoardSize size)
 }
 
 /// The largest offered board, of at most `wanted`'s tiles, that `pictures` can
-/// fill; the classic board when none can.
-BoardSize largestFitting(BoardSize wanted, PictureSource pictures)
+/// fill and `fitsScreen` finds room for; the classic board when none can.
+BoardSize largestFitting(BoardSize wanted, PictureSource pictures,
+                         const std::function<bool(BoardSize)> &fitsScreen)
 {
     BoardSize size = kClassicBoard;
     for (const OfferedBoard &offered : kOfferedBoards)
-        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures))
+        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures) &&
+            fitsScreen(offered.size))
             size = offered.size;
     return size;
 }
@@ -192,6 +194,20 @@ void MainWindow::onBoardSizeChosen(BoardSize size)
     });
 }
 
+bool MainWindow::fitsScreen(BoardSize size) const
+{
+    // The classic board is always offered; it is the game's own.
+    const QScreen *shown = screen();
+    if (size == kClassicBoard || !shown || !centralWidget())
+        return true;
+    // The window's frame, decorations and menu bar included, around the
+    // client area that board needs.
+    const QSize around = frameGeometry().size() - centralWidget()->size();
+    const QSize frame = clientSize(size) + around;
+    const QSize room = shown->availableGeometry().size();
+    return frame.width() <= room.width() && frame.height() <= room.height();
+}
+
 void MainWindow::onPauseChosen()
 {
     run([this] {
@@ -210,8 +226,10 @@ void MainWindow::restoreBoardSize()
                      [&](const OfferedBoard &b) { return boardKey(b.size) == key; });
     if (offered == std::end(kOfferedBoards) || offered->size == m_game->size())
         return;
-    // A board the pictures in play cannot fill gives way to the largest they can.
-    applyBoardSize(largestFitting(offered->size, m_game->usablePictures()));
+    // A board the pictures in play cannot fill, or the screen cannot hold,
+    // gives way to the largest that can.
+    applyBoardSize(largestFitting(offered->size, m_game->usablePictures(),
+                                  [this](BoardSize size) { return fitsScreen(size); }));
     FramePlacement::of(*this).centreOnScreen();
 }
 
@@ -392,6 +410,7 @@ void MainWindow::refreshGameMenu()
         const BoardSize size = kOfferedBoards[i].size;
         QAction *action = m_boardActions[i];
         const bool fits = Game::fits(size, m_game->usablePictures());
+        const bool room = fitsScreen(size);
         QString text = boardText(kOfferedBoards[i]);
         if (!fits)
             //: A board the picture set in play is too small for: the board's
@@ -399,9 +418,13 @@ void MainWindow::refreshGameMenu()
             text = tr("%1 (needs at least %2 pictures)")
                        .arg(text)
                        .arg(Game::smallestSet(size, m_game->pictures().rule));
+        else if (!room)
+            //: A board whose window would not fit on the screen; %1 is the
+            //: board's menu text.
+            text = tr("%1 (too large for this screen)").arg(text);
         if (action->text() != text)
             action->setText(text);
-        action->setEnabled(fits);
+        action->setEnabled(fits && room);
         action->setChecked(size == m_game->size());
     }
     m_pauseAction->setEnabled(m_game->canPause() || m_game->paused());
@@ -495,7 +518,8 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
                                                 : DrawRule::EveryPicture};
     // A board the new set cannot fill gives way to the largest it can.
     if (!Game::fits(m_game->size(), source)) {
-        applyBoardSize(largestFitting(m_game->size(), source));
+        applyBoardSize(largestFitting(m_game->size(), source,
+                                      [this](BoardSize size) { return fitsScreen(size); }));
         if (m_shown)
             FramePlacement::of(*this).centreOnScreen();
     }

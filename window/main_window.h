@@ -92,6 +92,8 @@ class MainWindow : public QMainWindow
     void refreshGameMenu();
     void layOut(BoardSize size);
     void applyBoardSize(BoardSize size);
+    // Whether a window for a board of `size` fits whole on the window's screen.
+    bool fitsScreen(BoardSize size) const;
     void restoreBoardSize();
     void wireEvents();
     void restoreSettings();
