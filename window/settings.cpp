@@ -223,7 +223,11 @@ void Settings::load()
     record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
     m_recordFound = file.lookup(kWindowSection, kTimeKey).has_value();
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
-    m_pictureSet = keyFromStored(file.readString(kPicturesSection, kPictureSetKey, ""));
+    // A folder's path may be longer than the other values ever are (a path of
+    // 4 KiB, its bytes percent-encoded): it is read whole.
+    const std::optional<std::string> set =
+        file.lookup(kPicturesSection, kPictureSetKey, profile::Document::wholeValue);
+    m_pictureSet = keyFromStored(set ? profile::Document::textFromFile(*set) : std::string());
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
     m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;

@@ -323,6 +323,14 @@ class SettingsTest : public QObject
         QTest::newRow("Latin-1 beside UTF-8, blank at the end")
             << FileNames::fromBytes("/p/\xc3\x91 Jos\xe9 ")
             << QByteArray("file:///p/%C3%91%20Jos%E9%20");
+        // Longer stored than any other value may be when read.
+        QByteArray deep = "/p";
+        while (deep.size() < 1716)
+            deep += "/Espa\xf1\xf1";
+        QByteArray deepStored = "file://" + deep;
+        deepStored.replace("\xf1", "%F1");
+        QTest::newRow("Latin-1 folder stored in more than 2047 bytes")
+            << FileNames::fromBytes(deep) << deepStored;
     }
 
     // Catches a chosen folder whose name loses its blanks at either end, its
