@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -238,9 +239,17 @@ std::optional<QPoint> Settings::position(QPoint current) const
 {
     if (!m_positionFound)
         return std::nullopt;
+    // A number far beyond every screen (a hand-edited or damaged file) is held
+    // within the range window coordinates have, so that the frame placed there
+    // is worked out without overflow; it is brought on screen all the same.
+    const auto screenCoordinate = [](int stored, int origin) {
+        constexpr std::int64_t kFarthest = std::int64_t{1} << 24;
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stored} + origin,
+                                                         -kFarthest, kFarthest));
+    };
     const QPoint origin = m_screen.workspaceOrigin;
-    return QPoint(m_left ? *m_left + origin.x() : current.x(),
-                  m_top ? *m_top + origin.y() : current.y());
+    return QPoint(m_left ? screenCoordinate(*m_left, origin.x()) : current.x(),
+                  m_top ? screenCoordinate(*m_top, origin.y()) : current.y());
 }
 
 void Settings::choosePictureSet(const QString &key)

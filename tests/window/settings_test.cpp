@@ -542,6 +542,42 @@ class SettingsTest : public QObject
         far.end();
     }
 
+    void positionsAtTheEndsOfTheNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("norm");
+        QTest::newRow("largest") << QByteArray("2147483647,2147483647,0,0");
+        QTest::newRow("largest, hexadecimal") << QByteArray("0x7fffffff,0x7fffffff,0,0");
+        QTest::newRow("smallest") << QByteArray("-2147483648,-2147483648,0,0");
+        QTest::newRow("largest and smallest") << QByteArray("2147483647,-2147483648,0,0");
+    }
+
+    // Catches a stored position whose sum with the work area's corner, or
+    // with the window's size, overflows, leaving the window off every screen.
+    void positionsAtTheEndsOfTheNumbers()
+    {
+        QFETCH(QByteArray, norm);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\nNormPos=" + norm + "\n");
+        Settings settings(path.toStdString(), ScreenFacts{QSize(1024, 768), 96, QPoint(-20, 30)});
+        settings.load();
+        const std::optional<QPoint> position = settings.position(QPoint());
+        QVERIFY(position);
+        const QStringList words = QString::fromLatin1(norm).split(QLatin1Char(','));
+        // Each coordinate keeps its side of the screen.
+        QCOMPARE(position->x() > 0, !words[0].startsWith(QLatin1Char('-')));
+        QCOMPARE(position->y() > 0, !words[1].startsWith(QLatin1Char('-')));
+
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        Run run(dir.path());
+        run.show();
+        QTRY_VERIFY2(screen.contains(run.window().frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2")
+                                    .arg(run.window().frameGeometry().x())
+                                    .arg(run.window().frameGeometry().y())));
+        run.end();
+    }
+
     void theStoredShowStateIsRestored_data()
     {
         QTest::addColumn<int>("showCmd");
