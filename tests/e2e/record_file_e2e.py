@@ -96,7 +96,8 @@ class Driver:
         self.session = None
 
     def temporaries(self):
-        return sorted(n for n in os.listdir(self.config) if n.startswith(".velturine.ini.new-"))
+        return sorted(n for n in os.listdir(self.config)
+                      if n.startswith((".velturine.ini.new-", ".velturine.ini.save-")))
 
     def huge_file(self):
         with open(self.ini, "wb") as f:
