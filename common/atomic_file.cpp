@@ -191,8 +191,8 @@ class StagingFolder
     {
         static std::atomic<unsigned> serial{0};
         for (int attempt = 0;; ++attempt) {
-            m_name = stagingPrefix(target) + std::to_string(::getpid()) + "-" +
-                     std::to_string(++serial);
+            m_name =
+                stagingPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
             m_path = directory / m_name;
             if (::mkdir(m_path.c_str(), 0700) == 0)
                 break;
@@ -287,7 +287,8 @@ void replaceFile(const std::filesystem::path &target, const StagingFolder &stagi
         removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot flush %1"));
     }
     // The name comes only now.
-    if (temporary.empty() && (error = nameTemporary(staging.path(), file.get(), calls, temporary)) != 0) {
+    if (temporary.empty() &&
+        (error = nameTemporary(staging.path(), file.get(), calls, temporary)) != 0) {
         // Without /proc an unnamed file cannot be given a name: write a named one.
         if (error == ENOENT && staging.stillOurs()) {
             file.close();
@@ -403,8 +404,8 @@ void clearStalledSaves(const std::filesystem::path &target, const std::filesyste
             continue;
         // Taken away in one step: the stopped save's paths all lead nowhere now.
         const std::filesystem::path away =
-            directory / (prefix + "gone-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(++serial));
+            directory /
+            (prefix + "gone-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         if (::rename(path.c_str(), away.c_str()) == 0)
             std::filesystem::remove_all(away, ignored);
     }

@@ -252,8 +252,8 @@ std::optional<QPoint> Settings::position(QPoint current) const
     // is worked out without overflow; it is brought on screen all the same.
     const auto screenCoordinate = [](int stored, int origin) {
         constexpr std::int64_t kFarthest = std::int64_t{1} << 24;
-        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{stored} + origin,
-                                                         -kFarthest, kFarthest));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{stored} + origin, -kFarthest, kFarthest));
     };
     const QPoint origin = m_screen.workspaceOrigin;
     return QPoint(m_left ? screenCoordinate(*m_left, origin.x()) : current.x(),
@@ -341,8 +341,8 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             };
             // Alone, a copy writes every key; beside others, a value it did not
             // change gives way to what another copy saved.
-            const auto store = [&](std::string_view section, std::string_view key,
-                                   bool changedHere, std::string_view value) {
+            const auto store = [&](std::string_view section, std::string_view key, bool changedHere,
+                                   std::string_view value) {
                 if (changedHere || !overtaken(section, key))
                     document.set(section, key, value);
             };

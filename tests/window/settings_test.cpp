@@ -291,26 +291,40 @@ class SettingsTest : public QObject
         const QPoint there(300, 200);
         const QPoint elsewhere(20, 10);
         QTest::newRow("an idle copy keeps the other's record")
-            << "Winner:6" << "" << stays << "" << "" << stays << QByteArray("Winner:6")
-            << QByteArray("5x4") << QByteArray("100,50,650,470");
+            << "Winner:6"
+            << "" << stays << ""
+            << "" << stays << QByteArray("Winner:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
         QTest::newRow("an idle copy keeps the other's board and position")
-            << "" << "6x4" << there << "" << "" << stays << QByteArray("Old:50")
-            << QByteArray("6x4") << QByteArray("300,200,850,620");
+            << ""
+            << "6x4" << there << ""
+            << "" << stays << QByteArray("Old:50") << QByteArray("6x4")
+            << QByteArray("300,200,850,620");
         QTest::newRow("each copy's own change stays")
-            << "Winner:6" << "" << stays << "" << "3x4" << elsewhere << QByteArray("Winner:6")
-            << QByteArray("3x4") << QByteArray("20,10,570,430");
+            << "Winner:6"
+            << "" << stays << ""
+            << "3x4" << elsewhere << QByteArray("Winner:6") << QByteArray("3x4")
+            << QByteArray("20,10,570,430");
         QTest::newRow("the last copy's own choices win")
-            << "" << "6x4" << there << "" << "3x4" << elsewhere << QByteArray("Old:50")
-            << QByteArray("3x4") << QByteArray("20,10,570,430");
+            << ""
+            << "6x4" << there << ""
+            << "3x4" << elsewhere << QByteArray("Old:50") << QByteArray("3x4")
+            << QByteArray("20,10,570,430");
         QTest::newRow("a record set only by the last copy")
-            << "" << "" << there << "Ana:20" << "" << stays << QByteArray("Ana:20")
-            << QByteArray("5x4") << QByteArray("300,200,850,620");
+            << ""
+            << "" << there << "Ana:20"
+            << "" << stays << QByteArray("Ana:20") << QByteArray("5x4")
+            << QByteArray("300,200,850,620");
         QTest::newRow("of two new records the shorter stays, the first")
-            << "Winner:6" << "" << stays << "Ana:20" << "" << stays << QByteArray("Winner:6")
-            << QByteArray("5x4") << QByteArray("100,50,650,470");
+            << "Winner:6"
+            << "" << stays << "Ana:20"
+            << "" << stays << QByteArray("Winner:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
         QTest::newRow("of two new records the shorter stays, the last")
-            << "Winner:20" << "" << stays << "Ana:6" << "" << stays << QByteArray("Ana:6")
-            << QByteArray("5x4") << QByteArray("100,50,650,470");
+            << "Winner:20"
+            << "" << stays << "Ana:6"
+            << "" << stays << QByteArray("Ana:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
     }
 
     // Catches a copy of the game that, closed last, writes back the values it
@@ -351,8 +365,7 @@ class SettingsTest : public QObject
 
         const QByteArray file = readAll(path);
         const Settings next = loaded(path);
-        QCOMPARE(QByteArray::fromStdString(next.record.holder + ":" + next.record.seconds),
-                 record);
+        QCOMPARE(QByteArray::fromStdString(next.record.holder + ":" + next.record.seconds), record);
         QCOMPARE(next.boardSize().toUtf8(), board);
         QVERIFY2(file.contains("\r\nNormPos(1024x768)=" + norm + "\r\nNormPos=" + norm + "\r\n"),
                  file.constData());
