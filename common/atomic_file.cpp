@@ -12,10 +12,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 // Marks a text for the catalogues: lupdate knows the name, and the file
 // stays plain C++.
@@ -39,11 +41,22 @@ namespace
                           unreadable);
 }
 
-// Saves of one file use temporary names that start with ".<name>.new-".
+// Saves of one file by earlier versions of the game used temporary names that
+// start with ".<name>.new-"; their leftovers are still cleared away.
 std::string temporaryPrefix(const std::filesystem::path &file)
 {
     return "." + file.filename().string() + ".new-";
 }
+
+// Each save makes its new version in a folder of its own beside the file,
+// ".<name>.save-<process id>-<serial>", and renames it from there.
+std::string stagingPrefix(const std::filesystem::path &file)
+{
+    return "." + file.filename().string() + ".save-";
+}
+
+// The name of the new version inside a save's folder.
+constexpr char kNewVersion[] = "new";
 
 class FileDescriptor
 {
@@ -135,69 +148,133 @@ bool markLive(int fd)
     return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-// Opens the new file. Where the file system allows it the file has no name
-// yet, so a save killed before the rename leaves nothing behind; otherwise it
-// gets a name of its own at once (O_EXCL: a stale or foreign file is never reused).
-int openTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
-                  mode_t mode, bool unnamed, std::filesystem::path &named)
+// Opens the new file in the save's folder. Where the file system allows it the
+// file has no name yet, so a save killed before the rename leaves nothing
+// behind; otherwise it gets its name at once.
+int openTemporary(const std::filesystem::path &staging, mode_t mode, bool unnamed,
+                  std::filesystem::path &named)
 {
     named.clear();
-    int fd = -1;
     if (unnamed) {
-        fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (fd >= 0)
+        const int fd = ::open(staging.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
             return fd;
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"), errno);
     }
-    static unsigned serial = 0;
-    for (int attempt = 0;; ++attempt) {
-        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-" +
-                             std::to_string(++serial));
-        fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return fd;
-        if (errno != EEXIST || attempt >= 100)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"), errno);
-    }
+    named = staging / kNewVersion;
+    return ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
-// Gives an unnamed file its temporary name; returns the errno of a failure, or 0.
-int nameTemporary(const std::filesystem::path &target, const std::filesystem::path &directory,
-                  int fd, const AtomicFileCalls &calls, std::filesystem::path &named)
+// Gives an unnamed file its name in the save's folder; returns the errno of a
+// failure, or 0.
+int nameTemporary(const std::filesystem::path &staging, int fd, const AtomicFileCalls &calls,
+                  std::filesystem::path &named)
 {
-    static unsigned serial = 0;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    for (int attempt = 0;; ++attempt) {
-        named = directory / (temporaryPrefix(target) + std::to_string(::getpid()) + "-t" +
-                             std::to_string(++serial));
-        if (calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return 0;
-        const int error = errno;
-        if (error != EEXIST || attempt >= 100) {
-            named.clear();
-            return error;
+    named = staging / kNewVersion;
+    if (calls.linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    named.clear();
+    return errno;
+}
+
+// A save's own folder beside the file, where it makes its new version and
+// renames it from. It is there, and locked, before the save waits for its
+// turn, and stays locked for as long as the save runs, killed or not. A save
+// that finds another's folder unlocked removes it as a dead save's leftover;
+// one it finds held by a copy of the game that is stopped it takes away, so
+// that this copy, waited out, can never land its version later over newer
+// ones: its naming or its rename then fails, and it starts over.
+class StagingFolder
+{
+  public:
+    StagingFolder(const std::filesystem::path &target, const std::filesystem::path &directory)
+    {
+        static std::atomic<unsigned> serial{0};
+        for (int attempt = 0;; ++attempt) {
+            m_name =
+                stagingPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+            m_path = directory / m_name;
+            if (::mkdir(m_path.c_str(), 0700) == 0)
+                break;
+            // Where no folder can be made, no new version can be either; the
+            // save says so if it has anything to write.
+            if (errno != EEXIST || attempt >= 100) {
+                m_error = errno;
+                m_path.clear();
+                m_name.clear();
+                return;
+            }
+        }
+        m_fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_fd < 0 || !markLive(m_fd)) {
+            m_error = m_fd < 0 ? errno : ENOLCK;
+            ::rmdir(m_path.c_str());
+            m_path.clear();
+            m_name.clear();
         }
     }
-}
+    StagingFolder(const StagingFolder &) = delete;
+    StagingFolder &operator=(const StagingFolder &) = delete;
+    ~StagingFolder()
+    {
+        // A folder another save took away is that save's to remove.
+        if (!m_path.empty() && stillOurs()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_path, ignored);
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    /// Whether the folder was made; if not, why (an errno).
+    bool made() const { return !m_path.empty(); }
+    int error() const { return m_error; }
+    const std::filesystem::path &path() const { return m_path; }
+    const std::string &name() const { return m_name; }
+    /// Whether the folder is still where it was made, not taken away by another save.
+    bool stillOurs() const
+    {
+        struct stat here {
+        };
+        struct stat held {
+        };
+        return ::lstat(m_path.c_str(), &here) == 0 && ::fstat(m_fd, &held) == 0 &&
+               here.st_dev == held.st_dev && here.st_ino == held.st_ino;
+    }
 
-void replaceFile(const std::filesystem::path &target, std::string_view bytes,
-                 std::optional<mode_t> mode, const AtomicFileCalls &calls, bool unnamed = true)
+  private:
+    std::filesystem::path m_path;
+    std::string m_name;
+    int m_fd = -1;
+    int m_error = 0;
+};
+
+// This save was waited out by another, which took its folder away: it starts over.
+struct Overtaken {
+};
+
+void replaceFile(const std::filesystem::path &target, const StagingFolder &staging,
+                 std::string_view bytes, std::optional<mode_t> mode, const AtomicFileCalls &calls,
+                 bool unnamed = true)
 {
+    if (!staging.made())
+        fail(target, QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"), staging.error());
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::filesystem::path temporary;
     // A new file gets the usual 0666 less the umask; a replaced one its old bits.
-    FileDescriptor file(openTemporary(target, directory, mode ? *mode : 0666, unnamed, temporary));
-    markLive(file.get());
-    int error = 0;
+    FileDescriptor file(openTemporary(staging.path(), mode ? *mode : 0666, unnamed, temporary));
+    int error = file.get() < 0 ? errno : 0;
     const auto removeAndFail = [&](const char *what) {
         if (file.get() >= 0)
             file.close();
+        if (!staging.stillOurs())
+            throw Overtaken{};
         if (!temporary.empty())
             ::unlink(temporary.c_str());
         fail(target, what, error);
     };
+    if (file.get() < 0)
+        removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot create a file beside %1"));
     // The umask may have taken bits away from the old mode.
     if (mode && ::fchmod(file.get(), *mode) != 0) {
         error = errno;
@@ -209,13 +286,13 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
         error = errno;
         removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot flush %1"));
     }
-    // The name comes only now, and is locked as a live save's until the rename.
+    // The name comes only now.
     if (temporary.empty() &&
-        (error = nameTemporary(target, directory, file.get(), calls, temporary)) != 0) {
+        (error = nameTemporary(staging.path(), file.get(), calls, temporary)) != 0) {
         // Without /proc an unnamed file cannot be given a name: write a named one.
-        if (error == ENOENT) {
+        if (error == ENOENT && staging.stillOurs()) {
             file.close();
-            replaceFile(target, bytes, mode, calls, false);
+            replaceFile(target, staging, bytes, mode, calls, false);
             return;
         }
         removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot name the new version of %1"));
@@ -224,7 +301,6 @@ void replaceFile(const std::filesystem::path &target, std::string_view bytes,
         error = errno;
         removeAndFail(QT_TRANSLATE_NOOP("Files", "Cannot replace %1"));
     }
-    // The content was flushed before the rename; the lock goes with the close.
     file.close();
     // The rename itself must reach the disk too.
     FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -275,6 +351,64 @@ bool runningProcess(pid_t pid)
         return false;
     const char state = line[close + 2];
     return state != 'T' && state != 't' && state != 'Z' && state != 'X';
+}
+
+// The process that made a save's folder, from its name; nothing for a name
+// of another form.
+std::optional<pid_t> folderOwner(std::string_view name, std::string_view prefix)
+{
+    name.remove_prefix(prefix.size());
+    long pid = 0;
+    std::size_t at = 0;
+    for (; at < name.size() && name[at] != '-'; ++at) {
+        if (name[at] < '0' || name[at] > '9' || pid > 99999999)
+            return std::nullopt;
+        pid = pid * 10 + (name[at] - '0');
+    }
+    if (at == 0 || at == name.size() || pid <= 0)
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// Clears the folders of other saves of `target` that will never finish on
+// their own: those of dead saves go, and those of saves by a copy of the
+// game that is stopped (or that this one cannot see) are taken away first,
+// so that such a save cannot land after this one. Running saves keep theirs.
+void clearStalledSaves(const std::filesystem::path &target, const std::filesystem::path &directory,
+                       const std::string &own)
+{
+    DIR *listing = ::opendir(directory.c_str());
+    if (!listing)
+        return;
+    static std::atomic<unsigned> serial{0};
+    const std::string prefix = stagingPrefix(target);
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && name != own)
+            names.emplace_back(name);
+    }
+    ::closedir(listing);
+    for (const std::string &name : names) {
+        const std::filesystem::path path = directory / name;
+        std::error_code ignored;
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.get() < 0)
+            continue;
+        if (markLive(fd.get())) {
+            std::filesystem::remove_all(path, ignored); // nobody holds it: a dead save's
+            continue;
+        }
+        if (const std::optional<pid_t> owner = folderOwner(name, prefix);
+            owner && runningProcess(*owner))
+            continue;
+        // Taken away in one step: the stopped save's paths all lead nowhere now.
+        const std::filesystem::path away =
+            directory /
+            (prefix + "gone-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        if (::rename(path.c_str(), away.c_str()) == 0)
+            std::filesystem::remove_all(away, ignored);
+    }
 }
 
 // The lock that serialises saves between processes, on a file of its own: the
@@ -384,42 +518,56 @@ void updateFile(const std::filesystem::path &file, const FileChange &change,
     const std::filesystem::path target = resolveLinks(file);
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const SaveLock lock(target, directory, calls.lockWait);
-    if (lock.held())
-        removeLeftovers(target, directory);
-    std::optional<mode_t> mode;
-    std::optional<std::string> old;
-    FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() >= 0) {
-        struct stat info {
-        };
-        if (::fstat(fd.get(), &info) != 0)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot examine %1"), errno, true);
-        if (!S_ISREG(info.st_mode))
-            fail(target, QT_TRANSLATE_NOOP("Files", "Not a regular file: %1"), EINVAL, true);
-        // Its content must survive the save, and it cannot be read whole.
-        if (static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Too large to rewrite: %1"), EFBIG, true);
-        // Renaming over a file needs only a writable folder; the file's own
-        // permission must still count. Root passes access(), so a file that
-        // nobody may write counts as read-only for root too.
-        if (::access(target.c_str(), W_OK) != 0)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot write %1"), errno);
-        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            fail(target, QT_TRANSLATE_NOOP("Files", "Read-only file %1"), EACCES);
-        old.emplace();
-        if (const int error = readAll(fd.get(), static_cast<std::size_t>(info.st_size), *old))
-            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), error, true);
-        mode = info.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        // An unreadable file must not be replaced by one built without its content.
-        fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), errno, true);
-    }
-    fd.close();
+    // A save waited out by another starts over from what that one wrote; a
+    // few times at most, in case the other copies keep taking turns stopping.
+    constexpr int kTries = 5;
+    for (int tries = 1;; ++tries) {
+        const StagingFolder staging(target, directory);
+        const SaveLock lock(target, directory, calls.lockWait);
+        clearStalledSaves(target, directory, staging.name());
+        if (lock.held())
+            removeLeftovers(target, directory);
+        std::optional<mode_t> mode;
+        std::optional<std::string> old;
+        FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (fd.get() >= 0) {
+            struct stat info {
+            };
+            if (::fstat(fd.get(), &info) != 0)
+                fail(target, QT_TRANSLATE_NOOP("Files", "Cannot examine %1"), errno, true);
+            if (!S_ISREG(info.st_mode))
+                fail(target, QT_TRANSLATE_NOOP("Files", "Not a regular file: %1"), EINVAL, true);
+            // Its content must survive the save, and it cannot be read whole.
+            if (static_cast<std::uintmax_t>(info.st_size) > maxFileSize)
+                fail(target, QT_TRANSLATE_NOOP("Files", "Too large to rewrite: %1"), EFBIG, true);
+            // Renaming over a file needs only a writable folder; the file's own
+            // permission must still count. Root passes access(), so a file that
+            // nobody may write counts as read-only for root too.
+            if (::access(target.c_str(), W_OK) != 0)
+                fail(target, QT_TRANSLATE_NOOP("Files", "Cannot write %1"), errno);
+            if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+                fail(target, QT_TRANSLATE_NOOP("Files", "Read-only file %1"), EACCES);
+            old.emplace();
+            if (const int error = readAll(fd.get(), static_cast<std::size_t>(info.st_size), *old))
+                fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), error, true);
+            mode = info.st_mode & 07777;
+        } else if (errno != ENOENT) {
+            // An unreadable file must not be replaced by one built without its content.
+            fail(target, QT_TRANSLATE_NOOP("Files", "Cannot read %1"), errno, true);
+        }
+        fd.close();
 
-    const std::optional<std::string> bytes = change(old);
-    if (bytes)
-        replaceFile(target, *bytes, mode, calls);
+        const std::optional<std::string> bytes = change(old);
+        if (!bytes)
+            return;
+        try {
+            replaceFile(target, staging, *bytes, mode, calls);
+            return;
+        } catch (const Overtaken &) {
+            if (tries == kTries)
+                fail(target, QT_TRANSLATE_NOOP("Files", "Cannot replace %1"), EAGAIN);
+        }
+    }
 }
 
 } // namespace velturine

@@ -47,18 +47,22 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &file);
 
 /// Reads the file (following symbolic links to the real file), lets change
 /// make the new content from it, and saves that atomically: it goes to a
-/// temporary file beside the old one, is flushed to disk and renamed over it,
-/// and the file keeps its permission bits. A file we may not write, a
-/// read-only file even for root, a file we cannot read whole, or any failed
-/// step throws FileUpdateError and leaves the old file as it was.
+/// temporary file in a hidden folder of the save's own beside the old one
+/// (".<name>.save-<pid>-<n>"), is flushed to disk and renamed over it, and
+/// the file keeps its permission bits. A file we may not write, a read-only
+/// file even for root, a file we cannot read whole, or any failed step throws
+/// FileUpdateError and leaves the old file as it was.
 ///
 /// Saves by several processes are serialised by an advisory lock on a hidden
 /// file beside the file (".<name>.lock"), so change always sees what the save
 /// before it wrote and the later save lands last. A save waits for a running
 /// holder of the lock however long it takes; a lock whose holder is stopped or
 /// unknown, not had within calls.lockWait, does not stop the save, which then
-/// goes ahead unserialised. While it holds the lock, a save
-/// also removes the temporary files that saves killed part way left behind.
+/// goes ahead unserialised. It first takes away the folders of saves by
+/// stopped processes, so that such a save, continued, cannot land its version
+/// over newer ones: it starts over instead, and change may be called again
+/// with what the file then holds. A save also removes what saves killed part
+/// way left behind.
 void updateFile(const std::filesystem::path &file, const FileChange &change,
                 const AtomicFileCalls &calls);
 

@@ -44,13 +44,15 @@ bool FramePlacement::frameKnown() const
 void FramePlacement::centreOnScreen()
 {
     m_target.reset();
+    m_fit = {};
     m_pending = true;
     apply();
 }
 
-void FramePlacement::placeFrameAt(QPoint framePosition)
+void FramePlacement::placeFrameAt(QPoint framePosition, Fit fit)
 {
     m_target = framePosition;
+    m_fit = std::move(fit);
     m_pending = true;
     apply();
 }
@@ -58,20 +60,20 @@ void FramePlacement::placeFrameAt(QPoint framePosition)
 void FramePlacement::apply()
 {
     const bool known = frameKnown();
+    // The outer size: before the frame is known, the client area is all there
+    // is. While the window manager maps the window, Qt may briefly report a
+    // client area of a single pixel; the window is never smaller than its
+    // minimum size.
+    const QSize client = m_window.size().expandedTo(m_window.minimumSize());
+    const QSize outer = known ? client.grownBy(m_window.windowHandle()->frameMargins()) : client;
     QPoint position;
     if (m_target) {
-        position = *m_target;
+        // Fitted again once the decorations are known, with the whole frame.
+        position = m_fit ? m_fit(QRect(*m_target, outer)).topLeft() : *m_target;
     } else {
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
-        // The outer size: before the frame is known, the client area is all there
-        // is. While the window manager maps the window, Qt may briefly report a
-        // client area of a single pixel; the window is never smaller than its
-        // minimum size.
-        const QSize client = m_window.size().expandedTo(m_window.minimumSize());
-        const QSize outer =
-            known ? client.grownBy(m_window.windowHandle()->frameMargins()) : client;
         const QRect area = screen->geometry();
         position = area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
                                            std::max(0, (area.height() - outer.height()) / 2));

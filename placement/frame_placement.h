@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -30,8 +31,12 @@ class FramePlacement : public QObject
 
     /// Centres the window's frame on the primary screen.
     void centreOnScreen();
-    /// Puts the frame's top-left corner at `framePosition`.
-    void placeFrameAt(QPoint framePosition);
+    /// Where a frame asked for goes instead: the frame, decorations included, moved.
+    using Fit = std::function<QRect(const QRect &frame)>;
+
+    /// Puts the frame's top-left corner at `framePosition`, or where `fit`
+    /// moves the frame from there, once its decorations are known.
+    void placeFrameAt(QPoint framePosition, Fit fit = {});
 
     /// The window's frame, from the last time the window system reported it
     /// with its decorations; the frame Qt reports now when it never did.
@@ -53,6 +58,7 @@ class FramePlacement : public QObject
     // What to do once the frame is known: centre (no position) or place at a point.
     bool m_pending = false;
     std::optional<QPoint> m_target;
+    Fit m_fit;
     std::optional<QRect> m_lastFrame;
 };
 

@@ -231,7 +231,8 @@ Document Document::readFile(const std::filesystem::path &file)
     return bytes ? Document(std::move(*bytes)) : Document();
 }
 
-std::optional<std::string> Document::lookup(std::string_view section, std::string_view key) const
+std::optional<std::string> Document::lookup(std::string_view section, std::string_view key,
+                                            std::size_t limit) const
 {
     // Names are written with line breaks as blanks, so they are looked up the same way.
     const std::string sectionName = lineSafe(section);
@@ -244,9 +245,9 @@ std::optional<std::string> Document::lookup(std::string_view section, std::strin
         value.remove_prefix(1);
         value.remove_suffix(1);
     }
-    if (value.size() > maxValueLength) {
+    if (value.size() > limit) {
         const bool utf8 = isUtf8(value);
-        std::size_t cut = maxValueLength;
+        std::size_t cut = limit;
         // Back up over continuation bytes to the start of the character that
         // the limit would split.
         if (utf8) {

@@ -33,6 +33,11 @@ namespace velturine::profile
 class Document
 {
   public:
+    /// The longest value a read returns, in bytes, unless asked for more.
+    static constexpr std::size_t maxValueLength = 2047;
+    /// A limit that keeps every value whole.
+    static constexpr std::size_t wholeValue = std::string::npos;
+
     /// An empty document, as for a file that does not exist.
     Document() = default;
     /// A document holding these file bytes.
@@ -42,9 +47,10 @@ class Document
     static Document readFile(const std::filesystem::path &file);
 
     /// The value of a key by the read rules (trimmed, one quote pair removed,
-    /// at most 2047 bytes), or nothing if the section or key is missing. A
+    /// at most `limit` bytes), or nothing if the section or key is missing. A
     /// UTF-8 value is cut at a character boundary, never inside a character.
-    std::optional<std::string> lookup(std::string_view section, std::string_view key) const;
+    std::optional<std::string> lookup(std::string_view section, std::string_view key,
+                                      std::size_t limit = maxValueLength) const;
     /// The key's value as UTF-8 text (see textFromFile), or the default exactly as given.
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
@@ -70,9 +76,6 @@ class Document
     static std::string textFromFile(std::string_view value);
     /// Whether the bytes are valid UTF-8 (no overlong forms, no surrogates).
     static bool isUtf8(std::string_view bytes);
-
-    /// The longest value a read returns, in bytes.
-    static constexpr std::size_t maxValueLength = 2047;
 
   private:
     std::string m_bytes;

@@ -652,7 +652,7 @@ void MainWindow::restoreSettings()
     if (const std::optional<QPoint> position = m_settings->position(frame.topLeft())) {
         const QRect wanted(*position, frame.size());
         if (m_game->size() == kClassicBoard)
-            FramePlacement::of(*this).placeFrameAt(reachableFrame(wanted).topLeft());
+            FramePlacement::of(*this).placeFrameAt(*position, &reachableFrame);
         else if (wholeOnAScreen(wanted))
             FramePlacement::of(*this).placeFrameAt(*position);
         // Elsewhere a larger window stays centred, whole on the screen.

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -223,20 +224,40 @@ void Settings::load()
     record.holder = trimControls(file.readString(kWindowSection, kHolderKey, record.holder));
     m_recordFound = file.lookup(kWindowSection, kTimeKey).has_value();
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
-    m_pictureSet = keyFromStored(file.readString(kPicturesSection, kPictureSetKey, ""));
+    // A folder's path may be longer than the other values ever are (a path of
+    // 4 KiB, its bytes percent-encoded): it is read whole.
+    const std::optional<std::string> set =
+        file.lookup(kPicturesSection, kPictureSetKey, profile::Document::wholeValue);
+    m_pictureSet = keyFromStored(set ? profile::Document::textFromFile(*set) : std::string());
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
     m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;
+    remember(file);
     m_loaded = true;
+}
+
+void Settings::remember(const profile::Document &file)
+{
+    m_readFile = file;
+    m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
+                            m_pictureSet, m_boardSize, m_keyboardPlay, m_reduceFlashing};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
 {
     if (!m_positionFound)
         return std::nullopt;
+    // A number far beyond every screen (a hand-edited or damaged file) is held
+    // within the range window coordinates have, so that the frame placed there
+    // is worked out without overflow; it is brought on screen all the same.
+    const auto screenCoordinate = [](int stored, int origin) {
+        constexpr std::int64_t kFarthest = std::int64_t{1} << 24;
+        return static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{stored} + origin, -kFarthest, kFarthest));
+    };
     const QPoint origin = m_screen.workspaceOrigin;
-    return QPoint(m_left ? *m_left + origin.x() : current.x(),
-                  m_top ? *m_top + origin.y() : current.y());
+    return QPoint(m_left ? screenCoordinate(*m_left, origin.x()) : current.x(),
+                  m_top ? screenCoordinate(*m_top, origin.y()) : current.y());
 }
 
 void Settings::choosePictureSet(const QString &key)
@@ -263,6 +284,25 @@ void Settings::chooseBoardSize(const QString &size)
     m_boardSizeChosen = true;
 }
 
+bool Settings::keepsRecord(const profile::Document &now, const TopRecord &mine) const
+{
+    // The holder and the time go together: a name is never paired with
+    // another copy's time.
+    const auto stored = [&](const char *key) { return now.lookup(kWindowSection, key); };
+    const bool overtaken = stored(kHolderKey) != m_readFile.lookup(kWindowSection, kHolderKey) ||
+                           stored(kTimeKey) != m_readFile.lookup(kWindowSection, kTimeKey);
+    if (!overtaken)
+        return true;
+    if (mine == m_loadedValues.record)
+        return false;
+    // Both copies set a record since: the shorter time stands.
+    const std::optional<std::string> theirs = stored(kTimeKey);
+    const std::optional<std::int32_t> theirTime =
+        theirs ? parseInteger(trimControls(*theirs)) : std::nullopt;
+    const std::optional<std::int32_t> myTime = parseInteger(mine.seconds);
+    return !(theirTime && myTime && *theirTime < *myTime);
+}
+
 void Settings::save(const WindowPlacement &placement, bool destroying)
 {
     const std::string suffix = sizeSuffix();
@@ -286,25 +326,48 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
         window.emplace_back("NormPos", norm);
     }
     window.emplace_back("Visible", destroying ? "1" : "0");
-    window.emplace_back(kHolderKey, trimControls(record.holder));
-    window.emplace_back(kTimeKey, trimControls(record.seconds));
+    const TopRecord recordNow{trimControls(record.holder), trimControls(record.seconds)};
 
     try {
         // A fresh account may not have its configuration folder yet.
         std::error_code ignored;
         std::filesystem::create_directories(m_file.parent_path(), ignored);
+        std::string written;
         profile::update(m_file, [&](profile::Document &document) {
+            // Whether another copy of the game saved the key since this one read the file.
+            const auto overtaken = [&](std::string_view section, std::string_view key) {
+                return document.lookup(section, key, profile::Document::wholeValue) !=
+                       m_readFile.lookup(section, key, profile::Document::wholeValue);
+            };
+            // Alone, a copy writes every key; beside others, a value it did not
+            // change gives way to what another copy saved.
+            const auto store = [&](std::string_view section, std::string_view key, bool changedHere,
+                                   std::string_view value) {
+                if (changedHere || !overtaken(section, key))
+                    document.set(section, key, value);
+            };
             if (m_keyboardPlayChosen)
-                document.set(kSettingsSection, kKeyboardPlayKey, m_keyboardPlay ? "1" : "0");
+                store(kSettingsSection, kKeyboardPlayKey,
+                      m_keyboardPlay != m_loadedValues.keyboardPlay, m_keyboardPlay ? "1" : "0");
             if (m_reduceFlashingChosen)
-                document.set(kSettingsSection, kReduceFlashingKey, m_reduceFlashing ? "1" : "0");
+                store(kSettingsSection, kReduceFlashingKey,
+                      m_reduceFlashing != m_loadedValues.reduceFlashing,
+                      m_reduceFlashing ? "1" : "0");
             if (m_boardSizeChosen)
-                document.set(kGameSection, kBoardKey, m_boardSize.toStdString());
+                store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
+                      m_boardSize.toStdString());
             if (m_pictureSetChosen)
-                document.set(kPicturesSection, kPictureSetKey, storedKey(m_pictureSet));
+                store(kPicturesSection, kPictureSetKey, m_pictureSet != m_loadedValues.pictureSet,
+                      storedKey(m_pictureSet));
             for (const auto &[key, value] : window)
-                document.set(kWindowSection, key, value);
+                store(kWindowSection, key, m_readFile.lookup(kWindowSection, key) != value, value);
+            if (keepsRecord(document, recordNow)) {
+                document.set(kWindowSection, kHolderKey, recordNow.holder);
+                document.set(kWindowSection, kTimeKey, recordNow.seconds);
+            }
+            written = document.bytes();
         });
+        remember(profile::Document(std::move(written)));
     } catch (const profile::WriteError &) {
         throw Error(QCoreApplication::translate("Settings", "Unable to write to %1")
                         .arg(QString::fromStdString(m_file.filename().string()))

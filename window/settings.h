@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/top_record.h"
+#include "profile/profile_document.h"
 
 #include <QPoint>
 #include <QRect>
@@ -40,6 +41,11 @@ struct WindowPlacement {
 /// closes, in one atomic update that changes only its own keys: a player who
 /// never chooses pictures gets the window's section alone, byte for byte as
 /// the game has always written it.
+///
+/// Several copies of the game may share the file. A save leaves alone a value
+/// that another copy saved since this one read the file, unless this copy
+/// changed that value itself: a copy closed last then writes back only what
+/// it changed. Of two new records, the shorter time stays.
 class Settings
 {
   public:
@@ -102,7 +108,21 @@ class Settings
     const std::filesystem::path &file() const { return m_file; }
 
   private:
+    /// The values as the file gave them when it was read: the state a save
+    /// compares with to tell what this copy changed.
+    struct Loaded {
+        TopRecord record;
+        QString pictureSet;
+        QString boardSize;
+        bool keyboardPlay = false;
+        bool reduceFlashing = false;
+    };
+
     std::string sizeSuffix() const;
+    void remember(const profile::Document &file);
+    /// Whether a save writes this copy's record over what `now`, the file as
+    /// the save found it, holds.
+    bool keepsRecord(const profile::Document &now, const TopRecord &mine) const;
 
     std::filesystem::path m_file;
     ScreenFacts m_screen;
@@ -122,6 +142,9 @@ class Settings
     bool m_keyboardPlayChosen = false;
     bool m_reduceFlashing = false;
     bool m_reduceFlashingChosen = false;
+    // The file as this copy last read or wrote it, and its values then.
+    profile::Document m_readFile;
+    Loaded m_loadedValues;
 };
 
 } // namespace velturine

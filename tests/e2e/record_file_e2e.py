@@ -11,7 +11,10 @@ Usage: record_file_e2e.py EXECUTABLE ARTIFACT_DIR
      a dead save left and keeps the one a running save holds;
   3. the game killed at each system call of its save (strace injects SIGKILL)
      and at random moments of its close: the file is always whole, and the next
-     close leaves no temporary file behind.
+     close leaves no temporary file behind;
+  4. positions beyond the screen, up to the ends of the numbers: the window's
+     frame, decorations included, comes back whole on the screen against the
+     edges it went past, and is saved there.
 """
 
 import fcntl
@@ -96,7 +99,8 @@ class Driver:
         self.session = None
 
     def temporaries(self):
-        return sorted(n for n in os.listdir(self.config) if n.startswith(".velturine.ini.new-"))
+        return sorted(n for n in os.listdir(self.config)
+                      if n.startswith((".velturine.ini.new-", ".velturine.ini.save-")))
 
     def huge_file(self):
         with open(self.ini, "wb") as f:
@@ -224,6 +228,51 @@ class Driver:
         print(f"{KILLS} kills within 100 ms of Alt+F4: the file was whole every time (old {seen['old']}, "
               f"new {seen['new']}); none left a temporary file behind the next close", flush=True)
 
+    def far_positions(self):
+        width, height = 1024, 768
+        # (stored left and top, the frame's expected left or right, top or bottom)
+        cases = [("30000,30000", (None, width), (None, height)),
+                 ("30000,40", (None, width), (40, None)),
+                 ("2147483647,2147483647", (None, width), (None, height)),
+                 ("-2147483648,-2147483648", (0, None), (0, None))]
+        for stored, across, down in cases:
+            with open(self.ini, "wb") as f:
+                f.write(b"[TFprincipal]\r\nNormPos=" + stored.encode() + b",0,0\r\n")
+            name = "far-" + stored
+            game = Game(self, name)
+
+            def expected(frame):
+                left, top, right, bottom = frame
+                return ((across[0] is None or left == across[0]) and
+                        (across[1] is None or right == across[1]) and
+                        (down[0] is None or top == down[0]) and
+                        (down[1] is None or bottom == down[1]))
+            seen = []
+
+            def placed():
+                try:
+                    seen[:] = [self.session.frame(game.window)]
+                except Failure:
+                    return False
+                return expected(seen[0])
+            try:
+                wait_for(f"{name}: the frame placed against the screen's edge", placed, 5, 0.05)
+            except Failure:
+                raise Failure(f"{name}: the frame (left, top, right, bottom) is {seen}; expected "
+                              f"left/right {across} and top/bottom {down} on a "
+                              f"{width}x{height} screen")
+            frame = seen[0]
+            game.close()
+            if game.wait_exit() != 0:
+                raise Failure(f"{name}: the program failed")
+            with open(self.ini, "rb") as f:
+                content = f.read()
+            norm = ",".join(str(n) for n in frame).encode()
+            if b"\r\nNormPos=" + norm + b"\r\n" not in content:
+                raise Failure(f"{name}: the frame {frame} was not saved:\n{content!r}")
+            print(f"stored at {stored}: the frame came back at {frame} and was saved there",
+                  flush=True)
+
     def run(self, artifacts):
         try:
             self.session = XSession(self.workdir)
@@ -231,6 +280,7 @@ class Driver:
             self.leftovers()
             self.step_kills()
             self.kills()
+            self.far_positions()
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr, flush=True)
             os.makedirs(artifacts, exist_ok=True)

@@ -20,6 +20,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -705,6 +706,88 @@ TEST(SavesOfSeveralCopies, ALockHeldTooLongDoesNotStopTheSave)
     EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 7);
 }
+
+// Steps at which a copy of the game stops once (as under a debugger, or by
+// SIGSTOP) and, continued, carries on.
+bool s_stopped = false;
+void stopOnce()
+{
+    if (!std::exchange(s_stopped, true))
+        ::raise(SIGSTOP);
+}
+ssize_t stoppingWrite(int fd, const void *data, std::size_t size)
+{
+    stopOnce();
+    return ::write(fd, data, size);
+}
+int stoppingFsync(int fd)
+{
+    stopOnce();
+    return ::fsync(fd);
+}
+int stoppingLink(int fromDir, const char *from, int toDir, const char *to, int flags)
+{
+    stopOnce();
+    return ::linkat(fromDir, from, toDir, to, flags);
+}
+int stoppedThenRename(const char *from, const char *to)
+{
+    stopOnce();
+    return ::rename(from, to);
+}
+
+struct StopCase {
+    const char *name;
+    profile::SaveCalls calls;
+};
+
+void PrintTo(const StopCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class WaitedOutSave : public testing::TestWithParam<StopCase>
+{
+};
+
+// Catches a copy of the game that, stopped in its save long enough for
+// another copy to go ahead without it, lands its version afterwards over the
+// other's, built from what the file held before.
+TEST_P(WaitedOutSave, CannotLandOverTheSaveThatWentAhead)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    s_stopped = false;
+    const pid_t child = saveInAnotherCopy(file, "5", GetParam().calls);
+    ASSERT_GE(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+
+    profile::SaveCalls calls;
+    calls.lockWait = std::chrono::milliseconds(200);
+    profile::updateFile(
+        file, [](profile::Document &d) { d.set("Game", "Board", "6x4"); }, calls);
+    EXPECT_EQ(profile::readString(file, "Game", "Board", ""), "6x4");
+    ::kill(child, SIGCONT);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+
+    // The stopped copy's change is made again, on top of the other's.
+    EXPECT_EQ(profile::readString(file, "Game", "Board", ""), "6x4");
+    EXPECT_EQ(profile::readInteger(file, section, "toprecord_Caption", 59), 5);
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Ana");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"velturine.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WaitedOutSave,
+    testing::Values(StopCase{"WhileWriting", {&stoppingWrite, &::fsync, &::rename}},
+                    StopCase{"WhileFlushing", {&::write, &stoppingFsync, &::rename}},
+                    StopCase{"WhileNaming", {&::write, &::fsync, &::rename, &stoppingLink}},
+                    StopCase{"AtTheRename", {&::write, &::fsync, &stoppedThenRename}}),
+    [](const testing::TestParamInfo<StopCase> &p) { return p.param.name; });
 
 // ---------------------------------------------------------------------------
 // Inputs the fuzz targets once failed on, kept as cases.

@@ -273,6 +273,107 @@ class SettingsTest : public QObject
         QVERIFY2(file.contains("\r\nVisible=0\r\n"), file.constData());
     }
 
+    void twoCopiesShareTheFile_data()
+    {
+        // Both copies read the same file: Old's record of 50 s on the 5x4
+        // board, the window at (100, 50). Copy B closes first, copy A last.
+        // A record is "name:seconds"; an empty column means the copy left it.
+        QTest::addColumn<QString>("recordB");
+        QTest::addColumn<QString>("boardB");
+        QTest::addColumn<QPoint>("movedB");
+        QTest::addColumn<QString>("recordA");
+        QTest::addColumn<QString>("boardA");
+        QTest::addColumn<QPoint>("movedA");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("board");
+        QTest::addColumn<QByteArray>("norm");
+        const QPoint stays(100, 50);
+        const QPoint there(300, 200);
+        const QPoint elsewhere(20, 10);
+        QTest::newRow("an idle copy keeps the other's record")
+            << "Winner:6"
+            << "" << stays << ""
+            << "" << stays << QByteArray("Winner:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
+        QTest::newRow("an idle copy keeps the other's board and position")
+            << ""
+            << "6x4" << there << ""
+            << "" << stays << QByteArray("Old:50") << QByteArray("6x4")
+            << QByteArray("300,200,850,620");
+        QTest::newRow("each copy's own change stays")
+            << "Winner:6"
+            << "" << stays << ""
+            << "3x4" << elsewhere << QByteArray("Winner:6") << QByteArray("3x4")
+            << QByteArray("20,10,570,430");
+        QTest::newRow("the last copy's own choices win")
+            << ""
+            << "6x4" << there << ""
+            << "3x4" << elsewhere << QByteArray("Old:50") << QByteArray("3x4")
+            << QByteArray("20,10,570,430");
+        QTest::newRow("a record set only by the last copy")
+            << ""
+            << "" << there << "Ana:20"
+            << "" << stays << QByteArray("Ana:20") << QByteArray("5x4")
+            << QByteArray("300,200,850,620");
+        QTest::newRow("of two new records the shorter stays, the first")
+            << "Winner:6"
+            << "" << stays << "Ana:20"
+            << "" << stays << QByteArray("Winner:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
+        QTest::newRow("of two new records the shorter stays, the last")
+            << "Winner:20"
+            << "" << stays << "Ana:6"
+            << "" << stays << QByteArray("Ana:6") << QByteArray("5x4")
+            << QByteArray("100,50,650,470");
+    }
+
+    // Catches a copy of the game that, closed last, writes back the values it
+    // read at its start over what another copy saved in the meantime: a lost
+    // record, board or position.
+    void twoCopiesShareTheFile()
+    {
+        QFETCH(QString, recordB);
+        QFETCH(QString, boardB);
+        QFETCH(QPoint, movedB);
+        QFETCH(QString, recordA);
+        QFETCH(QString, boardA);
+        QFETCH(QPoint, movedA);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, board);
+        QFETCH(QByteArray, norm);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[Game]\r\nBoard=5x4\r\n[TFprincipal]\r\nFlags=0\r\nShowCmd=1\r\n"
+                       "PixelsPerInch=96\r\nMinMaxPos(1024x768)=-1,-1,-1,-1\r\n"
+                       "MinMaxPos=-1,-1,-1,-1\r\nNormPos(1024x768)=100,50,650,470\r\n"
+                       "NormPos=100,50,650,470\r\nVisible=0\r\ntoprecordname_Caption=Old\r\n"
+                       "toprecord_Caption=50\r\n");
+        Settings a = loaded(path);
+        Settings b = loaded(path);
+        const auto play = [](Settings &copy, const QString &newRecord, const QString &newBoard,
+                             QPoint at) {
+            if (!newRecord.isEmpty()) {
+                const QStringList parts = newRecord.split(QLatin1Char(':'));
+                copy.record = TopRecord{parts[0].toStdString(), parts[1].toStdString()};
+            }
+            if (!newBoard.isEmpty())
+                copy.chooseBoardSize(newBoard);
+            copy.save(WindowPlacement{false, false, QRect(at, QSize(550, 420))});
+        };
+        play(b, recordB, boardB, movedB);
+        play(a, recordA, boardA, movedA);
+
+        const QByteArray file = readAll(path);
+        const Settings next = loaded(path);
+        QCOMPARE(QByteArray::fromStdString(next.record.holder + ":" + next.record.seconds), record);
+        QCOMPARE(next.boardSize().toUtf8(), board);
+        QVERIFY2(file.contains("\r\nNormPos(1024x768)=" + norm + "\r\nNormPos=" + norm + "\r\n"),
+                 file.constData());
+        // Nothing but values changes: the keys stay where they stood.
+        QVERIFY2(file.startsWith("[Game]\r\nBoard="), file.constData());
+        QVERIFY2(file.contains("\r\nVisible=0\r\ntoprecordname_Caption="), file.constData());
+    }
+
     // Catches a choice of pictures written without being made, or written
     // into the window's section.
     void aChosenPictureSetIsWrittenInItsOwnSection()
@@ -323,6 +424,14 @@ class SettingsTest : public QObject
         QTest::newRow("Latin-1 beside UTF-8, blank at the end")
             << FileNames::fromBytes("/p/\xc3\x91 Jos\xe9 ")
             << QByteArray("file:///p/%C3%91%20Jos%E9%20");
+        // Longer stored than any other value may be when read.
+        QByteArray deep = "/p";
+        while (deep.size() < 1716)
+            deep += "/Espa\xf1\xf1";
+        QByteArray deepStored = "file://" + deep;
+        deepStored.replace("\xf1", "%F1");
+        QTest::newRow("Latin-1 folder stored in more than 2047 bytes")
+            << FileNames::fromBytes(deep) << deepStored;
     }
 
     // Catches a chosen folder whose name loses its blanks at either end, its
@@ -532,6 +641,42 @@ class SettingsTest : public QObject
         far.show();
         QVERIFY(screen.contains(far.window().frameGeometry().topLeft()));
         far.end();
+    }
+
+    void positionsAtTheEndsOfTheNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("norm");
+        QTest::newRow("largest") << QByteArray("2147483647,2147483647,0,0");
+        QTest::newRow("largest, hexadecimal") << QByteArray("0x7fffffff,0x7fffffff,0,0");
+        QTest::newRow("smallest") << QByteArray("-2147483648,-2147483648,0,0");
+        QTest::newRow("largest and smallest") << QByteArray("2147483647,-2147483648,0,0");
+    }
+
+    // Catches a stored position whose sum with the work area's corner, or
+    // with the window's size, overflows, leaving the window off every screen.
+    void positionsAtTheEndsOfTheNumbers()
+    {
+        QFETCH(QByteArray, norm);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[TFprincipal]\nNormPos=" + norm + "\n");
+        Settings settings(path.toStdString(), ScreenFacts{QSize(1024, 768), 96, QPoint(-20, 30)});
+        settings.load();
+        const std::optional<QPoint> position = settings.position(QPoint());
+        QVERIFY(position);
+        const QStringList words = QString::fromLatin1(norm).split(QLatin1Char(','));
+        // Each coordinate keeps its side of the screen.
+        QCOMPARE(position->x() > 0, !words[0].startsWith(QLatin1Char('-')));
+        QCOMPARE(position->y() > 0, !words[1].startsWith(QLatin1Char('-')));
+
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        Run run(dir.path());
+        run.show();
+        QTRY_VERIFY2(screen.contains(run.window().frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2")
+                                    .arg(run.window().frameGeometry().x())
+                                    .arg(run.window().frameGeometry().y())));
+        run.end();
     }
 
     void theStoredShowStateIsRestored_data()
