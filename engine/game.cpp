@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -159,6 +160,7 @@ void Game::reset()
     m_moves = 0;
     m_minutes = 0;
     m_seconds = 0;
+    m_secondsPlayed = 0;
 }
 
 void Game::deal()
@@ -393,9 +395,10 @@ void Game::judgeTick()
                 if (record)
                     newRecord();
                 m_board.gameWon(m_finishTime, m_moves, record);
-                // Told after the record's dialogs, so the name given there is known.
+                // Told after the record's dialogs, so the name given there is
+                // known; with the time really played, past the clock's hour.
                 if (counted && m_listener)
-                    m_listener->gameFinished(m_finishTime, m_moves);
+                    m_listener->gameFinished(m_secondsPlayed, m_moves);
                 startBlink(kWinBlinks);
             }
             m_timers.judge.setEnabled(false);
@@ -418,6 +421,8 @@ void Game::judgeTick()
 
 void Game::clockTick()
 {
+    if (m_secondsPlayed < std::numeric_limits<int>::max())
+        ++m_secondsPlayed;
     ++m_seconds;
     if (m_seconds > 59) {
         ++m_minutes;
@@ -465,7 +470,7 @@ void Game::giveUp()
         return;
     m_progress = Progress::NotStarted;
     if (m_listener)
-        m_listener->gameGivenUp(m_minutes * 60 + m_seconds);
+        m_listener->gameGivenUp(m_secondsPlayed);
 }
 
 void Game::newRecord()

@@ -78,6 +78,9 @@ class Game
     bool won() const { return m_matched >= m_size.tiles(); }
     int minutes() const { return m_minutes; }
     int seconds() const { return m_seconds; }
+    /// The clock's seconds since it was last set back to 0, counted on past the
+    /// hour at which the clock itself starts again from 0.
+    int secondsPlayed() const { return m_secondsPlayed; }
     /// The finishing time of the game last won, in whole seconds.
     int finishTime() const { return m_finishTime; }
     /// The turns of two tiles judged in this game.
@@ -178,6 +181,7 @@ class Game
     int m_matched = 0;
     int m_minutes = 0;
     int m_seconds = 0;
+    int m_secondsPlayed = 0;
     int m_finishTime = 0;
     int m_moves = 0;
     // Where the game in play stands, for counting it once: it starts with the
