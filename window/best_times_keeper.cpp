@@ -245,7 +245,8 @@ void BestTimesKeeper::saveEnded()
 {
     if (!m_saving)
         return;
-    m_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     m_saving = false;
     const scores::ScoreFile::SaveResult result = std::move(m_result);
     m_file.saveEnded(result);
@@ -269,11 +270,8 @@ void BestTimesKeeper::saveBeforeClose()
     if (!m_loaded)
         return;
     // The window is going: the last save may wait here, as the record file's does.
-    if (m_saving) {
-        m_saveAgain = false;
-        m_worker.join();
-        saveEnded();
-    }
+    m_saveAgain = false;
+    saveEnded();
     if (!m_file.hasUnsavedEvents())
         return;
     const scores::ScoreFile::SaveResult result = m_file.saveJob()();
