@@ -300,12 +300,12 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
         const scores::ScoreFile::SaveResult result =
             m_resetResult.value_or(scores::ScoreFile::SaveResult{});
         if (!result.written) {
-            //: In an error box when the player's Reset in the Best Times
-            //: dialog failed; %1 says why.
             const QString reason = result.state == scores::ScoreFile::State::Unreadable
                                        ? unreadableNotice()
                                        : QString::fromStdString(result.error);
             showerror(QString::fromStdString(withFullStop(
+                //: In an error box when the player's Reset in the Best Times
+                //: dialog failed; %1 says why.
                 QCoreApplication::translate("BestTimesKeeper",
                                             "The best times could not be cleared: %1")
                     .arg(reason)
