@@ -104,6 +104,7 @@ TEST(GameEvents, AGameOfMoreThanAnHourIsToldWithTheTimePlayed)
     h.dialogs.onNext(DialogKind::inputtext, {nullptr, "Bo"});
     winAt(h, 63 * 60 + 22);
     EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3802 6"}));
+    EXPECT_EQ(h.game.secondsPlayed(), 3802);
     EXPECT_EQ(h.game.finishTime(), 202);
     EXPECT_EQ(h.game.record().seconds, "202");
     EXPECT_EQ(h.board.news().back(), "won 202 6 record");
