@@ -220,9 +220,8 @@ void ScoreFile::saveEnded(const SaveResult &result)
     }
     if (!result.written)
         return;
-    m_unsaved.erase(m_unsaved.begin(),
-                    m_unsaved.begin() +
-                        static_cast<std::ptrdiff_t>(std::min(result.events, m_unsaved.size())));
+    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               result.events, m_unsaved.size())));
     m_book = result.book;
     // Events of games that ended while the job ran stay on top, for the next save.
     for (const Event &event : m_unsaved)

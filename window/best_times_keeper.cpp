@@ -168,10 +168,9 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         // record does: an empty prompt, and no name given is the game's own.
         //: The caption and prompt of the name asked when a game
         //: enters the best times of a larger board.
-        const PlaceNameAnswer answer =
-            inputplacename(QCoreApplication::translate("BestTimesKeeper", "Best times"),
-                           QCoreApplication::translate("BestTimesKeeper", "Player name"),
-                           QString());
+        const PlaceNameAnswer answer = inputplacename(
+            QCoreApplication::translate("BestTimesKeeper", "Best times"),
+            QCoreApplication::translate("BestTimesKeeper", "Player name"), QString());
         const QString typed = answer.name.trimmed();
         entry.name = typed.isEmpty() ? std::string(kNoName) : typed.toStdString();
         nameGiven(entry.name);
@@ -237,7 +236,8 @@ void BestTimesKeeper::startSave(scores::ScoreFile::SaveJob job, bool reset)
     m_worker = std::thread([this, job = std::move(job)] {
         // The job catches what it meets: nothing leaves this thread.
         m_result = job();
-        QMetaObject::invokeMethod(&m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
     });
 }
 

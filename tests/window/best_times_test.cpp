@@ -67,7 +67,8 @@ QString markedRowOf(QWidget *dialog, int row = -1)
 
 QPushButton *resetButtonOf(QWidget *dialog)
 {
-    return dialog->findChild<QPushButton *>(QString::fromLatin1(velturine::dialognames::resetButton));
+    return dialog->findChild<QPushButton *>(
+        QString::fromLatin1(velturine::dialognames::resetButton));
 }
 
 /// German names of two picture sets, as the catalogues give them.
@@ -230,8 +231,10 @@ class BestTimesTest : public QObject
     {
         QTest::addColumn<QString>("holder");
         QTest::addColumn<QString>("seconds");
-        QTest::newRow("the record every game starts with") << "Velturine" << "59";
-        QTest::newRow("a time of 0, which counts as none") << "Ana" << "0";
+        QTest::newRow("the record every game starts with") << "Velturine"
+                                                           << "59";
+        QTest::newRow("a time of 0, which counts as none") << "Ana"
+                                                           << "0";
     }
 
     // Catches a first run, closed without a game, whose record file's default
@@ -291,8 +294,8 @@ class BestTimesTest : public QObject
         QTest::newRow("Cancel") << QString::fromLatin1(velturine::dialognames::cancelButton)
                                 << "Bea";
         QTest::newRow("OK, empty") << QString::fromLatin1(velturine::dialognames::okButton) << "";
-        QTest::newRow("OK, blanks") << QString::fromLatin1(velturine::dialognames::okButton)
-                                    << "  ";
+        QTest::newRow("OK, blanks")
+            << QString::fromLatin1(velturine::dialognames::okButton) << "  ";
     }
 
     // Catches a larger board's prompt cancelled that keeps the entry under
@@ -365,8 +368,8 @@ class BestTimesTest : public QObject
         saveGames(1, 19); // the other copy's tenth
         const QStringList seen =
             answering(QStringLiteral("Bea"), [&] { keeper.gameFinished(22, 12); });
-        QCOMPARE(seen, QStringList{
-                           QStringLiteral("plainMessageDialog: Finished in 22 seconds with 12 moves.")});
+        QCOMPARE(seen, QStringList{QStringLiteral(
+                           "plainMessageDialog: Finished in 22 seconds with 12 moves.")});
         keeper.waitForSaves();
         QCOMPARE(keeper.book().board("4x4").best.size(), std::size_t(10));
         QCOMPARE(keeper.book().board("4x4").best.back().seconds, 19);
@@ -412,35 +415,35 @@ class BestTimesTest : public QObject
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner));
         QStringList seen;
         bool resetAsked = false;
-        windowtest::withDialogs([&] { keeper.showDialog(); },
-                                [&](QWidget *dialog) {
-                                    const QString name = dialog->objectName();
-                                    if (name == QLatin1String(velturine::dialognames::bestTimesDialog)) {
-                                        if (!resetAsked) {
-                                            resetAsked = true;
-                                            // Clicked from the event loop, so that the
-                                            // dialogs it opens are handed on as well.
-                                            QTimer::singleShot(0, resetButtonOf(dialog),
-                                                               &QPushButton::click);
-                                            return;
-                                        }
-                                        seen << QStringLiteral("table: ") + markedRowOf(dialog, 0);
-                                        dialog->close();
-                                        return;
-                                    }
-                                    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-                                        box->button(QMessageBox::Yes)->click();
-                                        return;
-                                    }
-                                    const auto *label = dialog->findChild<QLabel *>(
-                                        QString::fromLatin1(velturine::dialognames::messageLabel));
-                                    seen << name + QStringLiteral(": ") +
-                                                (label ? label->text().section(u':', 0, 0)
-                                                       : QString());
-                                    dialog->findChild<QPushButton *>()->click();
-                                });
-        QCOMPARE(seen, (QStringList{QStringLiteral("errorDialog: The best times could not be cleared"),
-                                    QStringLiteral("table: 1|Old|10 seconds|12|Photos|2026-01-01 10:00|")}));
+        windowtest::withDialogs(
+            [&] { keeper.showDialog(); },
+            [&](QWidget *dialog) {
+                const QString name = dialog->objectName();
+                if (name == QLatin1String(velturine::dialognames::bestTimesDialog)) {
+                    if (!resetAsked) {
+                        resetAsked = true;
+                        // Clicked from the event loop, so that the
+                        // dialogs it opens are handed on as well.
+                        QTimer::singleShot(0, resetButtonOf(dialog), &QPushButton::click);
+                        return;
+                    }
+                    seen << QStringLiteral("table: ") + markedRowOf(dialog, 0);
+                    dialog->close();
+                    return;
+                }
+                if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                    box->button(QMessageBox::Yes)->click();
+                    return;
+                }
+                const auto *label = dialog->findChild<QLabel *>(
+                    QString::fromLatin1(velturine::dialognames::messageLabel));
+                seen << name + QStringLiteral(": ") +
+                            (label ? label->text().section(u':', 0, 0) : QString());
+                dialog->findChild<QPushButton *>()->click();
+            });
+        QCOMPARE(seen, (QStringList{
+                           QStringLiteral("errorDialog: The best times could not be cleared"),
+                           QStringLiteral("table: 1|Old|10 seconds|12|Photos|2026-01-01 10:00|")}));
         QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner));
         keeper.gameStarted();
         keeper.gameGivenUp(4);
@@ -490,7 +493,8 @@ class BestTimesTest : public QObject
             for (int i = 0; i < n; ++i)
                 text[i] = digits[n - 1 - i];
             text[n] = '\n';
-            if (::write(fd, text, static_cast<std::size_t>(n + 1)) < 0 || ::write(ready[1], "x", 1) < 0)
+            if (::write(fd, text, static_cast<std::size_t>(n + 1)) < 0 ||
+                ::write(ready[1], "x", 1) < 0)
                 ::_exit(1);
             ::sleep(20);
             ::_exit(0);

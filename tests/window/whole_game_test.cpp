@@ -149,7 +149,6 @@ class WholeGameTest : public QObject
         QCOMPARE(label("tiempo")->text(), shown);
     }
 
-
     // Catches a record whose name prompt was cancelled ("Velturine") kept in
     // the best times under another name: one game, one name.
     void aCancelledRecordPromptGivesTheTableTheRecordsName()
@@ -159,15 +158,14 @@ class WholeGameTest : public QObject
         MainWindow window(picturefiles::ownSet());
         window.setBestTimesFile(file.toStdString());
         showAndDeal(window);
-        windowtest::withDialogs([&] { playThrough(window); },
-                                [](QWidget *dialog) {
-                                    namespace names = velturine::dialognames;
-                                    const char *button = dialog->findChild<QLineEdit *>()
-                                                             ? names::cancelButton
-                                                             : names::okButton;
-                                    dialog->findChild<QPushButton *>(QString::fromLatin1(button))
-                                        ->click();
-                                });
+        windowtest::withDialogs(
+            [&] { playThrough(window); },
+            [](QWidget *dialog) {
+                namespace names = velturine::dialognames;
+                const char *button =
+                    dialog->findChild<QLineEdit *>() ? names::cancelButton : names::okButton;
+                dialog->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            });
         QCOMPARE(window.game().record().holder, std::string("Velturine"));
         QTRY_VERIFY(windowtest::readAll(file).contains("\tVelturine\n"));
         window.close();
@@ -195,9 +193,9 @@ class WholeGameTest : public QObject
             window.close();
         });
         QCOMPARE(seen.size(), 1);
-        QVERIFY2(seen[0].startsWith(
-                     QStringLiteral("errorDialog: The best times could not be saved: ")),
-                 qPrintable(seen[0]));
+        QVERIFY2(
+            seen[0].startsWith(QStringLiteral("errorDialog: The best times could not be saved: ")),
+            qPrintable(seen[0]));
         QVERIFY(seen[0].endsWith(u'.'));
         QCOMPARE(windowtest::readAll(file), before);
     }
