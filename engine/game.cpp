@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -441,7 +442,8 @@ void Game::judgeTick()
                 if (record)
                     newRecord();
                 m_board.gameWon(m_finishTime, m_moves, record);
-                // Told after the record's dialogs, so the name given there is known.
+                // Told after the record's dialogs, so the name given there is
+                // known; with the time really played, past the clock's hour.
                 if (counted && m_listener)
                     m_listener->gameFinished(m_secondsPlayed, m_moves);
                 startBlink(kWinBlinks);
@@ -472,7 +474,7 @@ void Game::judgeTick()
 
 void Game::clockTick()
 {
-    if (!m_away)
+    if (!m_away && m_secondsPlayed < std::numeric_limits<int>::max())
         ++m_secondsPlayed;
     ++m_seconds;
     if (m_seconds > 59) {

@@ -198,6 +198,7 @@ class Game
     int m_matched = 0;
     int m_minutes = 0;
     int m_seconds = 0;
+    int m_secondsPlayed = 0;
     int m_finishTime = 0;
     int m_moves = 0;
     // Where the game in play stands, for counting it once: it starts with the
@@ -213,7 +214,6 @@ class Game
     bool m_away = false;
     // The pause was the game's own, for the player's being away.
     bool m_pausedForAway = false;
-    int m_secondsPlayed = 0;
     TopRecord m_record;
 };
 

@@ -18,14 +18,19 @@
         <translation>Geschafft in %1 mit %2 Zügen.</translation>
     </message>
     <message>
-        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
-        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
-        <translation>Die Bestzeiten-Datei %1 lässt sich nicht lesen, daher werden keine Zeiten gespeichert. Sie bleibt unverändert.</translation>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table, and in the error box when the window closes; %1 says what went wrong.</extracomment>
+        <translation>Die Bestzeiten konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <source>The best times could not be saved: %1</source>
-        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
-        <translation>Die Bestzeiten konnten nicht gespeichert werden: %1</translation>
+        <source>The best times file %1 cannot be read, so no times are saved until it is mended or removed. It is left as it is.</source>
+        <extracomment>Above the Best Times table, and once in an error box; %1 is the file&apos;s path.</extracomment>
+        <translation>Die Bestzeiten-Datei %1 lässt sich nicht lesen, daher werden keine Zeiten gespeichert, bis sie repariert oder entfernt wird. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The best times could not be cleared: %1</source>
+        <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
+        <translation>Die Bestzeiten konnten nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>

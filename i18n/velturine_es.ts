@@ -18,14 +18,19 @@
         <translation>Terminado en %1 con %2 jugadas.</translation>
     </message>
     <message>
-        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
-        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
-        <translation>No se puede leer el archivo de mejores tiempos %1, así que no se guardará ningún tiempo. Se deja tal como está.</translation>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table, and in the error box when the window closes; %1 says what went wrong.</extracomment>
+        <translation>No se han podido guardar los mejores tiempos: %1</translation>
     </message>
     <message>
-        <source>The best times could not be saved: %1</source>
-        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
-        <translation>No se han podido guardar los mejores tiempos: %1</translation>
+        <source>The best times file %1 cannot be read, so no times are saved until it is mended or removed. It is left as it is.</source>
+        <extracomment>Above the Best Times table, and once in an error box; %1 is the file&apos;s path.</extracomment>
+        <translation>No se puede leer el archivo de mejores tiempos %1, así que no se guardará ningún tiempo hasta que se repare o se elimine. Se deja tal como está.</translation>
+    </message>
+    <message>
+        <source>The best times could not be cleared: %1</source>
+        <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
+        <translation>No se han podido borrar los mejores tiempos: %1</translation>
     </message>
 </context>
 <context>

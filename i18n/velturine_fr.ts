@@ -18,14 +18,19 @@
         <translation>Terminé en %1 avec %2 coups.</translation>
     </message>
     <message>
-        <source>The best times file %1 cannot be read, so no times are saved. It is left as it is.</source>
-        <extracomment>Above the Best Times table; %1 is the file&apos;s path.</extracomment>
-        <translation>Le fichier des meilleurs temps %1 est illisible&#xa0;: aucun temps ne sera enregistré. Il reste tel quel.</translation>
+        <source>The best times could not be saved: %1</source>
+        <extracomment>Above the Best Times table, and in the error box when the window closes; %1 says what went wrong.</extracomment>
+        <translation>Les meilleurs temps n’ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The best times could not be saved: %1</source>
-        <extracomment>Above the Best Times table; %1 says what went wrong.</extracomment>
-        <translation>Les meilleurs temps n’ont pas pu être enregistrés&#xa0;: %1</translation>
+        <source>The best times file %1 cannot be read, so no times are saved until it is mended or removed. It is left as it is.</source>
+        <extracomment>Above the Best Times table, and once in an error box; %1 is the file&apos;s path.</extracomment>
+        <translation>Le fichier des meilleurs temps %1 est illisible&#xa0;: aucun temps ne sera enregistré tant qu’il n’aura pas été réparé ou supprimé. Il reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The best times could not be cleared: %1</source>
+        <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
+        <translation>Les meilleurs temps n’ont pas pu être effacés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

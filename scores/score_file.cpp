@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -38,6 +40,12 @@ void createFolder(const std::filesystem::path &folder)
         throw Error(fillIn(translate("Files", "Cannot create the folder %1"), {folder.string()}) +
                     ": " + std::strerror(reason));
     }
+}
+
+void requireBoardKey(const std::string &key)
+{
+    if (!isBoardKey(key))
+        throw std::invalid_argument("Not a board key: " + key);
 }
 
 bool isMissing(const std::filesystem::path &file)
@@ -84,10 +92,9 @@ ScoreFile::State ScoreFile::load()
     }
     for (const Event &event : m_unsaved)
         event(*book);
+    // Unreadable, the file gives nothing: the book holds this run's events.
     m_book = std::move(*book);
-    // Once off, saving stays off: the file may be read again, but not trusted.
-    if (m_state != State::Unreadable)
-        m_state = found;
+    m_state = found;
     return m_state;
 }
 
@@ -123,45 +130,102 @@ void ScoreFile::gameGivenUp(const std::string &key, int seconds)
 
 void ScoreFile::reset(const std::string &key)
 {
-    record([key](ScoreBook &book) { book.reset(key); });
+    const SaveResult result = resetJob(key)();
+    saveEnded(result);
+    if (result.state == State::Unreadable)
+        throw Error(fillIn(translate("Files", "Cannot read %1"), {m_file.string()}));
+    if (!result.error.empty())
+        throw Error(result.error);
 }
 
 void ScoreFile::save()
 {
-    if (m_state == State::Unreadable || m_unsaved.empty())
+    if (m_unsaved.empty())
         return;
-    createFolder(m_file.parent_path());
-    bool unreadable = false;
-    ScoreBook merged;
+    const SaveResult result = saveJob()();
+    saveEnded(result);
+    if (!result.error.empty())
+        throw Error(result.error);
+}
+
+ScoreFile::SaveJob ScoreFile::saveJob() const
+{
+    if (m_unsaved.empty())
+        return [] { return SaveResult{}; };
+    return [file = m_file, calls = m_calls, events = m_unsaved] {
+        return write(file, calls, events, nullptr);
+    };
+}
+
+ScoreFile::SaveJob ScoreFile::resetJob(const std::string &key) const
+{
+    requireBoardKey(key);
+    return [file = m_file, calls = m_calls, events = m_unsaved, key] {
+        const Event clear = [key](ScoreBook &book) { book.reset(key); };
+        return write(file, calls, events, &clear);
+    };
+}
+
+ScoreFile::SaveResult ScoreFile::write(const std::filesystem::path &file,
+                                       const AtomicFileCalls &calls,
+                                       const std::vector<Event> &events, const Event *last)
+{
+    SaveResult result;
+    result.events = events.size();
     try {
+        createFolder(file.parent_path());
+        bool unreadable = false;
         updateFile(
-            m_file,
+            file,
             [&](const std::optional<std::string> &present) -> std::optional<std::string> {
-                merged = ScoreBook();
+                result.book = ScoreBook();
                 if (present) {
                     std::optional<ScoreBook> onDisk = ScoreBook::fromText(*present);
                     if (!onDisk) {
                         unreadable = true;
                         return std::nullopt;
                     }
-                    merged = std::move(*onDisk);
+                    result.book = std::move(*onDisk);
                 }
-                for (const Event &event : m_unsaved)
-                    event(merged);
-                return merged.text();
+                for (const Event &event : events)
+                    event(result.book);
+                if (last)
+                    (*last)(result.book);
+                return result.book.text();
             },
-            m_calls);
+            calls);
+        if (unreadable)
+            result.state = State::Unreadable;
+        else
+            result.written = true;
     } catch (const FileUpdateError &error) {
-        if (!error.unreadable())
-            throw;
-        unreadable = true;
+        if (error.unreadable())
+            result.state = State::Unreadable;
+        else
+            result.error = error.what();
+    } catch (const std::exception &error) {
+        // On another thread nothing may escape; the events wait for the next save.
+        result.error = error.what();
     }
-    if (unreadable) {
+    if (!result.written)
+        result.book = ScoreBook();
+    return result;
+}
+
+void ScoreFile::saveEnded(const SaveResult &result)
+{
+    if (result.state == State::Unreadable) {
         m_state = State::Unreadable;
         return;
     }
-    m_book = std::move(merged);
-    m_unsaved.clear();
+    if (!result.written)
+        return;
+    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               result.events, m_unsaved.size())));
+    m_book = result.book;
+    // Events of games that ended while the job ran stay on top, for the next save.
+    for (const Event &event : m_unsaved)
+        event(m_book);
     m_state = State::Ok;
 }
 

@@ -3,18 +3,19 @@
 
 #include "common/errors.h"
 #include "common/integer_text.h"
-#include "dialogs/best_times_data.h"
 #include "dialogs/dialogs.h"
 #include "engine/game.h"
 #include "offered_boards.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace velturine
@@ -23,6 +24,20 @@ namespace velturine
 namespace
 {
 
+// The game's own name, which a cancelled name prompt gives.
+constexpr char kNoName[] = "Velturine";
+// The one set of the player's whose name the game gives it.
+constexpr char kMyPictures[] = "My Pictures";
+
+// A picture set as the player's language names it: the files keep the
+// English name of a set of the game's.
+QString shownPictures(const std::string &name)
+{
+    if (name == kMyPictures)
+        return QCoreApplication::translate("PictureCatalog", kMyPictures);
+    return QCoreApplication::translate("PictureSets", name.c_str());
+}
+
 BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecords &records)
 {
     BestTimesBoard board;
@@ -30,8 +45,7 @@ BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecor
     board.title = boardTitle(offered);
     for (const scores::Entry &entry : records.best)
         board.rows.append({QString::fromStdString(entry.name), entry.seconds, entry.moves,
-                           QString::fromStdString(entry.pictures),
-                           QString::fromStdString(entry.date)});
+                           shownPictures(entry.pictures), QString::fromStdString(entry.date)});
     const scores::Statistics &statistics = records.statistics;
     board.started = statistics.started;
     board.finished = statistics.finished;
@@ -44,9 +58,23 @@ BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecor
     return board;
 }
 
+QString notSaved(const std::string &reason)
+{
+    //: Above the Best Times table, and in the error box when the window
+    //: closes; %1 says what went wrong.
+    return QCoreApplication::translate("BestTimesKeeper", "The best times could not be saved: %1")
+        .arg(QString::fromStdString(reason));
+}
+
 } // namespace
 
 BestTimesKeeper::BestTimesKeeper(std::filesystem::path file) : m_file(std::move(file)) {}
+
+BestTimesKeeper::~BestTimesKeeper()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
 
 std::string BestTimesKeeper::key() const
 {
@@ -55,8 +83,14 @@ std::string BestTimesKeeper::key() const
 
 void BestTimesKeeper::nameGiven(const std::string &name)
 {
-    if (!name.empty())
+    if (!name.empty() && name != kNoName)
         m_lastName = name;
+}
+
+void BestTimesKeeper::recordTaken(const std::string &holder)
+{
+    m_recordHolder = holder;
+    nameGiven(holder);
 }
 
 std::string BestTimesKeeper::defaultName() const
@@ -81,15 +115,25 @@ void BestTimesKeeper::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    // A record from before there were best times opens the classic table.
-    if (m_file.load() == scores::ScoreFile::State::Missing && m_earlierRecord) {
+    // A record from before there were best times opens the classic table; the
+    // record every game starts with was never played, and one of 0 counts as none.
+    if (m_file.load() == scores::ScoreFile::State::Missing && m_earlierRecord &&
+        !(*m_earlierRecord == TopRecord{})) {
         if (const std::optional<int> seconds = parseInteger(m_earlierRecord->seconds);
-            seconds && *seconds >= 0) {
+            seconds && *seconds > 0) {
             m_file.addEntry(boardKey(kClassicBoard).toStdString(),
                             {m_earlierRecord->holder, *seconds, 0, {}, {}});
             save();
         }
     }
+}
+
+void BestTimesKeeper::refresh()
+{
+    if (!m_loaded)
+        load();
+    else if (!m_saving)
+        m_file.load();
 }
 
 const scores::ScoreBook &BestTimesKeeper::book()
@@ -101,43 +145,49 @@ const scores::ScoreBook &BestTimesKeeper::book()
 void BestTimesKeeper::gameStarted()
 {
     load();
+    m_recordHolder.reset();
     m_file.gameStarted(key());
 }
 
 void BestTimesKeeper::gameFinished(int seconds, int moves)
 {
-    load();
+    // The table as it is now: another copy of the game may have saved since.
+    refresh();
     const std::string date =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     scores::Entry entry{defaultName(), seconds, moves, m_pictures.toStdString(), date};
     bool showTimes = false;
-    // The classic board asks for a name only for its top record, and that was
-    // asked already; the other boards ask when a finish enters their table.
-    if (!(m_board == kClassicBoard)) {
-        if (m_file.book().placeFor(key(), seconds, moves, date)) {
-            //: The caption and prompt of the name asked when a game
-            //: enters the best times of a larger board.
-            const PlaceNameAnswer answer =
-                inputplacename(QCoreApplication::translate("BestTimesKeeper", "Best times"),
-                               QCoreApplication::translate("BestTimesKeeper", "Player name"),
-                               QString::fromStdString(entry.name));
-            const QString typed = answer.name.trimmed();
-            if (!typed.isEmpty()) {
-                entry.name = typed.toStdString();
-                nameGiven(entry.name);
-            }
-            showTimes = answer.showBestTimes;
-        } else {
-            //: A finish on a larger board that does not enter its best times:
-            //: the time as the clock shows it (%1) and the number of turns (%2).
-            showplainmessage(
-                QCoreApplication::translate("BestTimesKeeper", "Finished in %1 with %2 moves.")
-                    .arg(QString::fromStdString(clockText(seconds)))
-                    .arg(moves));
-        }
+    if (m_board == kClassicBoard) {
+        // The classic board asks for a name only for its top record, and that
+        // was asked already: one game, one name.
+        if (m_recordHolder)
+            entry.name = *m_recordHolder;
+        m_recordHolder.reset();
+    } else if (m_file.book().placeFor(key(), seconds, moves, date)) {
+        // The other boards ask when a finish enters their table, as the top
+        // record does: an empty prompt, and no name given is the game's own.
+        //: The caption and prompt of the name asked when a game
+        //: enters the best times of a larger board.
+        const PlaceNameAnswer answer = inputplacename(
+            QCoreApplication::translate("BestTimesKeeper", "Best times"),
+            QCoreApplication::translate("BestTimesKeeper", "Player name"), QString());
+        const QString typed = answer.name.trimmed();
+        entry.name = typed.isEmpty() ? std::string(kNoName) : typed.toStdString();
+        nameGiven(entry.name);
+        showTimes = answer.showBestTimes;
+        // Another copy may have saved while the prompt was open.
+        refresh();
+    } else {
+        //: A finish on a larger board that does not enter its best times:
+        //: the time as the clock shows it (%1) and the number of turns (%2).
+        showplainmessage(
+            QCoreApplication::translate("BestTimesKeeper", "Finished in %1 with %2 moves.")
+                .arg(QString::fromStdString(clockText(seconds)))
+                .arg(moves));
     }
     const std::optional<int> place = m_file.gameFinished(key(), entry);
     save();
+    tellUnreadable();
     if (showTimes)
         showDialog(place);
 }
@@ -149,21 +199,127 @@ void BestTimesKeeper::gameGivenUp(int seconds)
     save();
 }
 
+QString BestTimesKeeper::unreadableNotice() const
+{
+    //: Above the Best Times table, and once in an error box; %1 is the file's path.
+    return QCoreApplication::translate("BestTimesKeeper",
+                                       "The best times file %1 cannot be read, so no times are "
+                                       "saved until it is mended or removed. It is left as it is.")
+        .arg(QString::fromStdString(m_file.path().string()));
+}
+
+void BestTimesKeeper::tellUnreadable()
+{
+    if (m_unreadableTold || m_file.state() != scores::ScoreFile::State::Unreadable)
+        return;
+    m_unreadableTold = true;
+    showerror(QString::fromStdString(withFullStop(unreadableNotice().toStdString())));
+}
+
 void BestTimesKeeper::save()
 {
     if (!m_loaded)
         return;
-    try {
-        m_file.save();
-        m_saveError.clear();
-    } catch (const Error &e) {
-        m_saveError = QString::fromStdString(e.what());
+    if (m_saving) {
+        m_saveAgain = true;
+        return;
     }
+    if (m_file.hasUnsavedEvents())
+        startSave(m_file.saveJob(), false);
+}
+
+void BestTimesKeeper::startSave(scores::ScoreFile::SaveJob job, bool reset)
+{
+    m_saving = true;
+    m_savingReset = reset;
+    m_saveAgain = false;
+    m_worker = std::thread([this, job = std::move(job)] {
+        // The job catches what it meets: nothing leaves this thread.
+        m_result = job();
+        QMetaObject::invokeMethod(
+            &m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+void BestTimesKeeper::saveEnded()
+{
+    if (!m_saving)
+        return;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_saving = false;
+    const scores::ScoreFile::SaveResult result = std::move(m_result);
+    m_file.saveEnded(result);
+    if (m_savingReset)
+        m_resetResult = result;
+    // A failed reset is told by itself; the events it carried wait for the next save.
+    if (!m_savingReset || result.written)
+        m_saveError = result.error.empty() ? QString() : notSaved(result.error);
+    if (m_saveAgain)
+        save();
+}
+
+void BestTimesKeeper::waitForSaves()
+{
+    while (m_saving)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void BestTimesKeeper::saveBeforeClose()
+{
+    if (!m_loaded)
+        return;
+    // The window is going: the last save may wait here, as the record file's does.
+    m_saveAgain = false;
+    saveEnded();
+    if (!m_file.hasUnsavedEvents())
+        return;
+    const scores::ScoreFile::SaveResult result = m_file.saveJob()();
+    m_file.saveEnded(result);
+    if (result.state == scores::ScoreFile::State::Unreadable) {
+        if (!m_unreadableTold) {
+            m_unreadableTold = true;
+            throw Error(unreadableNotice().toStdString());
+        }
+        return;
+    }
+    if (!result.error.empty())
+        throw Error(notSaved(result.error).toStdString());
+}
+
+std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
+{
+    for (const OfferedBoard &offered : kOfferedBoards) {
+        if (boardKey(offered.size) != board)
+            continue;
+        // One save at a time; the window's events go on while they run.
+        waitForSaves();
+        m_resetResult.reset();
+        startSave(m_file.resetJob(board.toStdString()), true);
+        waitForSaves();
+        const scores::ScoreFile::SaveResult result =
+            m_resetResult.value_or(scores::ScoreFile::SaveResult{});
+        if (!result.written) {
+            const QString reason = result.state == scores::ScoreFile::State::Unreadable
+                                       ? unreadableNotice()
+                                       : QString::fromStdString(result.error);
+            showerror(QString::fromStdString(withFullStop(
+                //: In an error box when the player's Reset in the Best Times
+                //: dialog failed; %1 says why.
+                QCoreApplication::translate("BestTimesKeeper",
+                                            "The best times could not be cleared: %1")
+                    .arg(reason)
+                    .toStdString())));
+            return std::nullopt;
+        }
+        return dialogBoard(offered, m_file.book().board(board.toStdString()));
+    }
+    return std::nullopt;
 }
 
 void BestTimesKeeper::showDialog(std::optional<int> newest)
 {
-    load();
+    refresh();
     QList<BestTimesBoard> boards;
     int current = 0;
     for (const OfferedBoard &offered : kOfferedBoards) {
@@ -174,31 +330,17 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
     }
     if (newest)
         boards[current].newestRow = *newest;
+    const bool unreadable = m_file.state() == scores::ScoreFile::State::Unreadable;
     QString notice;
-    if (m_file.state() == scores::ScoreFile::State::Unreadable)
-        //: Above the Best Times table; %1 is the file's path.
-        notice = QCoreApplication::translate("BestTimesKeeper",
-                                             "The best times file %1 cannot be read, so no "
-                                             "times are saved. It is left as it is.")
-                     .arg(QString::fromStdString(m_file.path().string()));
+    if (unreadable)
+        notice = unreadableNotice();
     else if (!m_saveError.isEmpty())
-        //: Above the Best Times table; %1 says what went wrong.
-        notice = QCoreApplication::translate("BestTimesKeeper",
-                                             "The best times could not be saved: %1")
-                     .arg(m_saveError);
-    showBestTimes(
-        boards, current, notice,
-        [this](const QString &board) -> std::optional<BestTimesBoard> {
-            for (const OfferedBoard &offered : kOfferedBoards) {
-                if (boardKey(offered.size) != board)
-                    continue;
-                m_file.reset(board.toStdString());
-                save();
-                return dialogBoard(offered, m_file.book().board(board.toStdString()));
-            }
-            return std::nullopt;
-        },
-        m_window);
+        notice = m_saveError;
+    // A file that cannot be read cannot be cleared either.
+    std::function<std::optional<BestTimesBoard>(const QString &)> reset;
+    if (!unreadable)
+        reset = [this](const QString &board) { return resetBoard(board); };
+    showBestTimes(boards, current, notice, reset, m_window);
 }
 
 } // namespace velturine

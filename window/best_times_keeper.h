@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dialogs/best_times_data.h"
 #include "engine/board_size.h"
 #include "engine/ports.h"
 #include "scores/score_file.h"
 
+#include <QObject>
 #include <QString>
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 class QWidget;
 
@@ -20,22 +23,35 @@ namespace velturine
 /// times file, as the games are played: it hears each game's start and end,
 /// asks a name for a finish on another board than the classic one, and saves
 /// when a game ends and when the window closes. The file is read only when it
-/// is first needed, never on the way to the first frame.
+/// is first needed, never on the way to the first frame, and again at each
+/// finish and each look at the table, so that what other copies of the game
+/// saved counts. Saves run on a thread of their own: another copy's save that
+/// holds the file's lock, however long, never holds up the window.
 class BestTimesKeeper : public GameListener
 {
   public:
     /// The best times kept in `file`.
     explicit BestTimesKeeper(std::filesystem::path file);
+    /// Waits for a save that runs.
+    ~BestTimesKeeper() override;
+    BestTimesKeeper(const BestTimesKeeper &) = delete;
+    BestTimesKeeper &operator=(const BestTimesKeeper &) = delete;
 
     /// The board played from now on.
     void setBoard(BoardSize size) { m_board = size; }
-    /// The name of the picture set played from now on.
+    /// The name of the picture set played from now on, as the files keep it
+    /// (a shipped set's English name).
     void setPictures(const QString &name) { m_pictures = name; }
     /// The name the player gave last (for the top record, say); the next
-    /// finish that enters a table takes it.
+    /// classic finish that sets no record takes it. The game's own name,
+    /// "Velturine", stands for none.
     void nameGiven(const std::string &name);
+    /// The finish being told set a new top record under `holder`: the classic
+    /// table takes the same name, "Velturine" for a cancelled prompt too.
+    void recordTaken(const std::string &holder);
     /// A top record in the record file from before there were best times: on
-    /// first use it becomes the classic table's first entry.
+    /// first use it becomes the classic table's first entry. The record the
+    /// game starts with when there is none is no game, and is not taken in.
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
     /// The dialogs' parent window.
     void setWindow(QWidget *window) { m_window = window; }
@@ -44,30 +60,62 @@ class BestTimesKeeper : public GameListener
     void gameFinished(int seconds, int moves) override;
     void gameGivenUp(int seconds) override;
 
-    /// Saves what is not saved yet; errors are kept for the Best Times dialog.
+    /// Starts saving what is not saved yet; a failure is kept for the Best
+    /// Times dialog, and the events wait for the next save.
     void save();
+    /// Returns once no save runs; the window's events go on meanwhile.
+    void waitForSaves();
+    /// The last save, as the window closes: waits for a save that runs and
+    /// saves the rest on this thread. Throws Error when times are lost: the
+    /// file could not be written, or cannot be read and the player has not
+    /// been told so yet.
+    void saveBeforeClose();
     /// Opens the Best Times dialog on the board in play; `newest` marks the
     /// entry a finish just made.
     void showDialog(std::optional<int> newest = std::nullopt);
 
     /// The book, read from the file if it was not yet.
     const scores::ScoreBook &book();
-    /// The name a finish takes when the player gave none: the last one given,
-    /// else the account's full name, else the login name.
+    /// The name a classic finish takes when it sets no record: the last one
+    /// given, else the account's full name, else the login name.
     std::string defaultName() const;
 
   private:
     void load();
+    // Reads the file again, unless a save runs that may have brought this
+    // run's events in already.
+    void refresh();
     std::string key() const;
+    void startSave(scores::ScoreFile::SaveJob job, bool reset);
+    // Takes in the result of the save that has ended on the worker.
+    void saveEnded();
+    std::optional<BestTimesBoard> resetBoard(const QString &board);
+    QString unreadableNotice() const;
+    // Tells the player, once per run, that the file cannot be read.
+    void tellUnreadable();
 
     scores::ScoreFile m_file;
     bool m_loaded = false;
     BoardSize m_board = kClassicBoard;
     QString m_pictures;
     std::string m_lastName;
+    // The holder of a top record set since the game's first click.
+    std::optional<std::string> m_recordHolder;
     std::optional<TopRecord> m_earlierRecord;
     QString m_saveError;
+    bool m_unreadableTold = false;
     QWidget *m_window = nullptr;
+
+    // One save at a time runs on the worker; its result is read once it has ended.
+    std::thread m_worker;
+    bool m_saving = false;
+    bool m_savingReset = false;
+    bool m_saveAgain = false;
+    scores::ScoreFile::SaveResult m_result;
+    std::optional<scores::ScoreFile::SaveResult> m_resetResult;
+    // Hears on this thread that the worker has ended. Destroyed first, it
+    // takes the word of the last save, after the destructor's wait, with it.
+    QObject m_receiver;
 };
 
 } // namespace velturine

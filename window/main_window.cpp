@@ -84,6 +84,13 @@ bool wholeOnAScreen(const QRect &frame)
     });
 }
 
+/// A picture set's name as the best times keep it: the English name of a set
+/// the game names (the tables show it translated), a folder's own name.
+QString namedForFiles(const PictureCatalog::Entry &entry)
+{
+    return entry.loose ? QStringLiteral("My Pictures") : entry.name;
+}
+
 QFont windowFont()
 {
     // Where "MS Sans Serif" is missing, a font of the same widths keeps
@@ -397,7 +404,7 @@ void MainWindow::setBestTimesFile(const std::filesystem::path &file)
     m_bestTimes->setWindow(this);
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
-        m_bestTimes->setPictures(entry->name);
+        m_bestTimes->setPictures(namedForFiles(*entry));
     m_game->setListener(m_bestTimes.get());
     m_bestTimesAction->setEnabled(true);
 }
@@ -469,10 +476,9 @@ void MainWindow::wireEvents()
     m_board->setRecordListener([this](const TopRecord &record) {
         if (m_settings)
             m_settings->record = record;
-        // The name given for a new record goes with the best times too; the
-        // game's own name stands for none.
-        if (m_bestTimes && record.holder != "Velturine")
-            m_bestTimes->nameGiven(record.holder);
+        // The name given for a new record goes with the best times too.
+        if (m_bestTimes)
+            m_bestTimes->recordTaken(record.holder);
     });
     const auto newGame = [this] { run([this] { m_game->newGameChosen(); }); };
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
@@ -525,7 +531,7 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
     }
     m_game->setPictures(source);
     if (m_bestTimes)
-        m_bestTimes->setPictures(entry.name);
+        m_bestTimes->setPictures(namedForFiles(entry));
     // A player's photographs may be large or damaged: they are decoded on
     // another thread as the deals draw them, and the window hears of each.
     if (set.decodesInBackground())
@@ -664,8 +670,7 @@ void MainWindow::restoreSettings()
     if (m_bestTimes) {
         if (m_settings->recordFound())
             m_bestTimes->setEarlierRecord(m_settings->record);
-        if (m_settings->record.holder != "Velturine")
-            m_bestTimes->nameGiven(m_settings->record.holder);
+        m_bestTimes->nameGiven(m_settings->record.holder);
     }
 }
 
@@ -709,8 +714,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     dispatch(m_dialogs, [this] { saveSettings(false); });
     m_closeSaveFailed = m_settings && m_settings->loaded() && !m_settings->saved();
     run([this] { m_game->windowClosing(); });
+    // Times that cannot be kept are told as a failed record file is.
     if (m_bestTimes)
-        m_bestTimes->save();
+        dispatch(m_dialogs, [this] { m_bestTimes->saveBeforeClose(); });
     event->accept();
 }
 

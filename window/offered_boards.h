@@ -38,10 +38,11 @@ inline QString boardText(const OfferedBoard &board)
     return QCoreApplication::translate("Boards", board.text);
 }
 
-/// The board's title without its access key ("Classic 4 × 3").
+/// The board's title without its access key ("Classic 4 × 3"), its spaces
+/// non-breaking: a wrapped text never breaks a line inside it.
 inline QString boardTitle(const OfferedBoard &board)
 {
-    return boardText(board).remove(QLatin1Char('&'));
+    return boardText(board).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QChar(0x00a0));
 }
 
 } // namespace velturine

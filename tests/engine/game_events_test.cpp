@@ -94,6 +94,29 @@ TEST(GameEvents, AClassicFinishIsToldAfterTheRecordDialogs)
     EXPECT_EQ(h.board.news().back(), "won 20 6 record");
 }
 
+// Catches the best times told the clock's time, which starts again from 0
+// after an hour, instead of the time played; the record keeps the clock's.
+TEST(GameEvents, AGameOfMoreThanAnHourIsToldWithTheTimePlayed)
+{
+    GameHarness h;
+    h.showAndDeal();
+    h.game.setRecord({"Ana", "9999"});
+    h.dialogs.onNext(DialogKind::inputtext, {nullptr, "Bo"});
+    winAt(h, 63 * 60 + 22);
+    EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3802 6"}));
+    EXPECT_EQ(h.game.secondsPlayed(), 3802);
+    EXPECT_EQ(h.game.finishTime(), 202);
+    EXPECT_EQ(h.game.record().seconds, "202");
+    EXPECT_EQ(h.board.news().back(), "won 202 6 record");
+
+    h.newGame();
+    h.clock.advance(1000); // the deal lands; the clock waits for the click
+    h.click(1);
+    h.clock.advance(61 * 60 * 1000);
+    h.newGame();
+    EXPECT_EQ(h.events.lines.back(), "given up 3660");
+}
+
 TEST_P(AGameLeftUnfinished, IsGivenUpOnceWithTheTimeOnTheClock)
 {
     GameHarness h;
@@ -156,20 +179,4 @@ TEST(GameEvents, ALastPairWaitingForItsJudgeAtTheCloseIsFound)
     h.close();
     EXPECT_TRUE(h.game.won());
     EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3 6"}));
-}
-
-// Catches best times kept on the clock, which starts again at the hour: they
-// keep the whole time played.
-TEST(GameEvents, AFinishAfterAnHourKeepsTheWholeTime)
-{
-    GameHarness h(1, {4, 4});
-    h.showAndDeal();
-    h.click(h.tilesOfPair(1)[0]);
-    h.clock.advance(63 * 60 * 1000);
-    EXPECT_EQ(h.game.secondsPlayed(), 63 * 60);
-    h.click(h.tilesOfPair(1)[1]);
-    h.clock.advance(500);
-    for (int p = 2; p <= 8; ++p)
-        solvePair(h, p);
-    EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3784 8"}));
 }

@@ -215,7 +215,7 @@ TEST_P(UnreadableFile, IsLeftByteForByteAndSavingTurnsOff)
     EXPECT_EQ(scores.state(), State::Unreadable);
     // This run's games still show.
     EXPECT_EQ(scores.book().board(board).statistics.finished, atLoad ? 1 : 2);
-    // Mended meanwhile, the file is still left alone for this run.
+    // Looked at again, the file is still unreadable and still left alone.
     scores.gameStarted(board);
     scores.save();
     EXPECT_EQ(scores.state(), State::Unreadable);
@@ -274,6 +274,74 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(p.param).name) +
                (std::get<1>(p.param) ? "AtLoad" : "BeforeTheSave");
     });
+
+// What takes the place of an unreadable file while the game runs.
+struct MendCase {
+    const char *name;
+    // Puts the new file in place; nothing for a file that was only removed.
+    std::function<void(const fs::path &)> make;
+    // The 4x4 games the next save leaves in the file.
+    int finished;
+};
+
+void PrintTo(const MendCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class MendedFile : public testing::TestWithParam<MendCase>
+{
+};
+
+// Catches saving left off for the rest of the run once a file was found
+// unreadable, although it has gone or been mended since.
+TEST_P(MendedFile, TheNextSaveBringsInTheGamesKeptMeanwhile)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    writeBytes(file, foreignText());
+    ScoreFile scores(file);
+    ASSERT_EQ(scores.load(), State::Unreadable);
+    scores.gameStarted(board);
+    scores.gameFinished(board, game("Bo", 25));
+    scores.save();
+    ASSERT_EQ(scores.state(), State::Unreadable);
+    ASSERT_EQ(readBytes(file), foreignText());
+
+    fs::remove(file);
+    if (GetParam().make)
+        GetParam().make(file);
+    scores.gameGivenUp(board, 7);
+    scores.save();
+    EXPECT_EQ(scores.state(), State::Ok);
+    EXPECT_FALSE(scores.hasUnsavedEvents());
+    ScoreFile reread(file);
+    ASSERT_EQ(reread.load(), State::Ok);
+    EXPECT_EQ(reread.book().board(board).statistics.finished, GetParam().finished);
+    EXPECT_EQ(reread.book().board(board).statistics.givenUp, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MendedFile,
+    testing::Values(MendCase{"Removed", nullptr, 1},
+                    MendCase{"Mended", [](const fs::path &f) { writeBytes(f, savedText()); }, 2}),
+    [](const testing::TestParamInfo<MendCase> &p) { return p.param.name; });
+
+// Catches a load that keeps saving off after the file it found unreadable
+// was removed.
+TEST(MendedFile, ALoadSeesTheFileAsItIsNow)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    writeBytes(file, foreignText());
+    ScoreFile scores(file);
+    ASSERT_EQ(scores.load(), State::Unreadable);
+    fs::remove(file);
+    EXPECT_EQ(scores.load(), State::Missing);
+    writeBytes(file, savedText());
+    EXPECT_EQ(scores.load(), State::Ok);
+    EXPECT_EQ(scores.book().board(board).statistics.finished, 1);
+}
 
 // ---------------------------------------------------------------------------
 // A save that fails leaves the old file, and its events wait for the next one.
@@ -377,6 +445,62 @@ TEST(FailedSave, AReadOnlyFileIsAnErrorNotAnUnreadableFile)
     scores.save();
     EXPECT_FALSE(scores.hasUnsavedEvents());
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0644));
+}
+
+// Catches a reset that fails, says nothing and clears the board later, when
+// the file can be written again.
+TEST(FailedSave, AResetThatCannotBeWrittenIsAnErrorAndIsNotKeptForLater)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    writeBytes(file, savedText());
+    fs::permissions(file, fs::perms(0444));
+    ScoreFile scores(file);
+    ASSERT_EQ(scores.load(), State::Ok);
+    scores.gameGivenUp(board, 12);
+    EXPECT_THROW(scores.reset(board), velturine::Error);
+    EXPECT_EQ(scores.book().board(board).statistics.finished, 1);
+    EXPECT_EQ(readBytes(file), savedText());
+
+    fs::permissions(file, fs::perms(0644));
+    scores.save();
+    ScoreFile reread(file);
+    ASSERT_EQ(reread.load(), State::Ok);
+    EXPECT_EQ(reread.book().board(board).statistics.finished, 1);
+    EXPECT_EQ(reread.book().board(board).statistics.givenUp, 1);
+}
+
+// Catches a reset that clears a file it cannot read.
+TEST(FailedSave, AResetOfAnUnreadableFileIsAnErrorAndLeavesIt)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    writeBytes(file, foreignText());
+    ScoreFile scores(file);
+    ASSERT_EQ(scores.load(), State::Unreadable);
+    EXPECT_THROW(scores.reset(board), velturine::Error);
+    EXPECT_EQ(readBytes(file), foreignText());
+}
+
+// Catches a save run as a job that loses or repeats the events of a game
+// that ended while it ran.
+TEST(SaveJob, EventsRecordedWhileItRunsWaitForTheNextSave)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    ScoreFile scores(file);
+    scores.load();
+    scores.gameFinished(board, game("Ana", 30));
+    const ScoreFile::SaveJob job = scores.saveJob();
+    scores.gameFinished(board, game("Bo", 25));
+    scores.saveEnded(job());
+    EXPECT_TRUE(scores.hasUnsavedEvents());
+    EXPECT_EQ(namesInBest(scores.book()), (std::vector<std::string>{"Bo", "Ana"}));
+    scores.save();
+    ScoreFile reread(file);
+    ASSERT_EQ(reread.load(), State::Ok);
+    EXPECT_EQ(reread.book().board(board).statistics.finished, 2);
+    EXPECT_EQ(namesInBest(reread.book()), (std::vector<std::string>{"Bo", "Ana"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "common/clock_text.h"
 #include "common/texts.h"
 #include "window/language.h"
+#include "window/offered_boards.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -140,6 +141,30 @@ class LanguageTest : public QObject
         QCOMPARE(velturine::installTranslations({QStringLiteral("de")}, empty.path()), QString());
         QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),
                  QStringLiteral("Quit"));
+    }
+
+    void boardTitlesNeverBreakALine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "fr", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    // Catches a board's title that a wrapped text, such as the question before
+    // a reset, breaks inside "4 × 4" or between its words.
+    void boardTitlesNeverBreakALine()
+    {
+        QFETCH(QString, language);
+        if (language != QLatin1String("en"))
+            QCOMPARE(velturine::installTranslations(
+                         {language}, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                     language);
+        for (const velturine::OfferedBoard &board : velturine::kOfferedBoards) {
+            const QString title = velturine::boardTitle(board);
+            QVERIFY2(!title.contains(u' '), qPrintable(title));
+            QVERIFY2(title.contains(QStringLiteral("\u00a0\u00d7\u00a0")), qPrintable(title));
+            QVERIFY(!title.contains(u'&'));
+        }
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -58,6 +59,32 @@ class RecordAnswers : public QObject
     QTimer m_poll;
     QPointer<QWidget> m_answered;
 };
+
+/// Clicks both tiles of every pair of a dealt board, waiting for each turn's
+/// evaluation.
+void playThrough(MainWindow &window)
+{
+    std::map<int, std::vector<int>> pairs;
+    for (int t = 1; t <= 12; ++t)
+        pairs[window.game().tile(t).pair].push_back(t);
+    auto *evaluation = windowtest::child<QTimer>(&window, QStringLiteral("Timer1"));
+    for (const auto &[pair, tiles] : pairs) {
+        for (const int t : tiles) {
+            const auto *tile = windowtest::tile(&window, t);
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              tile->mapTo(&window, tile->rect().center()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!evaluation->isActive(), 5000);
+    }
+}
+
+void showAndDeal(MainWindow &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *shuffle = windowtest::child<QTimer>(&window, QStringLiteral("newgametim"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+}
 
 } // namespace
 
@@ -120,6 +147,57 @@ class WholeGameTest : public QObject
         const QString shown = label("tiempo")->text();
         QTest::qWait(1100);
         QCOMPARE(label("tiempo")->text(), shown);
+    }
+
+    // Catches a record whose name prompt was cancelled ("Velturine") kept in
+    // the best times under another name: one game, one name.
+    void aCancelledRecordPromptGivesTheTableTheRecordsName()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("best-times.txt"));
+        MainWindow window(picturefiles::ownSet());
+        window.setBestTimesFile(file.toStdString());
+        showAndDeal(window);
+        windowtest::withDialogs(
+            [&] { playThrough(window); },
+            [](QWidget *dialog) {
+                namespace names = velturine::dialognames;
+                const char *button =
+                    dialog->findChild<QLineEdit *>() ? names::cancelButton : names::okButton;
+                dialog->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+            });
+        QCOMPARE(window.game().record().holder, std::string("Velturine"));
+        QTRY_VERIFY(windowtest::readAll(file).contains("\tVelturine\n"));
+        window.close();
+    }
+
+    // Catches best times that cannot be saved as the window closes dropped
+    // without a word, where the record file's failure gets its error box.
+    void bestTimesThatCannotBeSavedAtTheCloseAreTold()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("best-times.txt"));
+        const QByteArray before("# Velturine best times, version 1\n");
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(before);
+        }
+        // Nobody may write it, root included.
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        MainWindow window(picturefiles::ownSet());
+        window.setBestTimesFile(file.toStdString());
+        showAndDeal(window);
+        const QStringList seen = windowtest::answerDialogs([&] {
+            QTest::mouseClick(windowtest::tile(&window, 1), Qt::LeftButton);
+            window.close();
+        });
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(
+            seen[0].startsWith(QStringLiteral("errorDialog: The best times could not be saved: ")),
+            qPrintable(seen[0]));
+        QVERIFY(seen[0].endsWith(u'.'));
+        QCOMPARE(windowtest::readAll(file), before);
     }
 };
 
