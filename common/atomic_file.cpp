@@ -411,6 +411,15 @@ void clearStalledSaves(const std::filesystem::path &target, const std::filesyste
     }
 }
 
+// When saves stop waiting for the lock, on the steady clock; 0 while they wait.
+std::atomic<std::chrono::steady_clock::rep> s_hurriedFrom{0};
+
+bool hurried(std::chrono::steady_clock::time_point now)
+{
+    const auto from = s_hurriedFrom.load();
+    return from != 0 && now.time_since_epoch().count() >= from;
+}
+
 // The lock that serialises saves between processes, on a file of its own: the
 // file itself is replaced by every save, so a lock on it would be lost. The
 // holder writes its process id into the lock file, so that a save waiting
@@ -443,6 +452,8 @@ class SaveLock
             if (errno != EWOULDBLOCK && errno != EINTR)
                 return;
             const auto now = std::chrono::steady_clock::now();
+            if (hurried(now))
+                return;
             if (const std::optional<pid_t> holder = holderPid(); holder && runningProcess(*holder))
                 deadline = now + wait;
             if (now >= deadline)
@@ -568,6 +579,13 @@ void updateFile(const std::filesystem::path &file, const FileChange &change,
                 fail(target, QT_TRANSLATE_NOOP("Files", "Cannot replace %1"), EAGAIN);
         }
     }
+}
+
+void hurrySaves()
+{
+    const auto from = (std::chrono::steady_clock::now() + kHurriedWait).time_since_epoch().count();
+    std::chrono::steady_clock::rep waiting = 0;
+    s_hurriedFrom.compare_exchange_strong(waiting, from);
 }
 
 } // namespace velturine

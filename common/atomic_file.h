@@ -66,4 +66,11 @@ std::optional<std::string> readRegularFile(const std::filesystem::path &file);
 void updateFile(const std::filesystem::path &file, const FileChange &change,
                 const AtomicFileCalls &calls);
 
+/// The program is ending and must not wait: from about kHurriedWait after
+/// this call on, a save that waits for the lock, behind a running holder too,
+/// waits no more and goes ahead as it does behind a stopped one. Safe from any
+/// thread; there is no way back.
+void hurrySaves();
+inline constexpr std::chrono::milliseconds kHurriedWait{300};
+
 } // namespace velturine

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session_end.h"
 
+#include "common/atomic_file.h"
 #include "dialogs/dialogs.h"
 
 #include <QApplication>
@@ -118,6 +119,9 @@ void SessionEnd::end()
     if (m_ending)
         return;
     m_ending = true;
+    // The session ends the program soon whatever it does: the saves at the
+    // close wait for no other copy of the game, however busy.
+    hurrySaves();
     m_stepper.start();
     step();
 }

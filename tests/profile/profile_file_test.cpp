@@ -809,3 +809,55 @@ TEST(FuzzRegressions, StillPass)
 }
 
 } // namespace
+
+namespace
+{
+
+ssize_t slowWrite(int fd, const void *data, std::size_t size)
+{
+    std::this_thread::sleep_for(std::chrono::seconds(20));
+    return ::write(fd, data, size);
+}
+
+} // namespace
+
+// Catches an end of the program that waits for as long as another copy's slow
+// save takes: once saves are hurried, not even a running holder is waited for.
+TEST(SavesOfSeveralCopies, AHurriedSaveGoesAheadBehindARunningCopy)
+{
+    TempDir dir;
+    const fs::path file = dir / "velturine.ini";
+    writeBytes(file, recordFile);
+    const fs::path lockFile = dir / ".velturine.ini.lock";
+    const pid_t holder = saveInAnotherCopy(file, "5", {&slowWrite, &::fsync, &::rename});
+    ASSERT_GE(holder, 0);
+    // The holder writes its id into the lock file once it has the lock.
+    for (int i = 0; i < 5000 && (!fs::exists(lockFile) || fs::file_size(lockFile) == 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GT(fs::file_size(lockFile), 0u);
+
+    // Hurried for good: in a process of its own, so no other test is.
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        velturine::hurrySaves();
+        try {
+            profile::writeString(file, section, "toprecordname_Caption", "Bo");
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = -1;
+    while (::waitpid(saver, &status, WNOHANG) == 0 &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::kill(saver, SIGKILL);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(took, std::chrono::seconds(2));
+    EXPECT_EQ(profile::readString(file, section, "toprecordname_Caption", ""), "Bo");
+}
