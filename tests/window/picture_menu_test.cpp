@@ -412,6 +412,56 @@ class PictureMenuTest : public QObject
         QCOMPARE(shownPath, root);
     }
 
+    // Catches a menu of many sets laid out in more columns than its screen
+    // is wide: the last of them, cut off at the screen's edge, could not be
+    // reached. A menu that fits keeps its columns.
+    void aMenuOfManySetsStaysWithinItsScreen_data()
+    {
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a few") << 3 << false;
+        QTest::newRow("two hundred") << 200 << true;
+    }
+
+    void aMenuOfManySetsStaysWithinItsScreen()
+    {
+        QFETCH(int, folders);
+        QFETCH(bool, scrolls);
+        const QString root = path(QStringLiteral("many%1").arg(folders));
+        for (int i = 0; i < folders; ++i)
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/Holidays in the year %1").arg(1800 + i)));
+        auto window = makeWindow(false);
+        window->setPlayerPictureRoots({root});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QMenu *menu = picturesMenu(*window);
+        Q_EMIT menu->aboutToShow();
+        entry(*window, QStringLiteral("Holidays in the year %1 (needs at least 8 pictures)")
+                           .arg(1800 + folders - 1));
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect screen = menu->screen()->availableGeometry();
+        QVERIFY2(menu->x() >= screen.left() && menu->geometry().right() <= screen.right() &&
+                     menu->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(menu->x())
+                                .arg(menu->y())
+                                .arg(menu->width())
+                                .arg(menu->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        bool below = false;
+        for (QAction *action : menu->actions()) {
+            const QRect at = menu->actionGeometry(action);
+            QVERIFY2(at.left() >= 0 && at.right() < menu->width(),
+                     qPrintable(action->text() + QStringLiteral(" at x %1").arg(at.x())));
+            below = below || at.bottom() >= menu->height();
+        }
+        // Scrolling, the menu has entries below its bottom edge.
+        QCOMPARE(below, scrolls);
+        menu->hide();
+    }
+
     // Catches pictures dropped straight into the player's folder that the
     // menu does not offer, or offers below the folders, and a choice of them
     // that does not deal them or is not remembered as that folder.
