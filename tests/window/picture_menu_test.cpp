@@ -114,6 +114,7 @@ class PictureMenuTest : public QObject
     }
 
     QList<QUrl> m_opened;
+    int m_messageWidth = 0;
 
   private Q_SLOTS:
     void initTestCase()
@@ -347,7 +348,8 @@ class PictureMenuTest : public QObject
     }
 
     // Catches a set left in play below what the board needs once a picture
-    // turns out unreadable, and a player left to guess why the pictures changed.
+    // turns out unreadable, a player left to guess why the pictures changed,
+    // and a message on one line wider than the window it speaks of.
     void tooFewReadablePicturesFallBackToPhotosWithOneMessage()
     {
         const QString root = path(QStringLiteral("broken"));
@@ -358,7 +360,15 @@ class PictureMenuTest : public QObject
         auto window = makeWindow(false);
         window->setPlayerPictureRoots({root});
         showAndWaitForTheShuffle(*window);
+        m_messageWidth = 0;
         const QStringList dialogs = windowtest::answerDialogs([&] {
+            QTimer widths;
+            widths.setInterval(5);
+            connect(&widths, &QTimer::timeout, [this] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    m_messageWidth = dialog->frameGeometry().width();
+            });
+            widths.start();
             entry(*window, QStringLiteral("Eight"))->trigger();
             QTRY_COMPARE(window->pictureSetKey(), QStringLiteral("photos"));
             auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
@@ -370,6 +380,10 @@ class PictureMenuTest : public QObject
                      dialogs.front().contains(QStringLiteral("Photos")),
                  qPrintable(dialogs.front()));
         QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
+        QVERIFY2(m_messageWidth > 0 && m_messageWidth <= window->width(),
+                 qPrintable(QStringLiteral("%1 in a window of %2")
+                                .arg(m_messageWidth)
+                                .arg(window->width())));
     }
 
     void openPicturesFolderCreatesItHandsItOnAndNamesIt_data()
