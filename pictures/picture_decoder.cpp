@@ -2,6 +2,7 @@
 #include "picture_decoder.h"
 
 #include "file_names.h"
+#include "jpeg_frame.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -81,8 +82,17 @@ class BoundedDevice : public QIODevice
     bool stopped() const { return m_stopped; }
     /// Whether a reader asked for more after reading the whole file.
     bool readPastEnd() const { return m_pastEnd; }
-    /// The first `count` bytes, read without moving.
-    QByteArray head(qint64 count) { return peek(count); }
+    /// The first `count` bytes, read without moving; a look this far tells
+    /// nothing of how a reader fares.
+    QByteArray head(qint64 count)
+    {
+        const bool stopped = m_stopped;
+        const bool pastEnd = m_pastEnd;
+        QByteArray bytes = peek(count);
+        m_stopped = stopped;
+        m_pastEnd = pastEnd;
+        return bytes;
+    }
 
   protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -176,6 +186,28 @@ qint64 bytesPerPixel(const QImageReader &reader)
     return std::max<qint64>(4, bits / 8);
 }
 
+// The frame of a JPEG, read from its markers up to the first scan, as far as
+// its reader reads them for the header.
+JpegFrame jpegFrameOf(BoundedDevice &device)
+{
+    for (qint64 count = 4096;; count = std::min(count * 4, PictureDecoder::kMaxHeaderBytes)) {
+        const QByteArray head = device.head(count);
+        JpegFrame frame = JpegFrame::read(head);
+        if (frame.found() != JpegFrame::Found::NeedMore || head.size() < count ||
+            count >= PictureDecoder::kMaxHeaderBytes)
+            return frame;
+    }
+}
+
+// The bytes of coefficients a JPEG's decoder holds beside the pixels it puts
+// out; as much as any JPEG of its size may need when its frame does not tell.
+qint64 coefficientBytes(const JpegFrame &frame, QSize stored)
+{
+    if (frame.found() == JpegFrame::Found::Frame)
+        return frame.coefficientBytes();
+    return JpegFrame::mostCoefficientBytes(stored.width(), stored.height());
+}
+
 // Opens `device` in `reader` and reads its header; false when it is no
 // picture or one beyond the bounds for a cover of `target`.
 bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageReader &reader,
@@ -185,6 +217,8 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     header.start = startOf(head);
     if (header.start == Start::Unknown)
         return false;
+    // Read before the reader moves on in the file.
+    const JpegFrame frame = header.start == Start::Jpeg ? jpegFrameOf(device) : JpegFrame();
     setAllocationLimit();
     reader.setDevice(&device);
     if (format) {
@@ -206,7 +240,10 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     header.shown = header.sideways ? header.stored.transposed() : header.stored;
     const QSize decoded =
         decodedSize(header, canvas, PictureDecoder::coverSize(header.shown, target));
-    return pixels(decoded) * bytesPerPixel(reader) <= PictureDecoder::kMaxDecodedBytes;
+    const qint64 coefficients =
+        header.start == Start::Jpeg ? coefficientBytes(frame, header.stored) : 0;
+    return pixels(decoded) * bytesPerPixel(reader) + coefficients <=
+           PictureDecoder::kMaxDecodedBytes;
 }
 
 // Opens the regular file at `path` into `file` by the name's bytes, which need

@@ -116,6 +116,32 @@ QByteArray jpegDeclaring(QSize size)
     return jpeg;
 }
 
+// The start of a JPEG made up to its first scan's header: a frame of `marker`
+// (0xC0 baseline, 0xC2 progressive, ...) declaring `size`, a component for
+// each of `factors` (horizontal and vertical sampling in one byte, 0x22 for
+// 2 x 2), and a first scan of `inScan` components; `before` goes before the
+// frame.
+QByteArray jpegHeader(int marker, QSize size, const QByteArray &factors, int inScan,
+                      const QByteArray &before = {})
+{
+    const auto segment = [](int type, const QByteArray &body) {
+        return QByteArray(1, '\xff') + static_cast<char>(type) +
+               bigEndian(static_cast<quint32>(body.size() + 2)).right(2) + body;
+    };
+    QByteArray frame(1, '\x08');
+    frame += bigEndian(static_cast<quint32>(size.height())).right(2);
+    frame += bigEndian(static_cast<quint32>(size.width())).right(2);
+    frame += static_cast<char>(factors.size());
+    for (qsizetype c = 0; c < factors.size(); ++c)
+        frame += QByteArray(1, static_cast<char>(c + 1)) + factors[c] + '\0';
+    QByteArray scan(1, static_cast<char>(inScan));
+    for (int c = 0; c < inScan; ++c)
+        scan += QByteArray(1, static_cast<char>(c + 1)) + '\0';
+    scan += QByteArray("\x00\x00\x00", 3);
+    return QByteArray("\xff\xd8", 2) + before + segment(marker, frame) + segment(0xDA, scan) +
+           QByteArray(64, '\0') + QByteArray("\xff\xd9", 2);
+}
+
 // A buffer that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -267,6 +293,33 @@ class PictureDecoderTest : public QObject
         // A JPEG decodes scaled, at an eighth of its size: only its pixels count.
         QTest::newRow("JPEG, 12000 x 8000") << jpegDeclaring(QSize(12000, 8000)) << true;
         QTest::newRow("JPEG, 20000 x 20000") << jpegDeclaring(QSize(20000, 20000)) << false;
+        // A JPEG in several scans is decoded by keeping every coefficient of
+        // its full size: two bytes a sample, whatever size it is put out at.
+        const QByteArray fullColour("\x11\x11\x11", 3);
+        const QByteArray quarterColour("\x22\x11\x11", 3);
+        QTest::newRow("progressive JPEG, 10000 x 10000, full colour")
+            << jpegHeader(0xC2, QSize(10000, 10000), fullColour, 1) << false;
+        QTest::newRow("progressive JPEG, 10000 x 10000, CMYK")
+            << jpegHeader(0xC2, QSize(10000, 10000), QByteArray("\x11\x11\x11\x11", 4), 1)
+            << false;
+        QTest::newRow("progressive JPEG, 8000 x 8000, colour at a quarter")
+            << jpegHeader(0xC2, QSize(8000, 8000), quarterColour, 3) << false;
+        QTest::newRow("progressive JPEG, 6000 x 4000, colour at a quarter")
+            << jpegHeader(0xC2, QSize(6000, 4000), quarterColour, 3) << true;
+        QTest::newRow("progressive JPEG, 7000 x 7000, grey")
+            << jpegHeader(0xC2, QSize(7000, 7000), QByteArray("\x11", 1), 1) << true;
+        QTest::newRow("progressive arithmetic JPEG, 10000 x 10000")
+            << jpegHeader(0xCA, QSize(10000, 10000), quarterColour, 1) << false;
+        QTest::newRow("baseline JPEG, 10000 x 10000, one scan")
+            << jpegHeader(0xC0, QSize(10000, 10000), fullColour, 3) << true;
+        QTest::newRow("baseline JPEG, 10000 x 10000, a scan per component")
+            << jpegHeader(0xC0, QSize(10000, 10000), fullColour, 1) << false;
+        // The frame after a camera's 60 KB of Exif and fill bytes, past the first look.
+        QTest::newRow("progressive JPEG, 10000 x 10000, after Exif")
+            << jpegHeader(0xC2, QSize(10000, 10000), fullColour, 1,
+                          QByteArray("\xff\xe1\xea\x62") + QByteArray(60000, 'E') +
+                              QByteArray("\xff\xff", 2))
+            << false;
     }
 
     // Catches a header check that reads only the first numbers of a file (a
