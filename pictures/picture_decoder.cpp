@@ -3,15 +3,19 @@
 
 #include "file_names.h"
 #include "jpeg_frame.h"
+#include "png_reader.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -52,6 +56,45 @@ Start startOf(const QByteArray &head)
     return Start::Unknown;
 }
 
+// Whether the decode running on this thread was stopped on purpose (given up,
+// or out of time): what Qt's image readers then say of the bytes they missed
+// ("Premature end of JPEG file") is no fault of the picture, and goes unsaid.
+thread_local bool t_stopped = false;
+
+QtMessageHandler s_otherMessages = nullptr;
+
+void quietWhenStopped(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_stopped && context.category &&
+        std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
+        return;
+    if (s_otherMessages) {
+        s_otherMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void quietStoppedDecodes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { s_otherMessages = qInstallMessageHandler(quietWhenStopped); });
+}
+
+// Marks this thread's decode as running, not stopped, until it ends.
+class DecodeInHand
+{
+  public:
+    DecodeInHand()
+    {
+        quietStoppedDecodes();
+        t_stopped = false;
+    }
+    ~DecodeInHand() { t_stopped = false; }
+    DecodeInHand(const DecodeInHand &) = delete;
+    DecodeInHand &operator=(const DecodeInHand &) = delete;
+};
+
 // A window on another device that reads no further than a limit, and fails
 // every read once its time is up or it is cancelled: a reader working on a huge
 // or endless file stops at the next read. It also tells whether a reader asked
@@ -78,6 +121,8 @@ class BoundedDevice : public QIODevice
 
     /// Lets reads go on up to `limit` bytes.
     void setLimit(qint64 limit) { m_limit = limit; }
+    /// From now on fails every read once `cancel` is set.
+    void setCancel(const std::atomic<bool> *cancel) { m_cancel = cancel; }
     /// Whether a read was cut off by cancelling, the clock or the limit.
     bool stopped() const { return m_stopped; }
     /// Whether a reader asked for more after reading the whole file.
@@ -100,6 +145,7 @@ class BoundedDevice : public QIODevice
         if ((m_cancel && m_cancel->load(std::memory_order_relaxed)) ||
             std::chrono::steady_clock::now() > m_deadline) {
             m_stopped = true;
+            t_stopped = true;
             setErrorString(QStringLiteral("stopped"));
             return -1;
         }
@@ -264,6 +310,7 @@ bool openFile(const QString &path, QFile &file)
 
 QSize PictureDecoder::headerSize(QIODevice &device)
 {
+    const DecodeInHand inHand;
     BoundedDevice bounded(device, kMaxHeaderBytes, nullptr);
     QImageReader reader;
     Header header;
@@ -307,22 +354,35 @@ QImage PictureDecoder::decodeCover(const QString &path, QSize target, const char
 QImage PictureDecoder::decodeCover(QIODevice &device, QSize target, const char *format,
                                    const std::atomic<bool> *cancel)
 {
-    if (target.isEmpty())
+    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    if (target.isEmpty() || cancelled())
         return {};
-    // The header is read under the same bound as the scan's, the pixels under their own.
-    BoundedDevice bounded(device, kMaxHeaderBytes, cancel);
+    const DecodeInHand inHand;
+    // The header is read under the same bound as the scan's, the pixels under
+    // their own. It is short, and read whole: a cancel counts from the pixels on.
+    BoundedDevice bounded(device, kMaxHeaderBytes, nullptr);
     QImageReader reader;
     Header header;
-    if (!readHeader(bounded, format, target, reader, header))
+    if (!readHeader(bounded, format, target, reader, header) || cancelled())
         return {};
     bounded.setLimit(kMaxFileBytes);
+    bounded.setCancel(cancel);
     const QSize cover = coverSize(header.shown, target);
-    // Scaled while reading: a JPEG then decodes at a fraction of its size, and
-    // nothing larger than the cover is ever held. The reader scales before it
-    // turns the picture, so the size asked for is in the file's own direction.
-    if (cover != header.shown)
-        reader.setScaledSize(header.sideways ? cover.transposed() : cover);
-    QImage image = reader.read();
+    QImage image;
+    if (header.start == Start::Png) {
+        // Read whole, then scaled, as Qt's reader would, but without its
+        // messages; from the start again, past where the header's read ended.
+        if (bounded.seek(0))
+            image = PngReader::read(bounded, header.stored);
+    } else {
+        // Scaled while reading: a JPEG then decodes at a fraction of its size,
+        // and nothing larger than the cover is ever held. The reader scales
+        // before it turns the picture, so the size asked for is in the file's
+        // own direction.
+        if (cover != header.shown)
+            reader.setScaledSize(header.sideways ? cover.transposed() : cover);
+        image = reader.read();
+    }
     if (image.isNull() || bounded.stopped())
         return {};
     // A JPEG whose reader ran out of bytes is cut short: its lower part is grey.

@@ -3,10 +3,17 @@
 #include "pictures/picture_decoder.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using velturine::PictureDecoder;
 
@@ -157,6 +164,69 @@ class CountingBuffer : public QBuffer
         return got;
     }
 };
+
+// A buffer that sets `cancel` once more than `after` bytes are read from it,
+// as the game does when it lets a set go while one of its pictures decodes.
+class CancellingBuffer : public QBuffer
+{
+  public:
+    CancellingBuffer(QByteArray *bytes, qint64 after, std::atomic<bool> &cancel)
+        : QBuffer(bytes), m_after(after), m_cancel(cancel)
+    {
+    }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        m_read += std::max<qint64>(0, got);
+        if (m_read > m_after)
+            m_cancel = true;
+        return got;
+    }
+
+  private:
+    const qint64 m_after;
+    std::atomic<bool> &m_cancel;
+    qint64 m_read = 0;
+};
+
+// What `action` writes to the standard error stream, where the image
+// libraries write their errors past Qt's messages.
+QByteArray standardErrorOf(const std::function<void()> &action)
+{
+    std::fflush(stderr);
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    const int saved = ::dup(2);
+    ::dup2(ends[1], 2);
+    ::close(ends[1]);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QByteArray written;
+    char chunk[4096];
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        written.append(chunk, got);
+    ::close(ends[0]);
+    return written;
+}
+
+// A picture of noise, which compresses little: its pixels are many reads long.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, state >> 8);
+        }
+    return image;
+}
 
 } // namespace
 
@@ -393,6 +463,31 @@ class PictureDecoderTest : public QObject
         QVERIFY(picturefiles::writeBytes(path, whole.left(whole.size() * 6 / 10)));
         QVERIFY(PictureDecoder::headerSize(path).isValid());
         QVERIFY(PictureDecoder::decodeCover(path, QSize(115, 81)).isNull());
+    }
+
+    void aDecodeCancelledMidwayIsQuiet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("PNG") << encoded(noise(QSize(600, 600)), "PNG");
+        QTest::newRow("JPEG") << encoded(noise(QSize(600, 600)), "JPG", 95);
+    }
+
+    // Catches a decode given up halfway (a set let go, the game closing)
+    // that reports it as an error on the standard error stream ("libpng
+    // error: Read Error") or in a warning: nothing went wrong.
+    void aDecodeCancelledMidwayIsQuiet()
+    {
+        QFETCH(QByteArray, bytes);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        std::atomic<bool> cancel = false;
+        CancellingBuffer buffer(&bytes, 64 * 1024, cancel);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImage picture;
+        const QByteArray written = standardErrorOf(
+            [&] { picture = PictureDecoder::decodeCover(buffer, QSize(115, 81), nullptr, &cancel); });
+        QVERIFY(cancel);
+        QVERIFY(picture.isNull());
+        QVERIFY2(written.isEmpty(), written.constData());
     }
 
     // Catches a decode that goes on after it was given up.
