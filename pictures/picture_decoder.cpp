@@ -193,6 +193,7 @@ struct Header {
     QSize stored; // in the file's own direction
     QSize shown;  // turned as the file says it is shown
     bool sideways = false;
+    bool png = false; // read by PngReader, not by Qt's reader
 };
 
 // The canvas a GIF reader allocates: its logical screen, which the frame's
@@ -254,6 +255,19 @@ qint64 coefficientBytes(const JpegFrame &frame, QSize stored)
     return JpegFrame::mostCoefficientBytes(stored.width(), stored.height());
 }
 
+// A PNG's header, read as its pixels will be (PngReader), checked against the
+// bounds: the whole picture is held, at 8 bytes a pixel for 16 bits a channel.
+bool readPngHeader(BoundedDevice &device, Header &header)
+{
+    const PngReader::Header png = PngReader::header(device);
+    if (!png.size.isValid() || png.size.isEmpty() || pixels(png.size) > PictureDecoder::kMaxPixels)
+        return false;
+    header.stored = png.size;
+    header.shown = png.size;
+    header.png = true;
+    return pixels(png.size) * (png.deep ? 8 : 4) <= PictureDecoder::kMaxDecodedBytes;
+}
+
 // Opens `device` in `reader` and reads its header; false when it is no
 // picture or one beyond the bounds for a cover of `target`.
 bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageReader &reader,
@@ -263,6 +277,8 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     header.start = startOf(head);
     if (header.start == Start::Unknown)
         return false;
+    if (header.start == Start::Png && (!format || std::strcmp(format, "png") == 0))
+        return readPngHeader(device, header);
     // Read before the reader moves on in the file.
     const JpegFrame frame = header.start == Start::Jpeg ? jpegFrameOf(device) : JpegFrame();
     setAllocationLimit();
@@ -369,7 +385,7 @@ QImage PictureDecoder::decodeCover(QIODevice &device, QSize target, const char *
     bounded.setCancel(cancel);
     const QSize cover = coverSize(header.shown, target);
     QImage image;
-    if (header.start == Start::Png) {
+    if (header.png) {
         // Read whole, then scaled, as Qt's reader would, but without its
         // messages; from the start again, past where the header's read ended.
         if (bounded.seek(0))

@@ -490,6 +490,33 @@ class PictureDecoderTest : public QObject
         QVERIFY2(written.isEmpty(), written.constData());
     }
 
+    void aDamagedPngIsSkippedQuietly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = encoded(noise(QSize(64, 48)), "PNG");
+        QTest::newRow("cut inside its header") << whole.left(20);
+        QTest::newRow("cut inside its pixels") << whole.left(whole.size() / 2);
+        // A header, then pixel data that is not compressed data.
+        QTest::newRow("pixels that are no pixels") << pngStart(QSize(64, 48), 8);
+    }
+
+    // Catches libpng's errors written to the standard error stream for a
+    // player's damaged picture, which the game skips as designed.
+    void aDamagedPngIsSkippedQuietly()
+    {
+        QFETCH(QByteArray, bytes);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImage picture;
+        const QByteArray written = standardErrorOf([&] {
+            (void)PictureDecoder::headerSize(buffer);
+            buffer.seek(0);
+            picture = PictureDecoder::decodeCover(buffer, QSize(115, 81));
+        });
+        QVERIFY(picture.isNull());
+        QVERIFY2(written.isEmpty(), written.constData());
+    }
+
     // Catches a decode that goes on after it was given up.
     void aCancelledDecodeGivesNoPicture()
     {
