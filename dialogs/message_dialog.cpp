@@ -78,8 +78,8 @@ MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent, in
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     int wrapWidth = screenWidth / 2;
     if (maxWidth > 0)
-        wrapWidth = std::min(wrapWidth,
-                             std::max(units.across(20), maxWidth - textLeft - side - 2 * side));
+        wrapWidth =
+            std::min(wrapWidth, std::max(units.across(20), maxWidth - textLeft - side - 2 * side));
     QSize block = message->blockSize(wrapWidth);
     // A single word wider than the screen (a name without blanks, say) would
     // push the box and its button off the screen: such a word is broken at

@@ -25,7 +25,9 @@ JpegFrame JpegFrame::read(const QByteArray &bytes)
 {
     JpegFrame frame;
     const auto size = bytes.size();
-    const auto at = [&bytes](qsizetype i) { return static_cast<int>(static_cast<unsigned char>(bytes[i])); };
+    const auto at = [&bytes](qsizetype i) {
+        return static_cast<int>(static_cast<unsigned char>(bytes[i]));
+    };
     const auto word = [&at](qsizetype i) { return (at(i) << 8) | at(i + 1); };
     frame.m_found = Found::NeedMore;
     if (size < 2)
@@ -65,8 +67,8 @@ JpegFrame JpegFrame::read(const QByteArray &bytes)
         }
         const qsizetype body = i + 2;
         const qsizetype next = i + length;
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                             marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame) {
             if (haveFrame || next > size) {
                 frame.m_found = haveFrame ? Found::Broken : Found::NeedMore;
@@ -79,8 +81,8 @@ JpegFrame JpegFrame::read(const QByteArray &bytes)
             frame.m_height = word(body + 1);
             frame.m_width = word(body + 3);
             const int count = at(body + 5);
-            frame.m_progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA ||
-                                  marker == 0xCE;
+            frame.m_progressive =
+                marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
             for (int c = 0; c < count; ++c) {
                 const int factors = at(body + 6 + 3 * c + 1);
                 const Component component{factors >> 4, factors & 0x0F};

@@ -61,15 +61,15 @@ Start startOf(const QByteArray &head)
 // ("Premature end of JPEG file") is no fault of the picture, and goes unsaid.
 thread_local bool t_stopped = false;
 
-QtMessageHandler s_otherMessages = nullptr;
+// Whoever heard Qt's messages before; set once, read from any thread.
+std::atomic<QtMessageHandler> s_otherMessages = nullptr;
 
 void quietWhenStopped(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (t_stopped && context.category &&
-        std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
+    if (t_stopped && context.category && std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
         return;
-    if (s_otherMessages) {
-        s_otherMessages(type, context, message);
+    if (const QtMessageHandler other = s_otherMessages.load()) {
+        other(type, context, message);
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -78,7 +78,7 @@ void quietWhenStopped(QtMsgType type, const QMessageLogContext &context, const Q
 void quietStoppedDecodes()
 {
     static std::once_flag once;
-    std::call_once(once, [] { s_otherMessages = qInstallMessageHandler(quietWhenStopped); });
+    std::call_once(once, [] { s_otherMessages.store(qInstallMessageHandler(quietWhenStopped)); });
 }
 
 // Marks this thread's decode as running, not stopped, until it ends.

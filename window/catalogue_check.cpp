@@ -37,7 +37,9 @@ enum Field : unsigned char {
 // Big-endian reads within a block whose bounds the caller has checked.
 std::uint32_t read32(std::string_view block, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(block[at + i])); };
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(block[at + i]));
+    };
     return (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
 }
 
@@ -68,8 +70,7 @@ bool readRecords(std::string_view block, std::vector<std::size_t> &starts,
                 at += 4;
                 continue;
             }
-            if (field != kTranslation && field != kSource && field != kContext &&
-                field != kComment)
+            if (field != kTranslation && field != kSource && field != kContext && field != kComment)
                 return false;
             const std::uint32_t length = read32(block, at);
             at += 4;

@@ -59,8 +59,8 @@ class Catalogues : public QTranslator
             return false;
         // The translator reads the very bytes checked, kept as long as it is.
         m_bytes = in.readAll();
-        if (!CatalogueCheck::isSound(std::string_view(m_bytes.constData(),
-                                                      static_cast<std::size_t>(m_bytes.size()))))
+        if (!CatalogueCheck::isSound(
+                std::string_view(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()))))
             return false;
         return m_own.load(reinterpret_cast<const uchar *>(m_bytes.constData()),
                           static_cast<int>(m_bytes.size()), QFileInfo(file).absolutePath());

@@ -6,9 +6,7 @@
 namespace velturine
 {
 
-MenuScrollStyle::MenuScrollStyle() : QProxyStyle(QApplication::style()->name())
-{
-}
+MenuScrollStyle::MenuScrollStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 int MenuScrollStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                                QStyleHintReturn *returnData) const

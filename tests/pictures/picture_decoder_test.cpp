@@ -3,9 +3,9 @@
 #include "pictures/picture_decoder.h"
 
 #include <QBuffer>
-#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -370,8 +370,7 @@ class PictureDecoderTest : public QObject
         QTest::newRow("progressive JPEG, 10000 x 10000, full colour")
             << jpegHeader(0xC2, QSize(10000, 10000), fullColour, 1) << false;
         QTest::newRow("progressive JPEG, 10000 x 10000, CMYK")
-            << jpegHeader(0xC2, QSize(10000, 10000), QByteArray("\x11\x11\x11\x11", 4), 1)
-            << false;
+            << jpegHeader(0xC2, QSize(10000, 10000), QByteArray("\x11\x11\x11\x11", 4), 1) << false;
         QTest::newRow("progressive JPEG, 8000 x 8000, colour at a quarter")
             << jpegHeader(0xC2, QSize(8000, 8000), quarterColour, 3) << false;
         QTest::newRow("progressive JPEG, 6000 x 4000, colour at a quarter")
@@ -483,8 +482,9 @@ class PictureDecoderTest : public QObject
         CancellingBuffer buffer(&bytes, 64 * 1024, cancel);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QImage picture;
-        const QByteArray written = standardErrorOf(
-            [&] { picture = PictureDecoder::decodeCover(buffer, QSize(115, 81), nullptr, &cancel); });
+        const QByteArray written = standardErrorOf([&] {
+            picture = PictureDecoder::decodeCover(buffer, QSize(115, 81), nullptr, &cancel);
+        });
         QVERIFY(cancel);
         QVERIFY(picture.isNull());
         QVERIFY2(written.isEmpty(), written.constData());

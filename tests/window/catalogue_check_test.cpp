@@ -83,28 +83,23 @@ class CatalogueCheckTest : public QObject
             const qsizetype at = section(b, hashes) + 4;
             put32(b, at, get32(b, at) + 1);
         });
-        QTest::newRow("a hash leading past the records") << Damage([=](QByteArray &b) {
-            put32(b, section(b, hashes) + 4, 0x7fffffff);
-        });
-        QTest::newRow("hashes out of order") << Damage([=](QByteArray &b) {
-            put32(b, section(b, hashes), 0xffffffff);
-        });
+        QTest::newRow("a hash leading past the records")
+            << Damage([=](QByteArray &b) { put32(b, section(b, hashes) + 4, 0x7fffffff); });
+        QTest::newRow("hashes out of order")
+            << Damage([=](QByteArray &b) { put32(b, section(b, hashes), 0xffffffff); });
         QTest::newRow("a translation of an odd length") << Damage([=](QByteArray &b) {
             // The first record begins with its translation.
             const qsizetype at = section(b, messages) + 1;
             put32(b, at, get32(b, at) + 1);
         });
-        QTest::newRow("a text running out of its record") << Damage([=](QByteArray &b) {
-            put32(b, section(b, messages) + 1, 0x7ffffffe);
-        });
+        QTest::newRow("a text running out of its record")
+            << Damage([=](QByteArray &b) { put32(b, section(b, messages) + 1, 0x7ffffffe); });
         QTest::newRow("an unknown field in a record")
             << Damage([=](QByteArray &b) { b[section(b, messages)] = '\x09'; });
-        QTest::newRow("other catalogues to open") << Damage([](QByteArray &b) {
-            b += QByteArray("\x96\x00\x00\x00\x04\x00\x00\x00\x00", 9);
-        });
-        QTest::newRow("a table of contexts without buckets") << Damage([](QByteArray &b) {
-            b += QByteArray("\x2f\x00\x00\x00\x02\x00\x00", 7);
-        });
+        QTest::newRow("other catalogues to open") << Damage(
+            [](QByteArray &b) { b += QByteArray("\x96\x00\x00\x00\x04\x00\x00\x00\x00", 9); });
+        QTest::newRow("a table of contexts without buckets")
+            << Damage([](QByteArray &b) { b += QByteArray("\x2f\x00\x00\x00\x02\x00\x00", 7); });
         QTest::newRow("a context name past its table") << Damage([](QByteArray &b) {
             // One bucket whose names begin at the end of the table.
             b += QByteArray("\x2f\x00\x00\x00\x05\x00\x01\x00\x01\x03", 10);
@@ -112,7 +107,9 @@ class CatalogueCheckTest : public QObject
         QTest::newRow("a plural rule without its operator")
             << Damage([](QByteArray &b) { b[section(b, 0x88)] = '\xfd'; });
         QTest::newRow("a section twice") << Damage([](QByteArray &b) {
-            b += QByteArray("\xa7\x00\x00\x00\x02" "de", 7);
+            b += QByteArray("\xa7\x00\x00\x00\x02"
+                            "de",
+                            7);
         });
     }
 

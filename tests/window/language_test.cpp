@@ -178,7 +178,8 @@ class LanguageTest : public QObject
             QVERIFY(out.open(QIODevice::WriteOnly));
             QCOMPARE(out.write(damaged), damaged.size());
             out.close();
-            const QString spoken = velturine::installTranslations({QStringLiteral("de")}, dir.path());
+            const QString spoken =
+                velturine::installTranslations({QStringLiteral("de")}, dir.path());
             if (spoken.isEmpty()) {
                 ++refused;
                 QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),

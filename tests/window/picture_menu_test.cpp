@@ -380,10 +380,10 @@ class PictureMenuTest : public QObject
                      dialogs.front().contains(QStringLiteral("Photos")),
                  qPrintable(dialogs.front()));
         QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
-        QVERIFY2(m_messageWidth > 0 && m_messageWidth <= window->width(),
-                 qPrintable(QStringLiteral("%1 in a window of %2")
-                                .arg(m_messageWidth)
-                                .arg(window->width())));
+        QVERIFY2(
+            m_messageWidth > 0 && m_messageWidth <= window->width(),
+            qPrintable(
+                QStringLiteral("%1 in a window of %2").arg(m_messageWidth).arg(window->width())));
     }
 
     void openPicturesFolderCreatesItHandsItOnAndNamesIt_data()
