@@ -32,10 +32,10 @@ DialogResult runModal(ModalDialog *dialog, QWidget *previouslyActive)
     return accepted ? DialogResult::OK : DialogResult::Cancel;
 }
 
-DialogResult showMessage(MessageDialog::Kind kind, const QString &text)
+DialogResult showMessage(MessageDialog::Kind kind, const QString &text, int maxWidth = 0)
 {
     QWidget *active = QApplication::activeWindow();
-    return runModal(new MessageDialog(kind, text, active), active);
+    return runModal(new MessageDialog(kind, text, active, maxWidth), active);
 }
 
 } // namespace
@@ -43,6 +43,11 @@ DialogResult showMessage(MessageDialog::Kind kind, const QString &text)
 DialogResult showinformation(const QString &text)
 {
     return showMessage(MessageDialog::Kind::Information, text);
+}
+
+DialogResult showinformation(const QString &text, int maxWidth)
+{
+    return showMessage(MessageDialog::Kind::Information, text, maxWidth);
 }
 
 void showplainmessage(const QString &text)

@@ -29,6 +29,9 @@ enum class DialogResult { OK, Cancel };
 
 /// Information box: caption "Information", information icon, the text, one OK button.
 DialogResult showinformation(const QString &text);
+/// The information box, no wider than `maxWidth` pixels where its text can
+/// wrap to fit: a message about a window, shown over it.
+DialogResult showinformation(const QString &text, int maxWidth);
 
 /// Plain message: caption applicationTitle, no icon, the text, one OK button.
 void showplainmessage(const QString &text);

@@ -44,7 +44,8 @@ const char *objectNameOf(MessageDialog::Kind kind)
 
 } // namespace
 
-MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent) : ModalDialog(parent)
+MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent, int maxWidth)
+    : ModalDialog(parent)
 {
     setObjectName(QLatin1String(objectNameOf(kind)));
     setWindowTitle(captionOf(kind));
@@ -68,13 +69,18 @@ MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent) : 
     ok->setObjectName(QLatin1String(dialognames::okButton));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Wrapping at half the screen keeps a long message readable; the box grows
-    // downwards instead, without limit.
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    QSize block = message->blockSize(screenWidth / 2);
     const int side = units.across(2);
     const int top = units.down(1);
     const int textLeft = icon ? side + iconSize + units.across(2.5) : side;
+    // Wrapping at half the screen keeps a long message readable; the box grows
+    // downwards instead, without limit. A box held narrower wraps within it,
+    // less its margins and a window frame's, yet keeps room for a few words.
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    int wrapWidth = screenWidth / 2;
+    if (maxWidth > 0)
+        wrapWidth =
+            std::min(wrapWidth, std::max(units.across(20), maxWidth - textLeft - side - 2 * side));
+    QSize block = message->blockSize(wrapWidth);
     // A single word wider than the screen (a name without blanks, say) would
     // push the box and its button off the screen: such a word is broken at
     // the screen's width, less the box's margins and a window frame's.

@@ -15,7 +15,9 @@ class MessageDialog : public ModalDialog
   public:
     enum class Kind { Information, Plain, Error };
 
-    MessageDialog(Kind kind, const QString &text, QWidget *parent);
+    /// A dialog of `kind` saying `text`; with `maxWidth`, the text wraps so
+    /// that the box, frame included, is no wider than that where it can be.
+    MessageDialog(Kind kind, const QString &text, QWidget *parent, int maxWidth = 0);
 };
 
 } // namespace velturine

@@ -53,6 +53,15 @@ qsizetype sequenceAt(const QByteArray &bytes, qsizetype at)
     return length;
 }
 
+// UTF-8 to text, a byte-order mark at the start kept: in a name it is one of
+// its characters (QString::fromUtf8() and a default decoder drop it).
+QString fromUtf8(const char *bytes, qsizetype length)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(bytes, length));
+}
+
 bool isEscape(QChar c)
 {
     return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
@@ -62,7 +71,8 @@ bool isEscape(QChar c)
 
 QString FileNames::fromBytes(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
@@ -74,11 +84,11 @@ QString FileNames::fromBytes(const QByteArray &bytes)
             at += length;
             continue;
         }
-        text += QString::fromUtf8(bytes.constData() + run, at - run);
+        text += fromUtf8(bytes.constData() + run, at - run);
         text += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
         run = ++at;
     }
-    text += QString::fromUtf8(bytes.constData() + run, bytes.size() - run);
+    text += fromUtf8(bytes.constData() + run, bytes.size() - run);
     return text;
 }
 

@@ -2,15 +2,20 @@
 #include "picture_decoder.h"
 
 #include "file_names.h"
+#include "jpeg_frame.h"
+#include "png_reader.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -51,6 +56,45 @@ Start startOf(const QByteArray &head)
     return Start::Unknown;
 }
 
+// Whether the decode running on this thread was stopped on purpose (given up,
+// or out of time): what Qt's image readers then say of the bytes they missed
+// ("Premature end of JPEG file") is no fault of the picture, and goes unsaid.
+thread_local bool t_stopped = false;
+
+// Whoever heard Qt's messages before; set once, read from any thread.
+std::atomic<QtMessageHandler> s_otherMessages = nullptr;
+
+void quietWhenStopped(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_stopped && context.category && std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
+        return;
+    if (const QtMessageHandler other = s_otherMessages.load()) {
+        other(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void quietStoppedDecodes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { s_otherMessages.store(qInstallMessageHandler(quietWhenStopped)); });
+}
+
+// Marks this thread's decode as running, not stopped, until it ends.
+class DecodeInHand
+{
+  public:
+    DecodeInHand()
+    {
+        quietStoppedDecodes();
+        t_stopped = false;
+    }
+    ~DecodeInHand() { t_stopped = false; }
+    DecodeInHand(const DecodeInHand &) = delete;
+    DecodeInHand &operator=(const DecodeInHand &) = delete;
+};
+
 // A window on another device that reads no further than a limit, and fails
 // every read once its time is up or it is cancelled: a reader working on a huge
 // or endless file stops at the next read. It also tells whether a reader asked
@@ -77,12 +121,23 @@ class BoundedDevice : public QIODevice
 
     /// Lets reads go on up to `limit` bytes.
     void setLimit(qint64 limit) { m_limit = limit; }
+    /// From now on fails every read once `cancel` is set.
+    void setCancel(const std::atomic<bool> *cancel) { m_cancel = cancel; }
     /// Whether a read was cut off by cancelling, the clock or the limit.
     bool stopped() const { return m_stopped; }
     /// Whether a reader asked for more after reading the whole file.
     bool readPastEnd() const { return m_pastEnd; }
-    /// The first `count` bytes, read without moving.
-    QByteArray head(qint64 count) { return peek(count); }
+    /// The first `count` bytes, read without moving; a look this far tells
+    /// nothing of how a reader fares.
+    QByteArray head(qint64 count)
+    {
+        const bool stopped = m_stopped;
+        const bool pastEnd = m_pastEnd;
+        QByteArray bytes = peek(count);
+        m_stopped = stopped;
+        m_pastEnd = pastEnd;
+        return bytes;
+    }
 
   protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -90,6 +145,7 @@ class BoundedDevice : public QIODevice
         if ((m_cancel && m_cancel->load(std::memory_order_relaxed)) ||
             std::chrono::steady_clock::now() > m_deadline) {
             m_stopped = true;
+            t_stopped = true;
             setErrorString(QStringLiteral("stopped"));
             return -1;
         }
@@ -137,6 +193,7 @@ struct Header {
     QSize stored; // in the file's own direction
     QSize shown;  // turned as the file says it is shown
     bool sideways = false;
+    bool png = false; // read by PngReader, not by Qt's reader
 };
 
 // The canvas a GIF reader allocates: its logical screen, which the frame's
@@ -176,6 +233,41 @@ qint64 bytesPerPixel(const QImageReader &reader)
     return std::max<qint64>(4, bits / 8);
 }
 
+// The frame of a JPEG, read from its markers up to the first scan, as far as
+// its reader reads them for the header.
+JpegFrame jpegFrameOf(BoundedDevice &device)
+{
+    for (qint64 count = 4096;; count = std::min(count * 4, PictureDecoder::kMaxHeaderBytes)) {
+        const QByteArray head = device.head(count);
+        JpegFrame frame = JpegFrame::read(head);
+        if (frame.found() != JpegFrame::Found::NeedMore || head.size() < count ||
+            count >= PictureDecoder::kMaxHeaderBytes)
+            return frame;
+    }
+}
+
+// The bytes of coefficients a JPEG's decoder holds beside the pixels it puts
+// out; as much as any JPEG of its size may need when its frame does not tell.
+qint64 coefficientBytes(const JpegFrame &frame, QSize stored)
+{
+    if (frame.found() == JpegFrame::Found::Frame)
+        return frame.coefficientBytes();
+    return JpegFrame::mostCoefficientBytes(stored.width(), stored.height());
+}
+
+// A PNG's header, read as its pixels will be (PngReader), checked against the
+// bounds: the whole picture is held, at 8 bytes a pixel for 16 bits a channel.
+bool readPngHeader(BoundedDevice &device, Header &header)
+{
+    const PngReader::Header png = PngReader::header(device);
+    if (!png.size.isValid() || png.size.isEmpty() || pixels(png.size) > PictureDecoder::kMaxPixels)
+        return false;
+    header.stored = png.size;
+    header.shown = png.size;
+    header.png = true;
+    return pixels(png.size) * (png.deep ? 8 : 4) <= PictureDecoder::kMaxDecodedBytes;
+}
+
 // Opens `device` in `reader` and reads its header; false when it is no
 // picture or one beyond the bounds for a cover of `target`.
 bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageReader &reader,
@@ -185,6 +277,10 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     header.start = startOf(head);
     if (header.start == Start::Unknown)
         return false;
+    if (header.start == Start::Png && (!format || std::strcmp(format, "png") == 0))
+        return readPngHeader(device, header);
+    // Read before the reader moves on in the file.
+    const JpegFrame frame = header.start == Start::Jpeg ? jpegFrameOf(device) : JpegFrame();
     setAllocationLimit();
     reader.setDevice(&device);
     if (format) {
@@ -206,7 +302,10 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
     header.shown = header.sideways ? header.stored.transposed() : header.stored;
     const QSize decoded =
         decodedSize(header, canvas, PictureDecoder::coverSize(header.shown, target));
-    return pixels(decoded) * bytesPerPixel(reader) <= PictureDecoder::kMaxDecodedBytes;
+    const qint64 coefficients =
+        header.start == Start::Jpeg ? coefficientBytes(frame, header.stored) : 0;
+    return pixels(decoded) * bytesPerPixel(reader) + coefficients <=
+           PictureDecoder::kMaxDecodedBytes;
 }
 
 // Opens the regular file at `path` into `file` by the name's bytes, which need
@@ -227,6 +326,7 @@ bool openFile(const QString &path, QFile &file)
 
 QSize PictureDecoder::headerSize(QIODevice &device)
 {
+    const DecodeInHand inHand;
     BoundedDevice bounded(device, kMaxHeaderBytes, nullptr);
     QImageReader reader;
     Header header;
@@ -270,22 +370,35 @@ QImage PictureDecoder::decodeCover(const QString &path, QSize target, const char
 QImage PictureDecoder::decodeCover(QIODevice &device, QSize target, const char *format,
                                    const std::atomic<bool> *cancel)
 {
-    if (target.isEmpty())
+    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    if (target.isEmpty() || cancelled())
         return {};
-    // The header is read under the same bound as the scan's, the pixels under their own.
-    BoundedDevice bounded(device, kMaxHeaderBytes, cancel);
+    const DecodeInHand inHand;
+    // The header is read under the same bound as the scan's, the pixels under
+    // their own. It is short, and read whole: a cancel counts from the pixels on.
+    BoundedDevice bounded(device, kMaxHeaderBytes, nullptr);
     QImageReader reader;
     Header header;
-    if (!readHeader(bounded, format, target, reader, header))
+    if (!readHeader(bounded, format, target, reader, header) || cancelled())
         return {};
     bounded.setLimit(kMaxFileBytes);
+    bounded.setCancel(cancel);
     const QSize cover = coverSize(header.shown, target);
-    // Scaled while reading: a JPEG then decodes at a fraction of its size, and
-    // nothing larger than the cover is ever held. The reader scales before it
-    // turns the picture, so the size asked for is in the file's own direction.
-    if (cover != header.shown)
-        reader.setScaledSize(header.sideways ? cover.transposed() : cover);
-    QImage image = reader.read();
+    QImage image;
+    if (header.png) {
+        // Read whole, then scaled, as Qt's reader would, but without its
+        // messages; from the start again, past where the header's read ended.
+        if (bounded.seek(0))
+            image = PngReader::read(bounded, header.stored);
+    } else {
+        // Scaled while reading: a JPEG then decodes at a fraction of its size,
+        // and nothing larger than the cover is ever held. The reader scales
+        // before it turns the picture, so the size asked for is in the file's
+        // own direction.
+        if (cover != header.shown)
+            reader.setScaledSize(header.sideways ? cover.transposed() : cover);
+        image = reader.read();
+    }
     if (image.isNull() || bounded.stopped())
         return {};
     // A JPEG whose reader ran out of bytes is cut short: its lower part is grey.

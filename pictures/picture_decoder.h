@@ -26,10 +26,14 @@ class PictureDecoder
     /// Pictures whose canvas holds more pixels than this are refused unread:
     /// a small file can claim a huge image.
     static constexpr qint64 kMaxPixels = 100'000'000;
-    /// The most memory one decoded picture may take, in bytes. Formats decoded
-    /// whole (PNG, GIF, BMP, ...) are refused above about 33 megapixels; a JPEG
-    /// decodes at an eighth of its size or more, so it stays far below this up
-    /// to kMaxPixels.
+    /// The most memory one decoded picture may take, in bytes: what the
+    /// decoder holds while it reads, not only the picture it puts out. Formats
+    /// decoded whole (PNG, GIF, BMP, ...) are refused above about 33
+    /// megapixels. A JPEG in one scan decodes at an eighth of its size or
+    /// more, so it stays far below this up to kMaxPixels; a progressive one
+    /// (or one in a scan per component) keeps every coefficient of its full
+    /// size, two bytes a sample, and is refused above about 22 megapixels in
+    /// colour at full resolution, 45 with its colour at a quarter.
     static constexpr qint64 kMaxDecodedBytes = 128 * 1024 * 1024;
     /// Qt's own cap on one image allocation, in megabytes: the same bound,
     /// enforced by Qt's readers for whatever the checks here could not foresee.

@@ -8,11 +8,12 @@
 #   test  that and the whole test tool chain (scripts/test.sh, CI)
 set -euo pipefail
 
-# Building the game and running it on an X11 or Wayland desktop; Qt's Linguist
-# tools compile the translations, and Qt's own catalogues translate its dialogs.
+# Building the game and running it on an X11 or Wayland desktop (libpng reads
+# the PNG pictures); Qt's Linguist tools compile the translations, and Qt's own
+# catalogues translate its dialogs.
 run_packages=(
   build-essential cmake g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libpng-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-wayland
   fonts-liberation2

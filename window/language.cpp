@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language.h"
 
+#include "catalogue_check.h"
+
 #include "common/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -46,7 +49,22 @@ class Catalogues : public QTranslator
   public:
     Catalogues(QString qtFile, QObject *parent) : QTranslator(parent), m_qtFile(std::move(qtFile)) {}
 
-    bool loadOwn(const QString &file) { return m_own.load(file); }
+    /// Takes the game's catalogue `file` when it is sound: Qt's translator
+    /// trusts its offsets, and a damaged one would crash the first lookup.
+    bool loadOwn(const QString &file)
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly) ||
+            in.size() > static_cast<qint64>(CatalogueCheck::kMaxBytes))
+            return false;
+        // The translator reads the very bytes checked, kept as long as it is.
+        m_bytes = in.readAll();
+        if (!CatalogueCheck::isSound(
+                std::string_view(m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()))))
+            return false;
+        return m_own.load(reinterpret_cast<const uchar *>(m_bytes.constData()),
+                          static_cast<int>(m_bytes.size()), QFileInfo(file).absolutePath());
+    }
     bool isEmpty() const override { return false; }
 
     QString translate(const char *context, const char *text, const char *disambiguation,
@@ -61,6 +79,7 @@ class Catalogues : public QTranslator
     }
 
   private:
+    QByteArray m_bytes;
     QTranslator m_own;
     const QString m_qtFile; // empty where Qt's catalogues are not installed
     mutable std::once_flag m_qtOpened;
@@ -117,7 +136,7 @@ QString installTranslations(const QStringList &languages, const QString &folder)
 {
     for (const QString &language : languages) {
         const QString file = QDir(folder).filePath(QStringLiteral("velturine_%1.qm").arg(language));
-        // A catalogue is mapped, not read: loading it costs start-up next to nothing.
+        // A catalogue is small: reading and checking it costs start-up next to nothing.
         if (!QFileInfo::exists(file))
             continue;
         // Qt's own texts, where Qt's catalogues are installed; without them

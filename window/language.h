@@ -26,8 +26,9 @@ QStringList wantedLanguages();
 QString shippedTranslations();
 
 /// Makes the game speak the first of `languages` whose catalogue (velturine_<name>.qm)
-/// is in `folder`, Qt's own catalogue of that language included, and returns
-/// its name; returns an empty text and changes nothing when none is there.
+/// is in `folder` and sound (CatalogueCheck), Qt's own catalogue of that
+/// language included, and returns its name; returns an empty text and
+/// changes nothing when none is there: a damaged catalogue is passed over.
 /// Call it once the application object exists and before any window is built.
 QString installTranslations(const QStringList &languages, const QString &folder);
 

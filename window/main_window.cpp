@@ -6,6 +6,7 @@
 #include "board_view.h"
 #include "common/clock_text.h"
 #include "common/errors.h"
+#include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "offered_boards.h"
@@ -590,10 +591,11 @@ void MainWindow::dropPicture(int index)
     const QString failed = m_pictureSetName;
     usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
     m_game->startAfresh();
-    m_dialogs.inform(tr("Too few of the pictures in \"%1\" can be read for this board. "
-                        "The game goes on with Photos.")
-                         .arg(failed)
-                         .toStdString());
+    // Wrapped to the window's width, where half the screen may be far wider.
+    showinformation(tr("Too few of the pictures in \"%1\" can be read for this board. "
+                       "The game goes on with Photos.")
+                        .arg(failed),
+                    width());
 }
 
 void MainWindow::restorePictureChoice()

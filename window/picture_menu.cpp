@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_menu.h"
 
+#include "menu_scroll_style.h"
+
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
 #include "pictures/picture_set.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUrl>
 #include <QVariant>
 
@@ -36,6 +39,9 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
 {
     m_menu = bar.addMenu(tr("&Pictures"));
     m_menu->setObjectName(QStringLiteral("Pictures1"));
+    m_style = new MenuScrollStyle;
+    m_style->setParent(m_menu);
+    m_menu->setStyle(m_style);
     m_group = new QActionGroup(this);
     m_group->setExclusive(true);
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
@@ -174,6 +180,24 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
                                      : action->objectName() == activeName))
                 m_menu->setActiveAction(action);
     }
+    fitToScreen();
+}
+
+void PictureMenu::fitToScreen()
+{
+    // Many sets are laid out in columns side by side, which may need more
+    // room than the screen is wide: the menu then scrolls instead.
+    const auto scroll = [this](bool scrolls) {
+        if (m_style->scrolls() == scrolls)
+            return;
+        m_style->setScrolls(scrolls);
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(m_menu, &changed);
+    };
+    scroll(false);
+    const QScreen *screen = m_menu->screen();
+    if (screen && m_menu->sizeHint().width() > screen->availableGeometry().width())
+        scroll(true);
 }
 
 void PictureMenu::markInPlay()

@@ -26,6 +26,8 @@ namespace velturine
 /// that folders added meanwhile show up. They are looked at in the
 /// background: the menu opens at once with what is known, a folder still
 /// being counted says so, and the menu fills in as the counts come.
+class MenuScrollStyle;
+
 class PictureMenu : public QObject
 {
     Q_OBJECT
@@ -71,6 +73,7 @@ class PictureMenu : public QObject
     void fillKnown();
     void scan();
     void markInPlay();
+    void fitToScreen();
 
     PictureCatalog m_catalog;
     QStringList m_playerRoots;
@@ -78,6 +81,7 @@ class PictureMenu : public QObject
     FolderOpener m_openFolder;
     QMenu *m_menu = nullptr;
     QActionGroup *m_group = nullptr;
+    MenuScrollStyle *m_style = nullptr;
     // The player's sets as the last scan found them, counted or being counted.
     std::vector<PictureCatalog::Entry> m_players;
     BackgroundScan m_scan;

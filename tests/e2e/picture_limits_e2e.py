@@ -6,7 +6,8 @@ Usage: picture_limits_e2e.py EXECUTABLE ARTIFACT_DIR
 
 The player's pictures folder holds: GIFs of 41 bytes whose logical screen is
 10000 x 10000 or 65535 x 1525; real 10000 x 10000 PNGs; real 4000 x 4000 PNGs
-(decodable, 64 MB each once decoded); a folder with three sparse 2 GB files
+(decodable, 64 MB each once decoded) with two progressive 10000 x 10000 CMYK
+JPEGs (800 MB of coefficients each while they decode); a folder with three sparse 2 GB files
 that start as a JPEG, a PPM comment and an XPM string among eight good
 pictures; and 200 folders of 50 pictures. The folder of large PNGs is the
 remembered choice, so the game counts and decodes it as it starts; the
@@ -36,6 +37,24 @@ WATCHDOG = 170
 LONGEST_GAP_MS = 1000
 PEAK_MIB = 900
 EXIT_S = 2.0
+
+
+def write_progressive_cmyk_jpeg(path, width, height):
+    """A real progressive JPEG of four components at full resolution, one scan
+    of flat grey: its decoder keeps every coefficient of the full size, two
+    bytes a sample (800 MB at 10000 x 10000), whatever size it is put out at."""
+    def segment(marker, body):
+        return b"\xff" + bytes([marker]) + struct.pack(">H", len(body) + 2) + body
+    quant = segment(0xDB, b"\x00" + b"\x01" * 64)
+    # One code, "0", for a difference of nothing: every block's bit is a zero.
+    huffman = segment(0xC4, b"\x00" + b"\x01" + b"\x00" * 15 + b"\x00")
+    frame = segment(0xC2, struct.pack(">BHHB", 8, height, width, 4)
+                    + b"".join(bytes([c + 1, 0x11, 0]) for c in range(4)))
+    scan = segment(0xDA, b"\x04" + b"".join(bytes([c + 1, 0x00]) for c in range(4)) + b"\x00\x00\x00")
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    with open(path, "wb") as f:
+        f.write(b"\xff\xd8" + quant + huffman + frame + scan
+                + b"\x00" * ((blocks * 4 + 7) // 8) + b"\xff\xd9")
 
 
 def write_gif(path, width, height):
@@ -75,6 +94,10 @@ class Driver:
         os.makedirs(large)
         for i in range(8):
             write_solid_png(os.path.join(large, f"l{i}.png"), 4000, 4000, (30 * i, 200 - 20 * i, 100))
+        # Pass the check of the pixels they put out, at an eighth of their size:
+        # the memory their decoder holds keeps them out of the set.
+        for i in range(2):
+            write_progressive_cmyk_jpeg(os.path.join(large, f"p{i}.jpg"), 10000, 10000)
         sparse = os.path.join(self.pictures, "Sparse")
         os.makedirs(sparse)
         for i in range(8):

@@ -36,6 +36,12 @@ class FileNamesTest : public QObject
         QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");
         QTest::newRow("four-byte character, then a bad byte")
             << QByteArray("\xf0\x9f\x90\xa6\xff\xfe");
+        // A byte-order mark is a character like any other in a name.
+        QTest::newRow("byte-order mark first") << QByteArray("\xef\xbb\xbfHolidays");
+        QTest::newRow("byte-order mark first, then a Latin-1 letter")
+            << QByteArray("\xef\xbb\xbfJos\xe9.jpg");
+        QTest::newRow("byte-order mark after a Latin-1 letter")
+            << QByteArray("\xe9\xef\xbb\xbfp01.png");
         QTest::newRow("every high byte") << [] {
             QByteArray all;
             for (int b = 0x80; b <= 0xFF; ++b)

@@ -119,26 +119,34 @@ class PictureCatalogTest : public QObject
     void foldersOfAnyNameAreSets_data()
     {
         QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("picture");
         QTest::newRow("Latin-1") << QByteArray("Fotos_Espa\xf1"
-                                               "a");
-        QTest::newRow("trailing blank") << QByteArray("Trailing ");
-        QTest::newRow("leading blank") << QByteArray(" Leading");
-        QTest::newRow("line break") << QByteArray("two\nlines");
-        QTest::newRow("Latin-1 and a line break") << QByteArray("Se\xf1or\r\n");
+                                               "a")
+                                 << QByteArray("p");
+        QTest::newRow("trailing blank") << QByteArray("Trailing ") << QByteArray("p");
+        QTest::newRow("leading blank") << QByteArray(" Leading") << QByteArray("p");
+        QTest::newRow("line break") << QByteArray("two\nlines") << QByteArray("p");
+        QTest::newRow("Latin-1 and a line break")
+            << QByteArray("Se\xf1or\r\n") << QByteArray("Se\xf1or p");
+        // A byte-order mark that begins a name is one of its characters.
+        QTest::newRow("byte-order mark first")
+            << QByteArray("\xef\xbb\xbfHolidays") << QByteArray("\xef\xbb\xbfp");
     }
 
     // Catches a folder whose name is not UTF-8 left out of the menu (Qt's
     // own listing skips it) or not opened, a name shown otherwise than Qt
-    // shows it, and a folder's key that does not find it again.
+    // shows it, a folder's key that does not find it again, and pictures
+    // whose names do not open.
     void foldersOfAnyNameAreSets()
     {
         QFETCH(QByteArray, name);
+        QFETCH(QByteArray, picture);
         QTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path()) + '/' + name;
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         for (int i = 0; i < PictureSet::kMinimumCount; ++i)
             QVERIFY(picturefiles::writeBytesAt(
-                folder + "/p" + QByteArray::number(i) + ".png",
+                folder + '/' + picture + QByteArray::number(i) + ".png",
                 picturefiles::encodedSolid(QSize(40, 30), picturefiles::colorOf(i), "png")));
         const PictureCatalog sets(picturefiles::ownSet(), picturefiles::shippedSets(),
                                   {QStringLiteral("/nonexistent"), dir.path()});
@@ -150,7 +158,9 @@ class PictureCatalogTest : public QObject
         QCOMPARE(players[0].name, QFile::decodeName(name));
         QCOMPARE(velturine::FileNames::toBytes(players[0].key), folder);
         QVERIFY(players[0].usable());
-        QCOMPARE(sets.open(players[0]).count(), PictureSet::kMinimumCount);
+        const PictureSet opened = sets.open(players[0]);
+        QCOMPARE(opened.count(), PictureSet::kMinimumCount);
+        QCOMPARE(opened.picture(0).size(), QSize(115, 81));
         const std::optional<PictureCatalog::Entry> found = sets.find(players[0].key);
         QVERIFY(found.has_value());
         QCOMPARE(found->name, players[0].name);

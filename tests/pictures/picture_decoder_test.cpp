@@ -5,8 +5,15 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using velturine::PictureDecoder;
 
@@ -116,6 +123,32 @@ QByteArray jpegDeclaring(QSize size)
     return jpeg;
 }
 
+// The start of a JPEG made up to its first scan's header: a frame of `marker`
+// (0xC0 baseline, 0xC2 progressive, ...) declaring `size`, a component for
+// each of `factors` (horizontal and vertical sampling in one byte, 0x22 for
+// 2 x 2), and a first scan of `inScan` components; `before` goes before the
+// frame.
+QByteArray jpegHeader(int marker, QSize size, const QByteArray &factors, int inScan,
+                      const QByteArray &before = {})
+{
+    const auto segment = [](int type, const QByteArray &body) {
+        return QByteArray(1, '\xff') + static_cast<char>(type) +
+               bigEndian(static_cast<quint32>(body.size() + 2)).right(2) + body;
+    };
+    QByteArray frame(1, '\x08');
+    frame += bigEndian(static_cast<quint32>(size.height())).right(2);
+    frame += bigEndian(static_cast<quint32>(size.width())).right(2);
+    frame += static_cast<char>(factors.size());
+    for (qsizetype c = 0; c < factors.size(); ++c)
+        frame += QByteArray(1, static_cast<char>(c + 1)) + factors[c] + '\0';
+    QByteArray scan(1, static_cast<char>(inScan));
+    for (int c = 0; c < inScan; ++c)
+        scan += QByteArray(1, static_cast<char>(c + 1)) + '\0';
+    scan += QByteArray("\x00\x00\x00", 3);
+    return QByteArray("\xff\xd8", 2) + before + segment(marker, frame) + segment(0xDA, scan) +
+           QByteArray(64, '\0') + QByteArray("\xff\xd9", 2);
+}
+
 // A buffer that counts the bytes read from it.
 class CountingBuffer : public QBuffer
 {
@@ -131,6 +164,69 @@ class CountingBuffer : public QBuffer
         return got;
     }
 };
+
+// A buffer that sets `cancel` once more than `after` bytes are read from it,
+// as the game does when it lets a set go while one of its pictures decodes.
+class CancellingBuffer : public QBuffer
+{
+  public:
+    CancellingBuffer(QByteArray *bytes, qint64 after, std::atomic<bool> &cancel)
+        : QBuffer(bytes), m_after(after), m_cancel(cancel)
+    {
+    }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        m_read += std::max<qint64>(0, got);
+        if (m_read > m_after)
+            m_cancel = true;
+        return got;
+    }
+
+  private:
+    const qint64 m_after;
+    std::atomic<bool> &m_cancel;
+    qint64 m_read = 0;
+};
+
+// What `action` writes to the standard error stream, where the image
+// libraries write their errors past Qt's messages.
+QByteArray standardErrorOf(const std::function<void()> &action)
+{
+    std::fflush(stderr);
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return "no pipe";
+    const int saved = ::dup(2);
+    ::dup2(ends[1], 2);
+    ::close(ends[1]);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    QByteArray written;
+    char chunk[4096];
+    ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+        written.append(chunk, got);
+    ::close(ends[0]);
+    return written;
+}
+
+// A picture of noise, which compresses little: its pixels are many reads long.
+QImage noise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, state >> 8);
+        }
+    return image;
+}
 
 } // namespace
 
@@ -267,6 +363,32 @@ class PictureDecoderTest : public QObject
         // A JPEG decodes scaled, at an eighth of its size: only its pixels count.
         QTest::newRow("JPEG, 12000 x 8000") << jpegDeclaring(QSize(12000, 8000)) << true;
         QTest::newRow("JPEG, 20000 x 20000") << jpegDeclaring(QSize(20000, 20000)) << false;
+        // A JPEG in several scans is decoded by keeping every coefficient of
+        // its full size: two bytes a sample, whatever size it is put out at.
+        const QByteArray fullColour("\x11\x11\x11", 3);
+        const QByteArray quarterColour("\x22\x11\x11", 3);
+        QTest::newRow("progressive JPEG, 10000 x 10000, full colour")
+            << jpegHeader(0xC2, QSize(10000, 10000), fullColour, 1) << false;
+        QTest::newRow("progressive JPEG, 10000 x 10000, CMYK")
+            << jpegHeader(0xC2, QSize(10000, 10000), QByteArray("\x11\x11\x11\x11", 4), 1) << false;
+        QTest::newRow("progressive JPEG, 8000 x 8000, colour at a quarter")
+            << jpegHeader(0xC2, QSize(8000, 8000), quarterColour, 3) << false;
+        QTest::newRow("progressive JPEG, 6000 x 4000, colour at a quarter")
+            << jpegHeader(0xC2, QSize(6000, 4000), quarterColour, 3) << true;
+        QTest::newRow("progressive JPEG, 7000 x 7000, grey")
+            << jpegHeader(0xC2, QSize(7000, 7000), QByteArray("\x11", 1), 1) << true;
+        QTest::newRow("progressive arithmetic JPEG, 10000 x 10000")
+            << jpegHeader(0xCA, QSize(10000, 10000), quarterColour, 1) << false;
+        QTest::newRow("baseline JPEG, 10000 x 10000, one scan")
+            << jpegHeader(0xC0, QSize(10000, 10000), fullColour, 3) << true;
+        QTest::newRow("baseline JPEG, 10000 x 10000, a scan per component")
+            << jpegHeader(0xC0, QSize(10000, 10000), fullColour, 1) << false;
+        // The frame after a camera's 60 KB of Exif and fill bytes, past the first look.
+        QTest::newRow("progressive JPEG, 10000 x 10000, after Exif")
+            << jpegHeader(0xC2, QSize(10000, 10000), fullColour, 1,
+                          QByteArray("\xff\xe1\xea\x62") + QByteArray(60000, 'E') +
+                              QByteArray("\xff\xff", 2))
+            << false;
     }
 
     // Catches a header check that reads only the first numbers of a file (a
@@ -340,6 +462,59 @@ class PictureDecoderTest : public QObject
         QVERIFY(picturefiles::writeBytes(path, whole.left(whole.size() * 6 / 10)));
         QVERIFY(PictureDecoder::headerSize(path).isValid());
         QVERIFY(PictureDecoder::decodeCover(path, QSize(115, 81)).isNull());
+    }
+
+    void aDecodeCancelledMidwayIsQuiet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("PNG") << encoded(noise(QSize(600, 600)), "PNG");
+        QTest::newRow("JPEG") << encoded(noise(QSize(600, 600)), "JPG", 95);
+    }
+
+    // Catches a decode given up halfway (a set let go, the game closing)
+    // that reports it as an error on the standard error stream ("libpng
+    // error: Read Error") or in a warning: nothing went wrong.
+    void aDecodeCancelledMidwayIsQuiet()
+    {
+        QFETCH(QByteArray, bytes);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        std::atomic<bool> cancel = false;
+        CancellingBuffer buffer(&bytes, 64 * 1024, cancel);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImage picture;
+        const QByteArray written = standardErrorOf([&] {
+            picture = PictureDecoder::decodeCover(buffer, QSize(115, 81), nullptr, &cancel);
+        });
+        QVERIFY(cancel);
+        QVERIFY(picture.isNull());
+        QVERIFY2(written.isEmpty(), written.constData());
+    }
+
+    void aDamagedPngIsSkippedQuietly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray whole = encoded(noise(QSize(64, 48)), "PNG");
+        QTest::newRow("cut inside its header") << whole.left(20);
+        QTest::newRow("cut inside its pixels") << whole.left(whole.size() / 2);
+        // A header, then pixel data that is not compressed data.
+        QTest::newRow("pixels that are no pixels") << pngStart(QSize(64, 48), 8);
+    }
+
+    // Catches libpng's errors written to the standard error stream for a
+    // player's damaged picture, which the game skips as designed.
+    void aDamagedPngIsSkippedQuietly()
+    {
+        QFETCH(QByteArray, bytes);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QImage picture;
+        const QByteArray written = standardErrorOf([&] {
+            (void)PictureDecoder::headerSize(buffer);
+            buffer.seek(0);
+            picture = PictureDecoder::decodeCover(buffer, QSize(115, 81));
+        });
+        QVERIFY(picture.isNull());
+        QVERIFY2(written.isEmpty(), written.constData());
     }
 
     // Catches a decode that goes on after it was given up.

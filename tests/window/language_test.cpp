@@ -3,6 +3,7 @@
 // an English, C or POSIX locale, or a language without one, picks none.
 #include "common/clock_text.h"
 #include "common/texts.h"
+#include "window/catalogue_check.h"
 #include "window/language.h"
 #include "window/offered_boards.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <random>
 
 class LanguageTest : public QObject
 {
@@ -133,6 +136,70 @@ class LanguageTest : public QObject
         QVERIFY(!mapped());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         QVERIFY(mapped());
+    }
+
+    void damagedCataloguesAreSkippedOrSafe_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<bool>("someSound");
+        QTest::newRow("40 bytes") << 40 << false;
+        // A byte in a text leaves the catalogue sound.
+        QTest::newRow("one byte") << 1 << true;
+    }
+
+    // Catches a damaged catalogue handed to Qt's translator, which trusts its
+    // offsets and lengths: a copy with 40 bytes changed crashed the first
+    // lookup (under the address sanitizer, a read out of bounds) for one seed
+    // in three. Such a copy is either passed over, the game speaking English,
+    // or sound, every text it holds and the game's own looked up safely.
+    void damagedCataloguesAreSkippedOrSafe()
+    {
+        QFETCH(int, changed);
+        QFETCH(bool, someSound);
+        QFile file(QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR "/velturine_de.qm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        const auto texts = [](const QByteArray &bytes) {
+            return velturine::CatalogueCheck::messages(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        };
+        const auto original = texts(whole);
+        QVERIFY(original.has_value());
+        QVERIFY(original->size() > 50);
+        int refused = 0;
+        constexpr int kSeeds = 150;
+        for (int seed = 0; seed < kSeeds; ++seed) {
+            std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+            QByteArray damaged = whole;
+            for (int i = 0; i < changed; ++i)
+                damaged[static_cast<qsizetype>(random() % static_cast<quint32>(damaged.size()))] =
+                    static_cast<char>(random() & 0xff);
+            const QTemporaryDir dir;
+            QFile out(dir.filePath(QStringLiteral("velturine_de.qm")));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(damaged), damaged.size());
+            out.close();
+            const QString spoken =
+                velturine::installTranslations({QStringLiteral("de")}, dir.path());
+            if (spoken.isEmpty()) {
+                ++refused;
+                QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),
+                         QStringLiteral("Quit"));
+                continue;
+            }
+            QCOMPARE(spoken, QStringLiteral("de"));
+            const auto held = texts(damaged);
+            for (const auto &messages : {*original, held.value_or(*original)})
+                for (const auto &message : messages)
+                    for (const int n : {-1, 1, 2, 21})
+                        (void)QCoreApplication::translate(message.context.c_str(),
+                                                          message.source.c_str(),
+                                                          message.comment.c_str(), n);
+            cleanup();
+            QVERIFY(held.has_value());
+        }
+        QVERIFY2(refused > 0 && (refused < kSeeds) == someSound,
+                 qPrintable(QStringLiteral("%1 of %2 refused").arg(refused).arg(kSeeds)));
     }
 
     void missingFolderLeavesEnglish()

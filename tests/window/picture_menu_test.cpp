@@ -114,6 +114,7 @@ class PictureMenuTest : public QObject
     }
 
     QList<QUrl> m_opened;
+    int m_messageWidth = 0;
 
   private Q_SLOTS:
     void initTestCase()
@@ -347,7 +348,8 @@ class PictureMenuTest : public QObject
     }
 
     // Catches a set left in play below what the board needs once a picture
-    // turns out unreadable, and a player left to guess why the pictures changed.
+    // turns out unreadable, a player left to guess why the pictures changed,
+    // and a message on one line wider than the window it speaks of.
     void tooFewReadablePicturesFallBackToPhotosWithOneMessage()
     {
         const QString root = path(QStringLiteral("broken"));
@@ -358,7 +360,15 @@ class PictureMenuTest : public QObject
         auto window = makeWindow(false);
         window->setPlayerPictureRoots({root});
         showAndWaitForTheShuffle(*window);
+        m_messageWidth = 0;
         const QStringList dialogs = windowtest::answerDialogs([&] {
+            QTimer widths;
+            widths.setInterval(5);
+            connect(&widths, &QTimer::timeout, [this] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    m_messageWidth = dialog->frameGeometry().width();
+            });
+            widths.start();
             entry(*window, QStringLiteral("Eight"))->trigger();
             QTRY_COMPARE(window->pictureSetKey(), QStringLiteral("photos"));
             auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
@@ -370,6 +380,10 @@ class PictureMenuTest : public QObject
                      dialogs.front().contains(QStringLiteral("Photos")),
                  qPrintable(dialogs.front()));
         QVERIFY(windowtest::tile(window.get(), 1)->hasPicture());
+        QVERIFY2(
+            m_messageWidth > 0 && m_messageWidth <= window->width(),
+            qPrintable(
+                QStringLiteral("%1 in a window of %2").arg(m_messageWidth).arg(window->width())));
     }
 
     void openPicturesFolderCreatesItHandsItOnAndNamesIt_data()
@@ -410,6 +424,58 @@ class PictureMenuTest : public QObject
         QCOMPARE(dialogs.size(), 1);
         QVERIFY2(dialogs[0].startsWith(QStringLiteral("folderDialog: ")), qPrintable(dialogs[0]));
         QCOMPARE(shownPath, root);
+    }
+
+    // Catches a menu of many sets laid out in more columns than its screen
+    // is wide: the last of them, cut off at the screen's edge, could not be
+    // reached. A menu that fits keeps its columns.
+    void aMenuOfManySetsStaysWithinItsScreen_data()
+    {
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a few") << 3 << false;
+        QTest::newRow("two hundred") << 200 << true;
+    }
+
+    void aMenuOfManySetsStaysWithinItsScreen()
+    {
+        QFETCH(int, folders);
+        QFETCH(bool, scrolls);
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() > 1024)
+            QSKIP("this screen holds the columns; a run on a narrow screen tries it");
+        const QString root = path(QStringLiteral("many%1").arg(folders));
+        for (int i = 0; i < folders; ++i)
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/Holidays in the year %1").arg(1800 + i)));
+        auto window = makeWindow(false);
+        window->setPlayerPictureRoots({root});
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QMenu *menu = picturesMenu(*window);
+        Q_EMIT menu->aboutToShow();
+        entry(*window, QStringLiteral("Holidays in the year %1 (needs at least 8 pictures)")
+                           .arg(1800 + folders - 1));
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QRect screen = menu->screen()->availableGeometry();
+        QVERIFY2(menu->x() >= screen.left() && menu->geometry().right() <= screen.right() &&
+                     menu->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(menu->x())
+                                .arg(menu->y())
+                                .arg(menu->width())
+                                .arg(menu->height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        bool below = false;
+        for (QAction *action : menu->actions()) {
+            const QRect at = menu->actionGeometry(action);
+            QVERIFY2(at.left() >= 0 && at.right() < menu->width(),
+                     qPrintable(action->text() + QStringLiteral(" at x %1").arg(at.x())));
+            below = below || at.bottom() >= menu->height();
+        }
+        // Scrolling, the menu has entries below its bottom edge.
+        QCOMPARE(below, scrolls);
+        menu->hide();
     }
 
     // Catches pictures dropped straight into the player's folder that the
