@@ -29,7 +29,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, wait_for, _die_with_parent, script_main  # noqa: E402
+from xsession import (Failure, wait_for, _die_with_parent, plain_environment,  # noqa: E402
+                      script_main)
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.example.velturine"
@@ -131,7 +132,7 @@ class Weston:
         return True
 
     def env(self, **extra):
-        env = dict(os.environ)
+        env = plain_environment()
         for name in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
                      "WAYLAND_DEBUG"):
             env.pop(name, None)
