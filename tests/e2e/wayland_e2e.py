@@ -116,10 +116,11 @@ class Weston:
         self.socket = "velturine-e2e"
         self.log = open(os.path.join(workdir, "weston.log"), "w")
         # The pixman renderer draws into memory, so that screenshots show the
-        # window; --debug lets the screenshooter client in.
+        # window; --debug lets the screenshooter client in; --no-config keeps
+        # out a weston.ini of the user's (another shell, scale or panel).
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
-             "--idle-time=0", "--use-pixman", "--debug", f"--width={WIDTH}",
+             "--idle-time=0", "--use-pixman", "--debug", "--no-config", f"--width={WIDTH}",
              f"--height={HEIGHT}"],
             env=self.env(), stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
             preexec_fn=_die_with_parent, cwd=workdir)
