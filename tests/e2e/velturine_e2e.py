@@ -248,9 +248,9 @@ class Run:
 
 @contextlib.contextmanager
 def busy_cores():
-    """Keeps every core of the machine busy while the block runs."""
+    """Keeps every core this process may run on busy while the block runs."""
     burners = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
-               for _ in range(os.cpu_count() or 2)]
+               for _ in os.sched_getaffinity(0)]
     try:
         yield
     finally:

@@ -29,7 +29,8 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Failure, wait_for, _die_with_parent, script_main  # noqa: E402
+from xsession import (Failure, wait_for, _die_with_parent, plain_environment,  # noqa: E402
+                      script_main)
 
 WIDTH, HEIGHT = 1024, 768
 APP_ID = "org.example.velturine"
@@ -115,10 +116,11 @@ class Weston:
         self.socket = "velturine-e2e"
         self.log = open(os.path.join(workdir, "weston.log"), "w")
         # The pixman renderer draws into memory, so that screenshots show the
-        # window; --debug lets the screenshooter client in.
+        # window; --debug lets the screenshooter client in; --no-config keeps
+        # out a weston.ini of the user's (another shell, scale or panel).
         self.process = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={self.socket}",
-             "--idle-time=0", "--use-pixman", "--debug", f"--width={WIDTH}",
+             "--idle-time=0", "--use-pixman", "--debug", "--no-config", f"--width={WIDTH}",
              f"--height={HEIGHT}"],
             env=self.env(), stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
             preexec_fn=_die_with_parent, cwd=workdir)
@@ -131,7 +133,7 @@ class Weston:
         return True
 
     def env(self, **extra):
-        env = dict(os.environ)
+        env = plain_environment()
         for name in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
                      "WAYLAND_DEBUG"):
             env.pop(name, None)

@@ -33,6 +33,29 @@ def _die_with_parent():
     os.setsid()
 
 
+# What the desktop the tests are started from must not pass on to the programs
+# they start: its session bus, the desktop that Qt would pick a look for, and
+# the settings of Qt's scale, fonts and style. Every LC_* variable and
+# LANGUAGE go too, and LANG is C.UTF-8: the game speaks English, as the tests
+# read it, whatever language the machine is set to.
+_DESKTOP_VARIABLES = (
+    "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
+    "XDG_SESSION_DESKTOP", "XDG_SESSION_TYPE", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
+    "KDE_FULL_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+    "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI", "LANGUAGE")
+
+
+def plain_environment():
+    """This process's environment without what the desktop it runs on would
+    change in the programs started from it; a test of another language sets
+    LANG on top."""
+    env = {name: value for name, value in os.environ.items()
+           if name not in _DESKTOP_VARIABLES and not name.startswith("LC_")}
+    env["LANG"] = "C.UTF-8"
+    return env
+
+
 class Failure(Exception):
     """A check failed; the message says what was expected and what was seen."""
 
@@ -389,7 +412,7 @@ class XSession:
             number += part
         os.close(read_end)
         self.display = int(number.strip())
-        self.env = dict(os.environ)
+        self.env = plain_environment()
         self.env["DISPLAY"] = f":{self.display}"
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("XAUTHORITY", None)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -112,6 +113,12 @@ inline std::optional<std::string> checkFolderNames(std::string_view input)
     const QByteArray path = QFile::encodeName(root.path()) + '/' + folderName;
     if (::mkdir(path.constData(), 0755) != 0)
         return std::nullopt;
+    // Qt cannot remove a folder whose name is not UTF-8 with the temporary
+    // one: it is removed by its bytes first, or each run leaves one behind.
+    struct RemovedByBytes {
+        const QByteArray &path;
+        ~RemovedByBytes() { ::rmdir(path.constData()); }
+    } removed{path};
     const PictureCatalog catalog(QString(), QString(), {root.path()});
     int listed = 0;
     for (const PictureCatalog::Entry &entry : catalog.entries()) {
