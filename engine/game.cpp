@@ -244,7 +244,7 @@ void Game::windowShown()
     // A record of 0 seconds could never be beaten: it counts as none.
     if (m_record.seconds == "0") {
         m_record.seconds = "59";
-        m_board.recordChanged(m_record);
+        m_events.recordChanged(m_record);
     }
     startShuffle();
 }
@@ -254,8 +254,11 @@ void Game::windowClosing()
     // A last pair turned just before the end counts as found.
     judgeWaitingTurn();
     giveUp();
+    const bool wasPaused = m_paused;
     m_paused = false;
     m_coverPending = false;
+    if (wasPaused)
+        m_events.pauseChanged(false);
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
 }
@@ -304,6 +307,7 @@ void Game::pause()
         m_coverPending = true;
     else
         m_board.setPaused(true);
+    m_events.pauseChanged(true);
 }
 
 void Game::resume()
@@ -317,6 +321,7 @@ void Game::resume()
     else
         m_board.setPaused(false);
     m_timers.clock.resume();
+    m_events.pauseChanged(false);
 }
 
 void Game::setAway(bool away)
@@ -352,8 +357,7 @@ void Game::tileClicked(int t)
     // The first click of a game starts it, also one made during the shuffle.
     if (m_progress == Progress::NotStarted) {
         m_progress = Progress::Playing;
-        if (m_listener)
-            m_listener->gameStarted();
+        m_events.gameStarted();
     }
 
     // The first click of a game starts the clock, also one that turns nothing.
@@ -379,6 +383,7 @@ void Game::tileClicked(int t)
             m_firstPick = t;
         else
             m_secondPick = t;
+        m_events.tileTurned(t, true);
     } else {
         m_board.showBack(t, back());
         clicked.state = TileState::FaceDown;
@@ -388,6 +393,7 @@ void Game::tileClicked(int t)
             m_firstPick.reset();
         if (m_secondPick == t)
             m_secondPick.reset();
+        m_events.tileTurned(t, false);
     }
 
     if (faceUpCount() >= 2 && !m_timers.judge.enabled())
@@ -422,15 +428,18 @@ void Game::judgeTick()
                 m_board.setInPlay(t, false);
             }
             startBlink(kPairBlinks);
-            m_board.turnJudged(first, second, true);
+            m_events.turnJudged(first, second, true);
             m_matched += 2;
             if (won()) {
                 m_finishTime = m_minutes * 60 + m_seconds;
                 m_timers.clock.setEnabled(false);
                 // A pause asked for during this turn has nothing left to pause.
+                const bool wasPaused = m_paused;
                 m_paused = false;
                 m_coverPending = false;
                 m_pausedForAway = false;
+                if (wasPaused)
+                    m_events.pauseChanged(false);
                 // Ended before any dialog opens: the window closing behind one
                 // must not count the game as given up.
                 const bool counted = m_progress == Progress::Playing;
@@ -441,11 +450,9 @@ void Game::judgeTick()
                     m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime;
                 if (record)
                     newRecord();
-                m_board.gameWon(m_finishTime, m_moves, record);
                 // Told after the record's dialogs, so the name given there is
                 // known; with the time really played, past the clock's hour.
-                if (counted && m_listener)
-                    m_listener->gameFinished(m_secondsPlayed, m_moves);
+                m_events.gameWon({m_size, m_finishTime, m_secondsPlayed, m_moves, record, counted});
                 startBlink(kWinBlinks);
             }
             m_timers.judge.setEnabled(false);
@@ -455,7 +462,7 @@ void Game::judgeTick()
                 m_board.clearTile(t);
                 m_board.showBack(t, back());
             }
-            m_board.turnJudged(first, second, false);
+            m_events.turnJudged(first, second, false);
         }
     }
 
@@ -522,8 +529,7 @@ void Game::giveUp()
     if (m_progress != Progress::Playing)
         return;
     m_progress = Progress::NotStarted;
-    if (m_listener)
-        m_listener->gameGivenUp(m_secondsPlayed);
+    m_events.gameGivenUp(m_secondsPlayed);
 }
 
 void Game::newRecord()
@@ -538,7 +544,7 @@ void Game::newRecord()
         holder = "Velturine";
     m_record.holder = std::move(holder);
     m_record.seconds = std::to_string(m_finishTime);
-    m_board.recordChanged(m_record);
+    m_events.recordChanged(m_record);
 }
 
 } // namespace velturine

@@ -3,6 +3,7 @@
 
 #include "board_size.h"
 #include "common/clock_text.h"
+#include "event_channel.h"
 #include "ports.h"
 #include "top_record.h"
 
@@ -124,8 +125,8 @@ class Game
     void setBoardSize(BoardSize size);
     /// The record restored from the record file, before the window is shown.
     void setRecord(TopRecord record);
-    /// Who hears of each game's start and end; none by default.
-    void setListener(GameListener *listener) { m_listener = listener; }
+    /// What happens in the game, told to every listener that subscribes.
+    EventChannel &events() { return m_events; }
 
     // Commands.
     /// Reseeds, shows "00 seconds" and sets the clock and the matches back to 0.
@@ -182,7 +183,7 @@ class Game
     Timers m_timers;
     Dialogs &m_dialogs;
     Random &m_random;
-    GameListener *m_listener = nullptr;
+    EventChannel m_events;
     BoardSize m_size;
     PictureSource m_pictures;
     // Pictures of the set that could not be shown, never drawn again.

@@ -11,8 +11,9 @@
 namespace velturine
 {
 
-/// What the player sees of the game. Each call is a change the player must see
-/// at once: an implementation draws it before it returns.
+/// What the player sees of the game: drawing only (what happens in the game is
+/// told on its events, game_events.h). Each call is a change the player must
+/// see at once: an implementation draws it before it returns.
 class Board
 {
   public:
@@ -29,13 +30,6 @@ class Board
     virtual void setFlash(bool on) = 0;
     /// The game clock now reads `minutes`:`seconds` (see clockText).
     virtual void showTime(int minutes, int seconds) = 0;
-    /// A turn of tiles `first` and `second` was judged: a pair, or not.
-    virtual void turnJudged(int first, int second, bool pair) = 0;
-    /// The last pair was found after `seconds` on the clock and `moves` turns;
-    /// `newRecord` says whether the time became the top record.
-    virtual void gameWon(int seconds, int moves, bool newRecord) = 0;
-    /// The top record is now `record`.
-    virtual void recordChanged(const TopRecord &record) = 0;
     /// The game is paused: every tile is covered and the board says so; or it
     /// goes on, and the board shows again what it showed before.
     virtual void setPaused(bool paused) = 0;
@@ -85,21 +79,6 @@ class Dialogs
     virtual std::string askName(const std::string &title, const std::string &prompt) = 0;
     /// The application's error box: the application's name as title, stop icon, one OK button.
     virtual void showError(const std::string &message) = 0;
-};
-
-/// Hears how each game goes: the best times and statistics are kept from it.
-/// A game starts with its first click and ends once, finished or given up.
-class GameListener
-{
-  public:
-    virtual ~GameListener() = default;
-    /// The first click of a game.
-    virtual void gameStarted() = 0;
-    /// The last pair was found after `seconds` on the clock and `moves` turns.
-    virtual void gameFinished(int seconds, int moves) = 0;
-    /// The game was left unfinished (a new game, another board or set, the
-    /// window closing) after `seconds` on the clock.
-    virtual void gameGivenUp(int seconds) = 0;
 };
 
 /// The game's random numbers.

@@ -192,6 +192,12 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         showDialog(place);
 }
 
+void BestTimesKeeper::gameWon(const GameResult &result)
+{
+    if (result.counted)
+        gameFinished(result.secondsPlayed, result.moves);
+}
+
 void BestTimesKeeper::gameGivenUp(int seconds)
 {
     load();

@@ -3,6 +3,7 @@
 
 #include "dialogs/best_times_data.h"
 #include "engine/board_size.h"
+#include "engine/game_events.h"
 #include "engine/ports.h"
 #include "scores/score_file.h"
 
@@ -27,7 +28,7 @@ namespace velturine
 /// finish and each look at the table, so that what other copies of the game
 /// saved counts. Saves run on a thread of their own: another copy's save that
 /// holds the file's lock, however long, never holds up the window.
-class BestTimesKeeper : public GameListener
+class BestTimesKeeper : public GameEvents
 {
   public:
     /// The best times kept in `file`.
@@ -57,8 +58,12 @@ class BestTimesKeeper : public GameListener
     void setWindow(QWidget *window) { m_window = window; }
 
     void gameStarted() override;
-    void gameFinished(int seconds, int moves) override;
+    void gameWon(const GameResult &result) override;
     void gameGivenUp(int seconds) override;
+    /// A new top record: the classic table takes its holder's name.
+    void recordChanged(const TopRecord &record) override { recordTaken(record.holder); }
+    /// A finish after `seconds` played and `moves` turns, as a win counted tells it.
+    void gameFinished(int seconds, int moves);
 
     /// Starts saving what is not saved yet; a failure is kept for the Best
     /// Times dialog, and the events wait for the next save.

@@ -63,8 +63,11 @@ void BoardView::turnJudged(int first, int, bool pair)
         announce(name.isEmpty() ? tr("Pair found") : tr("Pair found: %1").arg(name));
 }
 
-void BoardView::gameWon(int seconds, int moves, bool newRecord)
+void BoardView::gameWon(const GameResult &result)
 {
+    const int seconds = result.clockSeconds;
+    const int moves = result.moves;
+    const bool newRecord = result.newRecord;
     const QString time = QString::fromStdString(clockText(seconds));
     //: Said to a screen reader at the end of a game: the time as the clock
     //: shows it (%1) and the number of turns (%2); the second text also names
@@ -170,11 +173,6 @@ void BoardView::setFocusChain(const QList<QWidget *> &following)
     m_focusChain = following;
     for (QWidget *widget : following)
         widget->installEventFilter(this);
-}
-
-void BoardView::setRecordListener(std::function<void(const TopRecord &)> listener)
-{
-    m_recordListener = std::move(listener);
 }
 
 void BoardView::showPicture(int tile, int picture, Side side)
@@ -341,12 +339,6 @@ void BoardView::showTime(int minutes, int seconds)
 {
     m_time.setText(QString::fromStdString(clockText(minutes, seconds)));
     m_time.repaint();
-}
-
-void BoardView::recordChanged(const TopRecord &record)
-{
-    if (m_recordListener)
-        m_recordListener(record);
 }
 
 void BoardView::setPaused(bool paused)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/board_size.h"
+#include "engine/game_events.h"
 #include "engine/ports.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ class TilePanel;
 /// window's client area for any size of board, the clock's text and the
 /// background that flashes. It is the game's Board, and it keeps what the
 /// tiles say to a screen reader and how the arrow keys walk them.
-class BoardView : public QObject, public Board
+class BoardView : public QObject, public Board, public GameEvents
 {
     Q_OBJECT
 
@@ -66,8 +67,6 @@ class BoardView : public QObject, public Board
     /// Shows found pairs calmly, by a steady highlight of the pair, instead of
     /// flashing the window's background.
     void setReduceFlashing(bool on);
-    /// Called with the record whenever the game reports a new one.
-    void setRecordListener(std::function<void(const TopRecord &)> listener);
 
     /// Picture `picture` of a set decoded in the background is ready: every
     /// tile that waits for it shows it.
@@ -81,11 +80,11 @@ class BoardView : public QObject, public Board
     void setInPlay(int tile, bool inPlay) override;
     void setFlash(bool on) override;
     void showTime(int minutes, int seconds) override;
-    void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override;
     void setDealShown(bool shown) override;
     void turnJudged(int first, int second, bool pair) override;
-    void gameWon(int seconds, int moves, bool newRecord) override;
+    // What a screen reader hears of the game.
+    void gameWon(const GameResult &result) override;
 
   Q_SIGNALS:
     /// The player clicked tile `tile` (a tile out of play takes no clicks).
@@ -145,7 +144,6 @@ class BoardView : public QObject, public Board
     // Whether the deal being drawn is one the player needs to see.
     bool m_dealShown = true;
     QList<QWidget *> m_focusChain;
-    std::function<void(const TopRecord &)> m_recordListener;
 };
 
 } // namespace velturine

@@ -11,6 +11,7 @@
 #include "focus_mark_button.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
+#include "record_keeping.h"
 #include "placement/frame_placement.h"
 #include "placement/text_fit.h"
 #include "settings.h"
@@ -168,6 +169,10 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
         m_random, kClassicBoard);
     m_game->setPictures({m_pictures.count(), DrawRule::OwnSet});
 
+    // What happens in the game: the screen reader's news first, then the
+    // record and the best times, which may open dialogs.
+    m_game->events().subscribe(*m_board);
+    m_game->events().subscribe(m_recordKeeping);
     wireEvents();
     run([this] { m_game->windowCreated(); });
 }
@@ -245,9 +250,13 @@ MainWindow::~MainWindow()
 {
     // A picture decoded from now on is of no concern.
     m_pictures.setDecodedHandler(nullptr);
-    // The game may tell its listener nothing more.
-    if (m_game)
-        m_game->setListener(nullptr);
+    // The game may tell its listeners nothing more.
+    if (m_game) {
+        m_game->events().leave(*m_board);
+        m_game->events().leave(m_recordKeeping);
+        if (m_bestTimes)
+            m_game->events().leave(*m_bestTimes);
+    }
     // A close whose save failed gets a second try. The player has been told
     // of the failure while the window was there: a second box, after the
     // window has gone, would say nothing new.
@@ -267,6 +276,7 @@ MainWindow::~MainWindow()
 void MainWindow::setSettings(std::unique_ptr<Settings> settings)
 {
     m_settings = std::move(settings);
+    m_recordKeeping.setSettings(m_settings.get());
 }
 
 void MainWindow::createControls()
@@ -401,12 +411,14 @@ void MainWindow::createSettingsMenu()
 
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
 {
+    if (m_bestTimes)
+        m_game->events().leave(*m_bestTimes);
     m_bestTimes = std::make_unique<BestTimesKeeper>(file);
     m_bestTimes->setWindow(this);
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
         m_bestTimes->setPictures(namedForFiles(*entry));
-    m_game->setListener(m_bestTimes.get());
+    m_game->events().subscribe(*m_bestTimes);
     m_bestTimesAction->setEnabled(true);
 }
 
@@ -474,13 +486,6 @@ void MainWindow::wireEvents()
 {
     connect(m_board, &BoardView::tileClicked, this,
             [this](int tile) { run([this, tile] { m_game->tileClicked(tile); }); });
-    m_board->setRecordListener([this](const TopRecord &record) {
-        if (m_settings)
-            m_settings->record = record;
-        // The name given for a new record goes with the best times too.
-        if (m_bestTimes)
-            m_bestTimes->recordTaken(record.holder);
-    });
     const auto newGame = [this] { run([this] { m_game->newGameChosen(); }); };
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_newGameButton, &QPushButton::clicked, this, newGame);

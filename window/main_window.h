@@ -5,6 +5,7 @@
 #include "engine/system_random.h"
 #include "pictures/picture_catalog.h"
 #include "pictures/picture_set.h"
+#include "record_keeping.h"
 #include "widget_dialogs.h"
 #include "window_timer.h"
 
@@ -149,6 +150,7 @@ class MainWindow : public QMainWindow
 
     std::unique_ptr<Game> m_game;
     std::unique_ptr<Settings> m_settings;
+    RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;
     QString m_platformName;
     bool m_shown = false;

@@ -70,7 +70,7 @@ TEST_P(OtherBoard, IsPlayedToTheWinWithoutTouchingTheClassicRecord)
     EXPECT_LT(h.game.finishTime(), 59);
     EXPECT_TRUE(h.dialogs.calls().empty());
     EXPECT_EQ(h.game.record(), TopRecord{});
-    EXPECT_TRUE(h.board.records().empty());
+    EXPECT_TRUE(h.events.records.empty());
     h.clock.advance(3000);
     EXPECT_EQ(h.board.color(), kBlue);
 }

@@ -72,10 +72,10 @@ TEST(GameEvents, AFinishIsToldOnceWithItsTimeAndMoves)
     winAt(h, 20);         // six pairs: six moves
     h.clock.advance(3000);
     EXPECT_EQ(h.events.lines, (Lines{"started", "finished 20 7"}));
-    ASSERT_EQ(h.board.news().size(), 8u);
-    EXPECT_EQ(h.board.news()[0], "not a pair " + std::to_string(a) + " " + std::to_string(b));
-    EXPECT_EQ(h.board.news()[1].substr(0, 5), "pair ");
-    EXPECT_EQ(h.board.news().back(), "won 20 7") << "a record of 0 is not beaten";
+    ASSERT_EQ(h.events.news.size(), 8u);
+    EXPECT_EQ(h.events.news[0], "not a pair " + std::to_string(a) + " " + std::to_string(b));
+    EXPECT_EQ(h.events.news[1].substr(0, 5), "pair ");
+    EXPECT_EQ(h.events.news.back(), "won 20 7") << "a record of 0 is not beaten";
     EXPECT_EQ(h.game.moves(), 7);
     h.newGame();
     EXPECT_EQ(h.events.lines.size(), 2u) << "a won game is not given up afterwards";
@@ -91,7 +91,7 @@ TEST(GameEvents, AClassicFinishIsToldAfterTheRecordDialogs)
                      {[&] { h.events.lines.push_back("name asked"); }, "Ana"});
     winAt(h, 20);
     EXPECT_EQ(h.events.lines, (Lines{"started", "name asked", "finished 20 6"}));
-    EXPECT_EQ(h.board.news().back(), "won 20 6 record");
+    EXPECT_EQ(h.events.news.back(), "won 20 6 record");
 }
 
 // Catches the best times told the clock's time, which starts again from 0
@@ -107,7 +107,7 @@ TEST(GameEvents, AGameOfMoreThanAnHourIsToldWithTheTimePlayed)
     EXPECT_EQ(h.game.secondsPlayed(), 3802);
     EXPECT_EQ(h.game.finishTime(), 202);
     EXPECT_EQ(h.game.record().seconds, "202");
-    EXPECT_EQ(h.board.news().back(), "won 202 6 record");
+    EXPECT_EQ(h.events.news.back(), "won 202 6 record");
 
     h.newGame();
     h.clock.advance(1000); // the deal lands; the clock waits for the click

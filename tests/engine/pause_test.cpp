@@ -53,6 +53,7 @@ TEST_F(Pause, StopsTheClockWhereItIsAndResumingGoesOnFromThere)
 
     h.game.resume();
     EXPECT_FALSE(h.board.paused());
+    EXPECT_EQ(h.events.pauses, "10") << "the pause and its end are each told once";
     h.clock.advance(299);
     EXPECT_EQ(h.board.timeText(), "02 seconds");
     h.clock.advance(1);

@@ -75,21 +75,4 @@ void FakeBoard::showTime(int minutes, int seconds)
     ++m_timeShows;
 }
 
-void FakeBoard::turnJudged(int first, int second, bool pair)
-{
-    m_news.push_back((pair ? "pair " : "not a pair ") + std::to_string(first) + " " +
-                     std::to_string(second));
-}
-
-void FakeBoard::gameWon(int seconds, int moves, bool newRecord)
-{
-    m_news.push_back("won " + std::to_string(seconds) + " " + std::to_string(moves) +
-                     (newRecord ? " record" : ""));
-}
-
-void FakeBoard::recordChanged(const TopRecord &record)
-{
-    m_records.push_back(record);
-}
-
 } // namespace velturine::fakes

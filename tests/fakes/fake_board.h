@@ -58,14 +58,8 @@ class FakeBoard : public Board
     void setInPlay(int tile, bool inPlay) override;
     void setFlash(bool on) override;
     void showTime(int minutes, int seconds) override;
-    void recordChanged(const TopRecord &record) override;
     void setPaused(bool paused) override { m_paused = paused; }
     void setDealShown(bool shown) override;
-    void turnJudged(int first, int second, bool pair) override;
-    void gameWon(int seconds, int moves, bool newRecord) override;
-    /// What the board was told of judged turns and wins, one line each:
-    /// "pair 3 7", "not a pair 1 2", "won 20 6 record".
-    const std::vector<std::string> &news() const { return m_news; }
 
     /// Tile t, 1 to the number of tiles.
     FakeTile &tile(int t);
@@ -85,8 +79,6 @@ class FakeBoard : public Board
     bool paused() const { return m_paused; }
     /// Every setDealShown() the game made, oldest first: "1" shown, "0" not.
     const std::string &dealsShown() const { return m_dealsShown; }
-    /// Every record the game reported, oldest first.
-    const std::vector<TopRecord> &records() const { return m_records; }
 
   private:
     std::vector<FakeTile> m_tiles;
@@ -94,10 +86,8 @@ class FakeBoard : public Board
     std::vector<std::uint32_t> m_colorLog;
     std::string m_timeText = "00 seconds";
     int m_timeShows = 0;
-    std::vector<TopRecord> m_records;
     bool m_paused = false;
     std::string m_dealsShown;
-    std::vector<std::string> m_news;
 };
 
 } // namespace velturine::fakes

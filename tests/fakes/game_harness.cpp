@@ -17,7 +17,7 @@ GameHarness::GameHarness(std::uint32_t seed, BoardSize size)
     clockTimer.setHandler([this] { run([this] { game.clockTick(); }); });
     blinkTimer.setHandler([this] { run([this] { game.blinkTick(); }); });
     shuffleTimer.setHandler([this] { run([this] { game.shuffleTick(); }); });
-    game.setListener(&events);
+    game.events().subscribe(events);
     dispatch(dialogs, [this] { game.windowCreated(); });
 }
 

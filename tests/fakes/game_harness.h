@@ -17,21 +17,38 @@
 namespace velturine::fakes
 {
 
-/// Writes down how each game went, one line per event: "started",
-/// "finished <seconds> <moves>", "given up <seconds>".
-class EventLog : public GameListener
+/// Writes down what happens in the games. How each game went, one line per
+/// event, in `lines`: "started", "finished <seconds played> <moves>" (a finish
+/// that counts), "given up <seconds played>". What a screen reader is told, in
+/// `news`: "pair 3 7", "not a pair 1 2", "won <clock seconds> <moves>[ record]".
+/// Every record reported, in `records`; pauses in `pauses` ("1" paused, "0" not).
+class EventLog : public GameEvents
 {
   public:
     void gameStarted() override { lines.push_back("started"); }
-    void gameFinished(int seconds, int moves) override
+    void gameWon(const GameResult &result) override
     {
-        lines.push_back("finished " + std::to_string(seconds) + " " + std::to_string(moves));
+        news.push_back("won " + std::to_string(result.clockSeconds) + " " +
+                       std::to_string(result.moves) + (result.newRecord ? " record" : ""));
+        if (result.counted)
+            lines.push_back("finished " + std::to_string(result.secondsPlayed) + " " +
+                            std::to_string(result.moves));
     }
     void gameGivenUp(int seconds) override
     {
         lines.push_back("given up " + std::to_string(seconds));
     }
+    void turnJudged(int first, int second, bool pair) override
+    {
+        news.push_back((pair ? "pair " : "not a pair ") + std::to_string(first) + " " +
+                       std::to_string(second));
+    }
+    void pauseChanged(bool paused) override { pauses += paused ? '1' : '0'; }
+    void recordChanged(const TopRecord &record) override { records.push_back(record); }
     std::vector<std::string> lines;
+    std::vector<std::string> news;
+    std::vector<TopRecord> records;
+    std::string pauses;
 };
 
 /// A Game wired to fakes the way the window wires it to widgets: each timer's
