@@ -422,13 +422,13 @@ void Game::judgeTick()
         const int second = *m_secondPick;
         ++m_moves;
         if (tile(first).pair == tile(second).pair) {
-            // Out of play first, so that the board knows which pair it flashes for.
             for (const int t : {first, second}) {
                 tileAt(t).state = TileState::Matched;
                 m_board.setInPlay(t, false);
             }
-            startBlink(kPairBlinks);
+            // Told before the blink, which is for this pair.
             m_events.turnJudged(first, second, true);
+            startBlink(kPairBlinks);
             m_matched += 2;
             if (won()) {
                 m_finishTime = m_minutes * 60 + m_seconds;

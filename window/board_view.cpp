@@ -52,8 +52,11 @@ void BoardView::announce(const QString &news)
     m_status->setAccessibleName(news);
 }
 
-void BoardView::turnJudged(int first, int, bool pair)
+void BoardView::turnJudged(int first, int second, bool pair)
 {
+    // The blink that follows a pair is for it.
+    if (pair)
+        m_lastMatched = {first, second};
     const QString name = tileImage(first).pictureName();
     if (!pair)
         //: Said to a screen reader after a turn of two different pictures.
@@ -261,10 +264,6 @@ void BoardView::setInPlay(int tile, bool inPlay)
     //: A tile of a pair found, for a screen reader; %1 is its picture's name.
     describe(tile, image.pictureName().isEmpty() ? tr("matched")
                                                  : tr("matched: %1").arg(image.pictureName()));
-    // A pair leaves play two tiles at a time.
-    if (m_lastMatched.size() == 2)
-        m_lastMatched.clear();
-    m_lastMatched.push_back(tile);
 }
 
 void BoardView::setReduceFlashing(bool on)

@@ -128,7 +128,7 @@ class BoardView : public QObject, public Board, public GameEvents
     bool m_keyboardPlay = false;
     // The tile the board's one tab stop leads to: the one focused last.
     int m_currentTile = 1;
-    // The tiles last taken out of play: the pair a blink is for.
+    // The pair last found: the one a blink is for.
     std::vector<int> m_lastMatched;
     // A found pair's steady highlight, which ends a little after its blink's
     // last step; one found soon after takes over the blink, and the earlier
