@@ -79,6 +79,18 @@ class Dialogs
     virtual std::string askName(const std::string &title, const std::string &prompt) = 0;
     /// The application's error box: the application's name as title, stop icon, one OK button.
     virtual void showError(const std::string &message) = 0;
+
+    /// How the name prompt of a place in a table of best times ended.
+    struct PlaceAnswer {
+        /// What was typed, or nothing when the player cancelled.
+        std::string name;
+        /// Confirmed with the prompt's button that goes on to the table.
+        bool showTable = false;
+    };
+    /// Asks for the name of a finish that takes a place in a table of best
+    /// times, in a prompt titled `title` with a third button that confirms the
+    /// name and goes on to the table.
+    virtual PlaceAnswer askPlaceName(const std::string &title, const std::string &prompt) = 0;
 };
 
 /// The game's random numbers.

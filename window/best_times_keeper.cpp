@@ -168,22 +168,23 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         // record does: an empty prompt, and no name given is the game's own.
         //: The caption and prompt of the name asked when a game
         //: enters the best times of a larger board.
-        const PlaceNameAnswer answer = inputplacename(
-            QCoreApplication::translate("BestTimesKeeper", "Best times"),
-            QCoreApplication::translate("BestTimesKeeper", "Player name"), QString());
-        const QString typed = answer.name.trimmed();
+        const Dialogs::PlaceAnswer answer = m_dialogs->askPlaceName(
+            QCoreApplication::translate("BestTimesKeeper", "Best times").toStdString(),
+            QCoreApplication::translate("BestTimesKeeper", "Player name").toStdString());
+        const QString typed = QString::fromStdString(answer.name).trimmed();
         entry.name = typed.isEmpty() ? std::string(kNoName) : typed.toStdString();
         nameGiven(entry.name);
-        showTimes = answer.showBestTimes;
+        showTimes = answer.showTable;
         // Another copy may have saved while the prompt was open.
         refresh();
     } else {
         //: A finish on a larger board that does not enter its best times:
         //: the time as the clock shows it (%1) and the number of turns (%2).
-        showplainmessage(
+        m_dialogs->tell(
             QCoreApplication::translate("BestTimesKeeper", "Finished in %1 with %2 moves.")
                 .arg(QString::fromStdString(clockText(seconds)))
-                .arg(moves));
+                .arg(moves)
+                .toStdString());
     }
     const std::optional<int> place = m_file.gameFinished(key(), entry);
     save();
@@ -219,7 +220,7 @@ void BestTimesKeeper::tellUnreadable()
     if (m_unreadableTold || m_file.state() != scores::ScoreFile::State::Unreadable)
         return;
     m_unreadableTold = true;
-    showerror(QString::fromStdString(withFullStop(unreadableNotice().toStdString())));
+    m_dialogs->showError(withFullStop(unreadableNotice().toStdString()));
 }
 
 void BestTimesKeeper::save()
@@ -309,13 +310,13 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
             const QString reason = result.state == scores::ScoreFile::State::Unreadable
                                        ? unreadableNotice()
                                        : QString::fromStdString(result.error);
-            showerror(QString::fromStdString(withFullStop(
+            m_dialogs->showError(withFullStop(
                 //: In an error box when the player's Reset in the Best Times
                 //: dialog failed; %1 says why.
                 QCoreApplication::translate("BestTimesKeeper",
                                             "The best times could not be cleared: %1")
                     .arg(reason)
-                    .toStdString())));
+                    .toStdString()));
             return std::nullopt;
         }
         return dialogBoard(offered, m_file.book().board(board.toStdString()));

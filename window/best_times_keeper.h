@@ -6,6 +6,7 @@
 #include "engine/game_events.h"
 #include "engine/ports.h"
 #include "scores/score_file.h"
+#include "widget_dialogs.h"
 
 #include <QObject>
 #include <QString>
@@ -56,6 +57,9 @@ class BestTimesKeeper : public GameEvents
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
     /// The dialogs' parent window.
     void setWindow(QWidget *window) { m_window = window; }
+    /// The dialogs the keeper asks and tells through; the window's own
+    /// message boxes by default.
+    void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
 
     void gameStarted() override;
     void gameWon(const GameResult &result) override;
@@ -110,6 +114,8 @@ class BestTimesKeeper : public GameEvents
     QString m_saveError;
     bool m_unreadableTold = false;
     QWidget *m_window = nullptr;
+    WidgetDialogs m_ownDialogs;
+    Dialogs *m_dialogs = &m_ownDialogs;
 
     // One save at a time runs on the worker; its result is read once it has ended.
     std::thread m_worker;

@@ -415,6 +415,7 @@ void MainWindow::setBestTimesFile(const std::filesystem::path &file)
         m_game->events().leave(*m_bestTimes);
     m_bestTimes = std::make_unique<BestTimesKeeper>(file);
     m_bestTimes->setWindow(this);
+    m_bestTimes->setDialogs(m_dialogs);
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
         m_bestTimes->setPictures(namedForFiles(*entry));

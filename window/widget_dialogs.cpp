@@ -30,4 +30,12 @@ void WidgetDialogs::showError(const std::string &message)
     velturine::showerror(QString::fromStdString(message));
 }
 
+Dialogs::PlaceAnswer WidgetDialogs::askPlaceName(const std::string &title,
+                                                const std::string &prompt)
+{
+    const PlaceNameAnswer answer = velturine::inputplacename(
+        QString::fromStdString(title), QString::fromStdString(prompt), QString());
+    return {answer.name.toStdString(), answer.showBestTimes};
+}
+
 } // namespace velturine

@@ -14,6 +14,7 @@ class WidgetDialogs : public Dialogs
     void tell(const std::string &text) override;
     std::string askName(const std::string &title, const std::string &prompt) override;
     void showError(const std::string &message) override;
+    PlaceAnswer askPlaceName(const std::string &title, const std::string &prompt) override;
 };
 
 } // namespace velturine

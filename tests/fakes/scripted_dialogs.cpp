@@ -23,7 +23,14 @@ void ScriptedDialogs::tell(const std::string &text)
 
 std::string ScriptedDialogs::askName(const std::string &title, const std::string &prompt)
 {
-    return run({DialogKind::inputtext, title, prompt});
+    return run({DialogKind::inputtext, title, prompt}).answer.value_or(std::string());
+}
+
+Dialogs::PlaceAnswer ScriptedDialogs::askPlaceName(const std::string &title,
+                                                   const std::string &prompt)
+{
+    const DialogReply reply = run({DialogKind::placename, title, prompt});
+    return {reply.answer.value_or(std::string()), reply.answer && reply.showTable};
 }
 
 void ScriptedDialogs::showError(const std::string &message)
@@ -58,7 +65,7 @@ std::vector<std::string> ScriptedDialogs::errors() const
     return result;
 }
 
-std::string ScriptedDialogs::run(DialogCall call)
+DialogReply ScriptedDialogs::run(DialogCall call)
 {
     m_calls.push_back(call);
     DialogReply reply;
@@ -80,7 +87,7 @@ std::string ScriptedDialogs::run(DialogCall call)
         throw;
     }
     --m_open;
-    return reply.answer.value_or(std::string());
+    return reply;
 }
 
 } // namespace velturine::fakes

@@ -14,7 +14,7 @@ namespace velturine::fakes
 {
 
 /// The four kinds of modal box the game opens.
-enum class DialogKind { information, plainmessage, inputtext, error };
+enum class DialogKind { information, plainmessage, inputtext, error, placename };
 
 /// One dialog as the player saw it.
 struct DialogCall {
@@ -30,6 +30,8 @@ struct DialogReply {
     std::function<void()> whileOpen;
     /// The input box's result; nothing means cancelled (no text).
     std::optional<std::string> answer;
+    /// A place's name prompt: confirmed with its button that goes on to the table.
+    bool showTable = false;
 };
 
 /// Dialogs that record every call and answer from a script. Replies are queued
@@ -42,6 +44,7 @@ class ScriptedDialogs : public Dialogs
     void tell(const std::string &text) override;
     std::string askName(const std::string &title, const std::string &prompt) override;
     void showError(const std::string &message) override;
+    PlaceAnswer askPlaceName(const std::string &title, const std::string &prompt) override;
 
     /// Queues the reply for the next dialog of this kind.
     void onNext(DialogKind kind, DialogReply reply);
@@ -60,7 +63,7 @@ class ScriptedDialogs : public Dialogs
     int openCount() const { return m_open; }
 
   private:
-    std::string run(DialogCall call);
+    DialogReply run(DialogCall call);
 
     std::vector<DialogCall> m_calls;
     std::map<DialogKind, std::deque<DialogReply>> m_replies;

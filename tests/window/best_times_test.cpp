@@ -3,6 +3,7 @@
 // file left alone when it cannot be read, other copies of the game saving
 // beside this one.
 #include "dialogs/dialogs.h"
+#include "scripted_dialogs.h"
 #include "window/best_times_keeper.h"
 #include "window_test_support.h"
 
@@ -315,6 +316,34 @@ class BestTimesTest : public QObject
                                 });
         QCOMPARE(keeper.book().board("4x4").best.at(0).name, std::string("Velturine"));
         QCOMPARE(keeper.defaultName(), std::string("Ana"));
+        keeper.waitForSaves();
+    }
+
+    // Catches a keeper that asks and tells past the dialogs it is given: a
+    // finish is asked its name once, through them, whichever way it ends.
+    void aFinishAsksAndTellsThroughTheGamesDialogs()
+    {
+        using velturine::fakes::DialogKind;
+        velturine::fakes::ScriptedDialogs dialogs;
+        BestTimesKeeper keeper(file().toStdString());
+        keeper.setDialogs(dialogs);
+        keeper.setBoard(kMedium);
+        dialogs.onNext(DialogKind::placename, {nullptr, "Bea"});
+        keeper.gameStarted();
+        keeper.gameFinished(31, 12);
+        QCOMPARE(dialogs.calls().size(), std::size_t(1));
+        QCOMPARE(dialogs.calls()[0].kind, DialogKind::placename);
+        QCOMPARE(keeper.book().board("4x4").best.at(0).name, std::string("Bea"));
+        for (int i = 0; i < 10; ++i) {
+            dialogs.onNext(DialogKind::placename, {nullptr, "Cy"});
+            keeper.gameStarted();
+            keeper.gameFinished(20 + i, 12);
+        }
+        dialogs.clearCalls();
+        keeper.gameStarted();
+        keeper.gameFinished(99, 12); // no place: the time is told
+        QCOMPARE(dialogs.calls().size(), std::size_t(1));
+        QCOMPARE(dialogs.calls()[0].kind, DialogKind::plainmessage);
         keeper.waitForSaves();
     }
 
