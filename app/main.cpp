@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/application_icon.h"
 #include "window/language.h"
 #include "window/main_window.h"
 #include "window/session_end.h"

@@ -541,7 +541,7 @@ void Game::newRecord()
     std::string holder =
         m_dialogs.askName(translate("Game", "Top score"), translate("Game", "Player name"));
     if (holder.empty())
-        holder = "Velturine";
+        holder = kNoName;
     m_record.holder = std::move(holder);
     m_record.seconds = std::to_string(m_finishTime);
     m_events.recordChanged(m_record);

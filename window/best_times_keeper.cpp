@@ -24,8 +24,6 @@ namespace velturine
 namespace
 {
 
-// The game's own name, which a cancelled name prompt gives.
-constexpr char kNoName[] = "Velturine";
 // The one set of the player's whose name the game gives it.
 constexpr char kMyPictures[] = "My Pictures";
 

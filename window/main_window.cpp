@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "about/about_dialog.h"
+#include "application_icon.h"
 #include "best_times_keeper.h"
 #include "board_view.h"
 #include "common/clock_text.h"
@@ -15,7 +16,6 @@
 #include "placement/frame_placement.h"
 #include "placement/text_fit.h"
 #include "settings.h"
-#include "startup.h"
 #include "window_frame.h"
 
 #include <QAction>

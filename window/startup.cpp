@@ -3,7 +3,6 @@
 
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
-#include "icon_pixels.h"
 #include "main_window.h"
 #ifdef VELTURINE_LATENCY_PROBE
 #include "latency_probe.h"
@@ -15,8 +14,6 @@
 #include "settings.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPixmap>
 
 #include <chrono>
 #include <cstdio>
@@ -25,21 +22,6 @@
 
 namespace velturine
 {
-
-QIcon applicationIcon()
-{
-    // The pixels are compiled in, so start-up reads no file and decodes no image
-    // for the icon. A window icon on X11 is a list of pixel images, so these
-    // sizes are what it gets; the SVG serves the desktop entry.
-    QIcon icon;
-    for (const IconPixels &size : iconPixels()) {
-        // Wraps the static array without copying it; the image only reads it.
-        const QImage image(reinterpret_cast<const uchar *>(size.pixels), size.width, size.height,
-                           size.bytesPerLine, QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
 
 int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
 {

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 namespace velturine
 {
 
 class SessionEnd;
-
-/// The application's icon at 16, 32, 48 and 64 pixels, built without decoding an image.
-QIcon applicationIcon();
 
 /// Creates the main window, shows it and runs the event loop until it closes;
 /// returns the exit code, 0. When the window cannot be created (the picture set

@@ -50,11 +50,6 @@ class TileImage : public QWidget
     void setInPlay(bool inPlay) { m_inPlay = inPlay; }
     bool inPlay() const { return m_inPlay; }
 
-    /// The hint text: the tile's pair value. Kept apart from the tool tip so it
-    /// is never shown.
-    QString hint() const { return m_hint; }
-    /// Sets the hint text.
-    void setHint(const QString &hint) { m_hint = hint; }
 
   Q_SIGNALS:
     /// The left button was pressed and released over the enabled tile.
@@ -83,7 +78,6 @@ class TileImage : public QWidget
     QString m_pictureName;
     bool m_highlighted = false;
     bool m_inPlay = true;
-    QString m_hint;
     bool m_pressed = false;
 };
 

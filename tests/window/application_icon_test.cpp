@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/startup.h"
+#include "window/application_icon.h"
 
 #include <QApplication>
 #include <QIcon>
