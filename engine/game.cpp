@@ -25,7 +25,7 @@ constexpr int kUndealtPictures[] = {0, 10};
 } // namespace
 
 Game::Game(Board &board, Timers timers, Dialogs &dialogs, Random &random, BoardSize size)
-    : m_board(board), m_timers(timers), m_dialogs(dialogs), m_random(random), m_size(size)
+    : m_board(board), m_timers(timers), m_dialogs(dialogs), m_random(&random), m_size(size)
 {
     if (!m_size.valid())
         throw Error("A board of " + std::to_string(size.columns) + " by " +
@@ -107,7 +107,7 @@ bool Game::dropPicture(int picture)
     // set holds one, as fits() says.
     const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
     for (;;) {
-        const int c = m_random.random(ownSet ? m_pictures.count - 1 : m_pictures.count);
+        const int c = m_random->random(ownSet ? m_pictures.count - 1 : m_pictures.count);
         if ((!ownSet || std::ranges::find(kUndealtPictures, c) == std::end(kUndealtPictures)) &&
             std::ranges::find(m_dropped, c) == m_dropped.end() &&
             std::ranges::find(m_drawn, c) == m_drawn.end()) {
@@ -154,7 +154,7 @@ void Game::setRecord(TopRecord record)
 
 void Game::reset()
 {
-    m_random.reseed();
+    m_random->reseed();
     m_board.showTime(0, 0);
     m_matched = 0;
     m_moves = 0;
@@ -177,7 +177,7 @@ void Game::deal()
     const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
     for (auto position = m_drawn.begin(); position != m_drawn.end(); ++position) {
         for (;;) {
-            const int c = m_random.random(ownSet ? count - 1 : count);
+            const int c = m_random->random(ownSet ? count - 1 : count);
             if (ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
                 continue;
             if (!m_dropped.empty() && std::ranges::find(m_dropped, c) != m_dropped.end())
@@ -196,7 +196,7 @@ void Game::deal()
         for (;;) {
             int c = 0;
             while (c == 0)
-                c = m_random.random(tiles + 1);
+                c = m_random->random(tiles + 1);
             if (std::find(m_order.begin(), place, c) != place)
                 continue;
             *place = c;
@@ -271,6 +271,18 @@ void Game::newGameChosen()
     // The clock is not stopped: a running one counts on from 0.
     reset();
     startShuffle();
+}
+
+void Game::setRandom(Random &random)
+{
+    m_random = &random;
+}
+
+void Game::startAfreshFromNoDeal()
+{
+    // Every position holds 0 again, as before a board's first deal.
+    std::ranges::fill(m_drawn, 0);
+    startAfresh();
 }
 
 void Game::judgeWaitingTurn()

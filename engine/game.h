@@ -152,6 +152,12 @@ class Game
     /// A turn waiting for its judge is judged now, as its judge would judge
     /// it; nothing happens when none waits.
     void judgeWaitingTurn();
+    /// The random numbers the game deals from from now on (those of a deal
+    /// that must be the same everywhere, or the program's own again).
+    void setRandom(Random &random);
+    /// As startAfresh(), with deals that depend on the random numbers alone:
+    /// the first of them forgets what the deal before it drew.
+    void startAfreshFromNoDeal();
     /// A new game after the board or the picture set changed: as "New game",
     /// but the clock stops and waits for the game's first click.
     void startAfresh();
@@ -182,7 +188,7 @@ class Game
     Board &m_board;
     Timers m_timers;
     Dialogs &m_dialogs;
-    Random &m_random;
+    Random *m_random;
     EventChannel m_events;
     BoardSize m_size;
     PictureSource m_pictures;
