@@ -76,7 +76,7 @@ TEST(DayDeal, IsTheSameForACodeAndAnotherForTheNextDay)
     EXPECT_EQ(dealOf("2027-01-02 4x3", true), today);
     EXPECT_NE(dealOf("2027-01-03 4x3", false), today);
     // Pinned: any change to the generator or the deal shows here.
-    // The drawn pictures (one per pair, then the back), then each tile's pair.
+    // The pictures drawn, the back among them, then each tile's pair.
     EXPECT_EQ(today, (std::vector<int>{27, 56, 37, 11, 50, 42, 55, 1, 2, 3, 3, 2, 1, 4, 5, 4, 5,
                                        6, 6}));
     EXPECT_EQ(dealOf("2027-01-03 4x3", false),
