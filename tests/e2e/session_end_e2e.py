@@ -11,7 +11,10 @@ Under Xvfb and openbox, as a desktop session ends a program at logout:
      exit status is 0, and the record file holds every key with the window's
      frame where it was;
   2. File > Top record's information box open, SIGHUP: likewise;
-  3. nothing open, SIGINT: likewise.
+  3. nothing open, SIGINT: likewise;
+  4. another copy of the game in the middle of a long save of both files (it
+     holds their locks, running), SIGTERM: the game ends within a second and a
+     half all the same, its record file written.
 (That the window reopens where it was closed is the play test's to check.)
 On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 """
@@ -34,6 +37,23 @@ PROMPT = 20.0
 WATCHDOG = 170
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop",
                              "org.example.velturine.desktop")
+
+
+# Holds the locks of the record file (in argv[1]) and of the best times (in
+# argv[2]) until it is killed, its process id written into each.
+HOLDER = r'''
+import fcntl, os, sys, time
+files = []
+for folder, name in ((sys.argv[1], ".velturine.ini.lock"), (sys.argv[2], ".best-times.txt.lock")):
+    os.makedirs(folder, exist_ok=True)
+    f = open(os.path.join(folder, name), "w")
+    fcntl.flock(f, fcntl.LOCK_EX)
+    f.write(f"{os.getpid()}\n")
+    f.flush()
+    files.append(f)
+print("held", flush=True)
+time.sleep(120)
+'''
 
 
 class Driver:
@@ -205,10 +225,38 @@ class Driver:
         self.check_file("run3", frame)
         self.note("run3: SIGINT: exit status 0, file written")
 
+    def busy_copy_then_sigterm(self):
+        # The other copy is a child of this script: it takes both files' locks
+        # and writes its id into them, as a copy in the middle of its saves does.
+        holder = subprocess.Popen(
+            [sys.executable, "-c", HOLDER, self.config_home,
+             os.path.join(self.workdir, "data", "velturine")],
+            stdout=subprocess.PIPE)
+        try:
+            if holder.stdout.readline().strip() != b"held":
+                raise Failure("run4: the other copy could not take the locks")
+            # No file: the close must make one, behind the other copy.
+            if os.path.exists(self.ini):
+                os.remove(self.ini)
+            game = self.start("run4")
+            frame = self.settled_frame(game, self.main_window(game))
+            sent = time.monotonic()
+            self.end(game, signal.SIGTERM)
+            took = time.monotonic() - sent
+            if took > 1.5:
+                raise Failure(f"run4: SIGTERM took {took:.1f} s to end the game behind a busy copy")
+            if not os.path.exists(self.ini):
+                raise Failure("run4: the record file was not written")
+            self.check_file("run4", frame)
+            self.note(f"run4: SIGTERM behind a copy holding both locks: ended in {took:.2f} s")
+        finally:
+            holder.kill()
+            holder.wait()
+
     def run(self):
         return run_in_session(self, "session end e2e",
                               [self.about_then_sigterm, self.top_record_then_sighup,
-                               self.nothing_open_then_sigint])
+                               self.nothing_open_then_sigint, self.busy_copy_then_sigterm])
 
     def report_failure(self, failure):
         report_failure(failure, self.session, self.artifacts, "session-end-failure-screen.png",
