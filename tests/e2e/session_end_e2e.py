@@ -33,7 +33,7 @@ BLUE = (0, 0, 160)
 PROMPT = 20.0
 WATCHDOG = 170
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop",
-                             "org.example.velturine.desktop")
+                             "io.github.velturine.velturine.desktop")
 
 
 class Driver:
