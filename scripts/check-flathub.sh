@@ -9,7 +9,7 @@
 # not needed; nothing is built and nothing is fetched.
 #
 # Usage: scripts/check-flathub.sh [SOURCE_DIR]   (default: this repository)
-# Needs python3 with PyYAML (python3-yaml), appstreamcli (appstream) and
+# Needs python3 (or $PYTHON3) with PyYAML (python3-yaml), appstreamcli (appstream) and
 # desktop-file-validate (desktop-file-utils): scripts/install-deps.sh test.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -18,7 +18,8 @@ fail() {
   echo "check-flathub: $*" >&2
   exit 1
 }
-for tool in python3 appstreamcli desktop-file-validate; do
+python=${PYTHON3:-python3}
+for tool in "$python" appstreamcli desktop-file-validate; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh test)"
 done
 
@@ -46,7 +47,7 @@ for file in "$root"/desktop/*.desktop; do
   [[ -z $messages ]] || fail "desktop-file-validate: $messages"
 done
 
-python3 - "$root" "$manifest" "$id" <<'PY'
+"$python" - "$root" "$manifest" "$id" <<'PY'
 import configparser
 import json
 import os
