@@ -75,7 +75,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
   QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI WAYLAND_DISPLAY
 # English unless a shot asks for another language.
-export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
+export LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES=''
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -105,8 +105,8 @@ window_geometry() {
 # Starts a game of its own folders, named $1, on a board of $2 columns and $3
 # rows; the rest ("NAME=value") is its environment. A file $work/$1.ini, if
 # there is one, is its record file; $work/$1.times its best times.
-window= columns= tiles= menu=
-win_x= win_y= win_w= win_h=
+window='' columns='' tiles='' menu='' log=''
+win_x='' win_y='' win_h='' # window_geometry also sets win_w
 start_game() {
   local name=$1
   columns=$2 tiles=$(($2 * $3))
