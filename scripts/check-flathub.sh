@@ -42,7 +42,10 @@ appstreamcli validate --no-net --pedantic "$metainfo" >&2 ||
   fail "appstreamcli validate found faults in $metainfo"
 
 # Every desktop entry of the tree; the validator's warnings count as faults.
-for file in "$root"/desktop/*.desktop; do
+shopt -s nullglob
+entries=("$root"/desktop/*.desktop "$root"/desktop/legacy/*.desktop)
+shopt -u nullglob
+for file in "${entries[@]}"; do
   messages=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate: $messages"
   [[ -z $messages ]] || fail "desktop-file-validate: $messages"
 done
@@ -269,15 +272,15 @@ check_screenshot_file(os.path.join(root, "docs", "screenshot.png"), 1, "README")
 # which id this one replaces.
 legacy_ids = [text_of(e) for e in component.findall("replaces/id")]
 for legacy in legacy_ids:
-    path = os.path.join(root, "desktop", legacy + ".desktop")
+    path = os.path.join(root, "desktop", "legacy", legacy + ".desktop")
     if not os.path.exists(path):
-        fault(f"metainfo: replaces {legacy}, but desktop/{legacy}.desktop is gone")
+        fault(f"metainfo: replaces {legacy}, but desktop/legacy/{legacy}.desktop is gone")
         continue
     old = read_entry(path)
     if old.get("Exec") != entry.get("Exec") or old.get("Icon") != app_id:
-        fault(f"desktop/{legacy}.desktop does not start the game with the icon {app_id}")
+        fault(f"desktop/legacy/{legacy}.desktop does not start the game with the icon {app_id}")
     if old.get("NoDisplay") != "true":
-        fault(f"desktop/{legacy}.desktop shows in the menus beside {app_id}.desktop")
+        fault(f"desktop/legacy/{legacy}.desktop shows in the menus beside {app_id}.desktop")
     if legacy not in [text_of(e) for e in component.findall("provides/id")]:
         fault(f"metainfo: replaces {legacy} but does not provide it")
 

@@ -18,7 +18,7 @@ APP_ID = "io.github.velturine.velturine"
 MANIFEST = f"flatpak/{APP_ID}.yml"
 METAINFO = f"desktop/{APP_ID}.metainfo.xml"
 ENTRY = f"desktop/{APP_ID}.desktop"
-LEGACY_ENTRY = "desktop/org.example.velturine.desktop"
+LEGACY_ENTRY = "desktop/legacy/org.example.velturine.desktop"
 
 
 def png(width, height):
@@ -107,7 +107,7 @@ CASES = [
     ("the old entry in the menus", edit(LEGACY_ENTRY, r"^NoDisplay=true\n", ""),
      "shows in the menus"),
     ("the old entry gone", lambda root: os.remove(os.path.join(root, LEGACY_ENTRY)),
-     "replaces org.example.velturine, but desktop/org.example.velturine.desktop is gone"),
+     "replaces org.example.velturine, but desktop/legacy/org.example.velturine.desktop is gone"),
     ("an entry the validator rejects", edit(LEGACY_ENTRY, r"^Type=Application$", "Type=Program"),
      "desktop-file-validate"),
     ("a metainfo AppStream rejects", edit(METAINFO, r"<metadata_license>CC0-1.0</metadata_license>",
