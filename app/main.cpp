@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     // since Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("velturine"));
     // Ties the window to the desktop entry, for its task-bar icon on Wayland.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velturine"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velturine.velturine"));
     QApplication::setWindowIcon(velturine::applicationIcon());
     // The desktop's language, where the game has a catalogue for it; English
     // otherwise. Before the window, whose texts are set as it is built.

@@ -24,16 +24,17 @@ run_packages=(
 # (whose known leak tests/lsan.supp suppresses; weston only recommends them),
 # strace (the record file test kills the game mid-save with it), a D-Bus
 # session bus with the accessibility bus and its Python client for the screen
-# reader's test, the dialogs' default font, the desktop file checkers and the
-# package checker. ImageMagick takes the README's screenshot
-# (scripts/screenshot.sh) and xauth serves xvfb-run, for running by hand.
+# reader's test, the dialogs' default font, the desktop file checkers, PyYAML
+# for the Flatpak manifest's check (scripts/check-flathub.sh) and the package
+# checker. ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
+# serves xvfb-run, for running by hand.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick weston libgl1-mesa-dri strace
   dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core python3
-  appstream desktop-file-utils dpkg-dev file lintian git
+  appstream desktop-file-utils python3-yaml dpkg-dev file lintian git
 )
 
 case "${1:-run}" in

@@ -36,7 +36,7 @@ BLUE = (0, 0, 160)
 PROMPT = 20.0
 WATCHDOG = 170
 DESKTOP_ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "desktop",
-                             "org.example.velturine.desktop")
+                             "io.github.velturine.velturine.desktop")
 
 
 # Holds the locks of the record file (in argv[1]) and of the best times (in

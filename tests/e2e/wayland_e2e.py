@@ -33,7 +33,7 @@ from xsession import (Failure, wait_for, _die_with_parent, plain_environment,  #
                       script_main)
 
 WIDTH, HEIGHT = 1024, 768
-APP_ID = "org.example.velturine"
+APP_ID = "io.github.velturine.velturine"
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
 CLIENT_WIDTH, CLIENT_HEIGHT = 542, 377
