@@ -56,6 +56,7 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
           // The desktop's own chooser: inside a sandbox it goes through the
           // portal, which grants the game the folder chosen.
           return QFileDialog::getExistingDirectoryUrl(
+              //: The title of the folder chooser that "Add a Folder..." opens.
               parent, tr("Add a Folder"), QUrl::fromLocalFile(QDir::homePath()),
               QFileDialog::ShowDirsOnly, {QStringLiteral("file")});
       })
@@ -234,9 +235,11 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
     QAction *open = m_menu->addAction(tr("Open Pictures Folder"));
     open->setObjectName(QStringLiteral("OpenPicturesFolder1"));
     connect(open, &QAction::triggered, this, &PictureMenu::openFolderChosen);
+    //: Adds a folder from anywhere as a picture set of the player's.
     QAction *add = m_menu->addAction(tr("&Add a Folder..."));
     add->setObjectName(QStringLiteral("AddFolder1"));
     connect(add, &QAction::triggered, this, &PictureMenu::addFolderChosen);
+    //: Takes the added folder in play off the menu; its pictures stay where they are.
     m_remove = m_menu->addAction(tr("Remove This Folder"));
     m_remove->setObjectName(QStringLiteral("RemoveThisFolder1"));
     connect(m_remove, &QAction::triggered, this, &PictureMenu::removeFolderChosen);

@@ -22,11 +22,12 @@ namespace velturine
 /// The Pictures menu: the picture sets to choose from (the game's own, the
 /// others shipped with it, "My Pictures", the player's folders and the ones the
 /// player added from elsewhere), which one is in play, "Open Pictures Folder",
-/// "Add a Folder..." and, while an added folder is in play, "Remove This Folder". The player's folders are looked at only when the
-/// menu opens, never on the way to the first frame, and afresh each time, so
-/// that folders added meanwhile show up. They are looked at in the
-/// background: the menu opens at once with what is known, a folder still
-/// being counted says so, and the menu fills in as the counts come.
+/// "Add a Folder..." and, while an added folder is in play, "Remove This
+/// Folder". The player's folders are looked at only when the menu opens, never
+/// on the way to the first frame, and afresh each time, so that folders added
+/// meanwhile show up. They are looked at in the background: the menu opens at
+/// once with what is known, a folder still being counted says so, and the menu
+/// fills in as the counts come.
 class MenuScrollStyle;
 
 class PictureMenu : public QObject

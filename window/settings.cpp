@@ -282,8 +282,8 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet,  m_addedFolders,  m_boardSize,
-                            m_keyboardPlay, m_reduceFlashing};
+                            m_pictureSet, m_addedFolders, m_boardSize, m_keyboardPlay,
+                            m_reduceFlashing};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const

@@ -355,8 +355,8 @@ class PictureMenuTest : public QObject
         QTest::addColumn<QStringList>("listed");
         const QByteArray plain = QFile::encodeName(path(QStringLiteral("elsewhere/Holiday")));
         QTest::newRow("plain name")
-            << QByteArray("Holiday") << QUrl::fromLocalFile(path(QStringLiteral("elsewhere/Holiday")))
-            << plain
+            << QByteArray("Holiday")
+            << QUrl::fromLocalFile(path(QStringLiteral("elsewhere/Holiday"))) << plain
             << QStringList{"Colours", "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
                            "Holiday", "Trailing "};
         // The desktop's chooser hands a name that is not UTF-8 on percent-encoded.
@@ -426,7 +426,8 @@ class PictureMenuTest : public QObject
         }
         QCOMPARE(FileNames::list(folder, FileNames::Kind::Files, 100).size(), kColours);
         const QByteArray after = readAll(ini());
-        QVERIFY2(after.startsWith("[Pictures]\r\nSet=photos\r\n[TFprincipal]\r\n"), after.constData());
+        QVERIFY2(after.startsWith("[Pictures]\r\nSet=photos\r\n[TFprincipal]\r\n"),
+                 after.constData());
         QVERIFY2(!after.contains("Added"), after.constData());
     }
 
@@ -449,7 +450,8 @@ class PictureMenuTest : public QObject
         });
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
         QCOMPARE(window->pictureSetKey(), QStringLiteral("photos"));
-        QVERIFY(!texts(picturesMenu(*window)).join(QLatin1Char('|')).contains(QStringLiteral("Gone")));
+        const QString listed = texts(picturesMenu(*window)).join(QLatin1Char('|'));
+        QVERIFY2(!listed.contains(QStringLiteral("Gone")), qPrintable(listed));
         window->close();
         const QByteArray file = readAll(ini());
         QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + gone + "\r\nAdded1=" + gone +
