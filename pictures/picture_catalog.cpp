@@ -179,7 +179,7 @@ void PictureCatalog::setAddedFolders(QStringList folders)
 bool PictureCatalog::offersAnyway(const QString &folder) const
 {
     const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-    if (samePlace(parent, m_shippedRoot) || samePlace(folder, m_ownFolder))
+    if (samePlace(parent, m_shippedRoot))
         return true;
     return std::any_of(m_playerRoots.begin(), m_playerRoots.end(), [&](const QString &root) {
         return samePlace(folder, root) || samePlace(parent, root);
