@@ -15,6 +15,7 @@ class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QUrl;
+class QWidget;
 
 namespace velturine
 {
