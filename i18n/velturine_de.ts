@@ -997,6 +997,21 @@ P drücken oder klicken, um weiterzuspielen</translation>
         <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
         <translation>%1 (Bilder werden gezählt …)</translation>
     </message>
+    <message>
+        <source>Add a Folder</source>
+        <extracomment>The title of the folder chooser that &quot;Add a Folder...&quot; opens.</extracomment>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Folder...</source>
+        <extracomment>Adds a folder from anywhere as a picture set of the player&apos;s.</extracomment>
+        <translation>Ordner &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Remove This Folder</source>
+        <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
+        <translation>Diesen Ordner entfernen</translation>
+    </message>
 </context>
 <context>
     <name>velturine::TimesChart</name>

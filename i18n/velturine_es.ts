@@ -997,6 +997,21 @@ Pulsa P o haz clic para seguir</translation>
         <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
         <translation>%1 (contando imágenes…)</translation>
     </message>
+    <message>
+        <source>Add a Folder</source>
+        <extracomment>The title of the folder chooser that &quot;Add a Folder...&quot; opens.</extracomment>
+        <translation>Añadir una carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Folder...</source>
+        <extracomment>Adds a folder from anywhere as a picture set of the player&apos;s.</extracomment>
+        <translation>&amp;Añadir una carpeta…</translation>
+    </message>
+    <message>
+        <source>Remove This Folder</source>
+        <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
+        <translation>Quitar esta carpeta</translation>
+    </message>
 </context>
 <context>
     <name>velturine::TimesChart</name>

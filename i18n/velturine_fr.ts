@@ -997,6 +997,21 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
         <translation>%1 (comptage des images…)</translation>
     </message>
+    <message>
+        <source>Add a Folder</source>
+        <extracomment>The title of the folder chooser that &quot;Add a Folder...&quot; opens.</extracomment>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Folder...</source>
+        <extracomment>Adds a folder from anywhere as a picture set of the player&apos;s.</extracomment>
+        <translation>&amp;Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Remove This Folder</source>
+        <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
+        <translation>Retirer ce dossier</translation>
+    </message>
 </context>
 <context>
     <name>velturine::TimesChart</name>

@@ -148,6 +148,16 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
             sets.push_back(Entry{Kind::Player, path, FileNames::shown(folder), path, -1, {}});
         }
     }
+    for (const QString &folder : m_addedFolders) {
+        const bool listed = std::any_of(sets.begin(), sets.end(), [&folder](const Entry &set) {
+            return samePlace(set.folder, folder);
+        });
+        if (listed || offersAnyway(folder) || !FileNames::isFolder(folder))
+            continue;
+        sets.push_back(
+            Entry{Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1,
+                  {}});
+    }
     const NameOrder order;
     std::sort(sets.begin(), sets.end(),
               [&order](const Entry &a, const Entry &b) { return order(a.name, b.name); });
@@ -159,6 +169,21 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
         !FileNames::list(root, FileNames::Kind::Files, 1).isEmpty())
         sets.insert(sets.begin(), folderEntry(root));
     return sets;
+}
+
+void PictureCatalog::setAddedFolders(QStringList folders)
+{
+    m_addedFolders = std::move(folders);
+}
+
+bool PictureCatalog::offersAnyway(const QString &folder) const
+{
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    if (samePlace(parent, m_shippedRoot))
+        return true;
+    return std::any_of(m_playerRoots.begin(), m_playerRoots.end(), [&](const QString &root) {
+        return samePlace(folder, root) || samePlace(parent, root);
+    });
 }
 
 PictureCatalog::Entry PictureCatalog::ownEntry() const

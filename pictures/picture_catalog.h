@@ -13,7 +13,8 @@ namespace velturine
 class PictureSet;
 
 /// The picture sets a player can choose from: the game's own, the others
-/// shipped with it, and the player's own folders.
+/// shipped with it, the player's own folders and the folders the player added
+/// from anywhere else.
 class PictureCatalog
 {
   public:
@@ -67,9 +68,11 @@ class PictureCatalog
     /// root, when it holds any) and the player's folders by name. Scans the
     /// player's folders.
     std::vector<Entry> entries() const;
-    /// The player's folders by name, their pictures not counted yet
-    /// (pictureCount -1), after "My Pictures" when the player's own root
-    /// exists. Reads the folders' listings, no file in them.
+    /// The player's folders and the added ones by name, their pictures not
+    /// counted yet (pictureCount -1), after "My Pictures" when the player's own
+    /// root holds files. An added folder that is not there (a drive taken
+    /// out, say) is left out until it is back. Reads the folders' listings,
+    /// no file in them.
     std::vector<Entry> playerFolders() const;
     /// The entry of the player's `folder`, its pictures not counted yet: for
     /// the player's own root, "My Pictures".
@@ -82,6 +85,18 @@ class PictureCatalog
     const QString &shippedRoot() const { return m_shippedRoot; }
     /// The key of the game's own set.
     QString ownKey() const;
+
+    /// The most folders a player may add.
+    static constexpr int kMaxAddedFolders = 100;
+
+    /// The folders the player added from elsewhere, as their keys, in the
+    /// order they were added.
+    const QStringList &addedFolders() const { return m_addedFolders; }
+    /// Lists these folders too.
+    void setAddedFolders(QStringList folders);
+    /// Whether `folder` is a set without being added: a root of the player's,
+    /// a folder straight in one, or a shipped set. Looks at no file.
+    bool offersAnyway(const QString &folder) const;
     /// Opens the set of `entry`; throws Error when it cannot be read.
     PictureSet open(const Entry &entry) const;
 
@@ -97,6 +112,7 @@ class PictureCatalog
     QString m_ownFolder;
     QString m_shippedRoot;
     QStringList m_playerRoots;
+    QStringList m_addedFolders;
 };
 
 } // namespace velturine

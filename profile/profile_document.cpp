@@ -394,4 +394,13 @@ void Document::set(std::string_view section, std::string_view key, std::string_v
     m_bytes += added;
 }
 
+void Document::remove(std::string_view section, std::string_view key)
+{
+    const std::string sectionName(trimmed(lineSafe(section)));
+    const std::string keyName(trimmed(lineSafe(key)));
+    const Location found = locate(m_bytes, sectionName, keyName);
+    if (found.keyLine)
+        m_bytes.erase(found.keyLine->begin, found.keyLine->end - found.keyLine->begin);
+}
+
 } // namespace velturine::profile

@@ -61,6 +61,8 @@ class Document
     /// Stores a value by the write rules (see encodeValue), replacing the key's
     /// line where it stands or adding one at the end of the section or file.
     void set(std::string_view section, std::string_view key, std::string_view value);
+    /// Takes the key's line out, the one a lookup reads; every other byte stays.
+    void remove(std::string_view section, std::string_view key);
 
     /// The file bytes as they are now.
     const std::string &bytes() const { return m_bytes; }

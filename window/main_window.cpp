@@ -500,6 +500,9 @@ void MainWindow::wireEvents()
     connect(m_board, &BoardView::coverClicked, this, [this] { run([this] { m_game->resume(); }); });
     connect(m_pictureMenu, &PictureMenu::openFolderChosen, this,
             [this] { run([this] { m_pictureMenu->openPlayerFolder(); }); });
+    connect(m_pictureMenu, &PictureMenu::addFolderChosen, this, &MainWindow::onAddFolderChosen);
+    connect(m_pictureMenu, &PictureMenu::removeFolderChosen, this,
+            &MainWindow::onRemoveFolderChosen);
 }
 
 void MainWindow::setPlayerPictureRoots(const QStringList &roots)
@@ -510,6 +513,11 @@ void MainWindow::setPlayerPictureRoots(const QStringList &roots)
 void MainWindow::setFolderOpener(FolderOpener opener)
 {
     m_pictureMenu->setFolderOpener(std::move(opener));
+}
+
+void MainWindow::setFolderChooser(FolderChooser chooser)
+{
+    m_pictureMenu->setFolderChooser(std::move(chooser));
 }
 
 const QString &MainWindow::pictureSetKey() const
@@ -658,6 +666,8 @@ void MainWindow::restoreSettings()
     m_settings->load();
     m_keyboardPlayAction->setChecked(m_settings->keyboardPlay());
     m_reduceFlashingAction->setChecked(m_settings->reduceFlashing());
+    if (!m_settings->addedFolders().isEmpty())
+        m_pictureMenu->setAddedFolders(m_settings->addedFolders());
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
     restorePictureChoice();
@@ -763,6 +773,31 @@ void MainWindow::onPictureSetChosen(const PictureCatalog::Entry &entry)
         m_game->startAfresh();
         if (m_settings)
             m_settings->choosePictureSet(entry.key);
+    });
+}
+
+void MainWindow::onAddFolderChosen()
+{
+    run([this] {
+        // Listed among the player's sets; the game in progress goes on.
+        if (m_pictureMenu->addFolder() && m_settings)
+            m_settings->chooseAddedFolders(m_pictureMenu->catalog().addedFolders());
+    });
+}
+
+void MainWindow::onRemoveFolderChosen()
+{
+    m_setChosen = true;
+    run([this] {
+        const QString folder = pictureSetKey();
+        m_pictureMenu->removeAddedFolder(folder);
+        if (m_settings)
+            m_settings->chooseAddedFolders(m_pictureMenu->catalog().addedFolders());
+        // It is offered only while it is in play: Photos takes over, from a fresh start.
+        usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
+        m_game->startAfresh();
+        if (m_settings)
+            m_settings->choosePictureSet(pictureSetKey());
     });
 }
 

@@ -43,6 +43,8 @@ class MainWindow : public QMainWindow
   public:
     /// Hands a folder to the desktop's file manager; false when it could not.
     using FolderOpener = std::function<bool(const QUrl &)>;
+    /// Asks the player for a folder, over `parent`; an empty URL when cancelled.
+    using FolderChooser = std::function<QUrl(QWidget *parent)>;
 
     /// Builds the window and tells the game it was created. Throws Error
     /// "Failed to read ImageList data from stream" when the game's own picture
@@ -69,6 +71,8 @@ class MainWindow : public QMainWindow
     void setPlayerPictureRoots(const QStringList &roots);
     /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
     void setFolderOpener(FolderOpener opener);
+    /// How "Add a Folder..." asks for a folder; by default the desktop's folder chooser.
+    void setFolderChooser(FolderChooser chooser);
     /// The key of the picture set in play (PictureCatalog::Entry::key).
     const QString &pictureSetKey() const;
 
@@ -110,6 +114,8 @@ class MainWindow : public QMainWindow
     void updateAway();
 
     void onPictureSetChosen(const PictureCatalog::Entry &entry);
+    void onAddFolderChosen();
+    void onRemoveFolderChosen();
     void onRememberedSetCounted(const PictureCatalog::Entry &entry);
     void onBoardSizeChosen(BoardSize size);
     void onPauseChosen();

@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
+#include "pictures/file_names.h"
 #include "pictures/picture_set.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -30,12 +32,34 @@ namespace
 // The most entries an open menu is filled again with as counts come in.
 constexpr qsizetype kLiveEntries = 40;
 
+// The folder of a file URL as a key, with all its bytes: a name that is not
+// UTF-8 comes percent-encoded from the desktop's chooser, and the decoded
+// text Qt offers would have lost those bytes.
+QString folderOf(const QUrl &url)
+{
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return {};
+    const QString folder = FileNames::fromBytes(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    if (!QDir::isAbsolutePath(folder))
+        return {};
+    return QDir::cleanPath(folder);
+}
+
 } // namespace
 
 PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
     : QObject(&bar), m_catalog(std::move(catalog)),
       m_playerRoots(PictureCatalog::defaultPlayerRoots()), m_inPlay(m_catalog.ownKey()),
-      m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+      m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
+      m_chooseFolder([](QWidget *parent) {
+          // The desktop's own chooser: inside a sandbox it goes through the
+          // portal, which grants the game the folder chosen.
+          return QFileDialog::getExistingDirectoryUrl(
+              //: The title of the folder chooser that "Add a Folder..." opens.
+              parent, tr("Add a Folder"), QUrl::fromLocalFile(QDir::homePath()),
+              QFileDialog::ShowDirsOnly, {QStringLiteral("file")});
+      })
 {
     m_menu = bar.addMenu(tr("&Pictures"));
     m_menu->setObjectName(QStringLiteral("Pictures1"));
@@ -57,7 +81,9 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
 void PictureMenu::setPlayerRoots(const QStringList &roots)
 {
     m_playerRoots = roots;
+    const QStringList added = m_catalog.addedFolders();
     m_catalog = PictureCatalog(m_catalog.ownFolder(), m_catalog.shippedRoot(), m_playerRoots);
+    m_catalog.setAddedFolders(added);
     m_players.clear();
     fillKnown();
     scan();
@@ -114,6 +140,42 @@ void PictureMenu::setFolderOpener(FolderOpener opener)
     m_openFolder = std::move(opener);
 }
 
+void PictureMenu::setFolderChooser(FolderChooser chooser)
+{
+    m_chooseFolder = std::move(chooser);
+}
+
+void PictureMenu::setAddedFolders(const QStringList &folders)
+{
+    m_catalog.setAddedFolders(folders);
+    fillKnown();
+    scan();
+}
+
+bool PictureMenu::addFolder()
+{
+    const auto *bar = qobject_cast<QWidget *>(parent());
+    const QString folder = folderOf(m_chooseFolder(bar ? bar->window() : nullptr));
+    QStringList added = m_catalog.addedFolders();
+    if (folder.isEmpty() || added.contains(folder) || m_catalog.offersAnyway(folder) ||
+        added.size() >= PictureCatalog::kMaxAddedFolders)
+        return false;
+    added << folder;
+    setAddedFolders(added);
+    return true;
+}
+
+void PictureMenu::removeAddedFolder(const QString &key)
+{
+    QStringList added = m_catalog.addedFolders();
+    if (added.removeAll(key) == 0)
+        return;
+    m_players.erase(std::remove_if(m_players.begin(), m_players.end(),
+                                   [&key](const PictureCatalog::Entry &e) { return e.key == key; }),
+                    m_players.end());
+    setAddedFolders(added);
+}
+
 void PictureMenu::setInPlay(const QString &key)
 {
     m_inPlay = key;
@@ -128,6 +190,7 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
     const QString activeName = active ? active->objectName() : QString();
     const bool hadActive = active != nullptr;
     // The menu owns its entries: clearing it deletes them, and each leaves the group.
+    m_remove = nullptr;
     m_menu->clear();
     bool players = false;
     for (const PictureCatalog::Entry &entry : sets) {
@@ -172,6 +235,15 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
     QAction *open = m_menu->addAction(tr("Open Pictures Folder"));
     open->setObjectName(QStringLiteral("OpenPicturesFolder1"));
     connect(open, &QAction::triggered, this, &PictureMenu::openFolderChosen);
+    //: Adds a folder from anywhere as a picture set of the player's.
+    QAction *add = m_menu->addAction(tr("&Add a Folder..."));
+    add->setObjectName(QStringLiteral("AddFolder1"));
+    connect(add, &QAction::triggered, this, &PictureMenu::addFolderChosen);
+    //: Takes the added folder in play off the menu; its pictures stay where they are.
+    m_remove = m_menu->addAction(tr("Remove This Folder"));
+    m_remove->setObjectName(QStringLiteral("RemoveThisFolder1"));
+    connect(m_remove, &QAction::triggered, this, &PictureMenu::removeFolderChosen);
+    markInPlay();
     if (hadActive && m_menu->isVisible()) {
         const QList<QAction *> actions = m_menu->actions();
         for (QAction *action : actions)
@@ -205,6 +277,8 @@ void PictureMenu::markInPlay()
     const QList<QAction *> actions = m_group->actions();
     for (QAction *action : actions)
         action->setChecked(action->data().toString() == m_inPlay);
+    if (m_remove)
+        m_remove->setVisible(m_catalog.addedFolders().contains(m_inPlay));
 }
 
 void PictureMenu::openPlayerFolder()

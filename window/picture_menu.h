@@ -15,17 +15,20 @@ class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QUrl;
+class QWidget;
 
 namespace velturine
 {
 
 /// The Pictures menu: the picture sets to choose from (the game's own, the
-/// others shipped with it, "My Pictures" and the player's folders), which one is in play, and
-/// "Open Pictures Folder". The player's folders are looked at only when the
-/// menu opens, never on the way to the first frame, and afresh each time, so
-/// that folders added meanwhile show up. They are looked at in the
-/// background: the menu opens at once with what is known, a folder still
-/// being counted says so, and the menu fills in as the counts come.
+/// others shipped with it, "My Pictures", the player's folders and the ones the
+/// player added from elsewhere), which one is in play, "Open Pictures Folder",
+/// "Add a Folder..." and, while an added folder is in play, "Remove This
+/// Folder". The player's folders are looked at only when the menu opens, never
+/// on the way to the first frame, and afresh each time, so that folders added
+/// meanwhile show up. They are looked at in the background: the menu opens at
+/// once with what is known, a folder still being counted says so, and the menu
+/// fills in as the counts come.
 class MenuScrollStyle;
 
 class PictureMenu : public QObject
@@ -35,6 +38,9 @@ class PictureMenu : public QObject
   public:
     /// Hands a folder to the desktop's file manager; false when it could not.
     using FolderOpener = std::function<bool(const QUrl &)>;
+    /// Asks the player for a folder, over `parent`; an empty URL when the
+    /// player cancelled.
+    using FolderChooser = std::function<QUrl(QWidget *parent)>;
 
     /// The menu, added to `bar`, over the sets of `catalog`; the game's own
     /// set is in play.
@@ -46,6 +52,19 @@ class PictureMenu : public QObject
     void setPlayerRoots(const QStringList &roots);
     /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
     void setFolderOpener(FolderOpener opener);
+    /// How "Add a Folder..." asks for the folder; by default the desktop's
+    /// folder chooser (through the portal inside a sandbox).
+    void setFolderChooser(FolderChooser chooser);
+
+    /// Lists the folders added from elsewhere (their keys), as the record
+    /// file remembers them.
+    void setAddedFolders(const QStringList &folders);
+    /// Asks the player for a folder and lists it; whether the list changed
+    /// (not when the player cancelled, chose a folder listed already, or has
+    /// added as many as may be).
+    bool addFolder();
+    /// Takes the added folder `key` off the list; its files stay as they are.
+    void removeAddedFolder(const QString &key);
 
     /// The key of the set in play (PictureCatalog::Entry::key).
     const QString &inPlay() const { return m_inPlay; }
@@ -65,6 +84,10 @@ class PictureMenu : public QObject
     void setChosen(const velturine::PictureCatalog::Entry &entry);
     /// The player chose "Open Pictures Folder".
     void openFolderChosen();
+    /// The player chose "Add a Folder...".
+    void addFolderChosen();
+    /// The player chose "Remove This Folder" for the added folder in play.
+    void removeFolderChosen();
     /// The player's set `entry`, asked for with countInBackground(), is counted.
     void setCounted(const velturine::PictureCatalog::Entry &entry);
 
@@ -79,7 +102,9 @@ class PictureMenu : public QObject
     QStringList m_playerRoots;
     QString m_inPlay;
     FolderOpener m_openFolder;
+    FolderChooser m_chooseFolder;
     QMenu *m_menu = nullptr;
+    QAction *m_remove = nullptr;
     QActionGroup *m_group = nullptr;
     MenuScrollStyle *m_style = nullptr;
     // The player's sets as the last scan found them, counted or being counted.

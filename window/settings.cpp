@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/integer_text.h"
 #include "pictures/file_names.h"
+#include "pictures/picture_catalog.h"
 #include "profile/profile.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ constexpr char kHolderKey[] = "toprecordname_Caption";
 constexpr char kTimeKey[] = "toprecord_Caption";
 constexpr char kPicturesSection[] = "Pictures";
 constexpr char kPictureSetKey[] = "Set";
+// The added folders go under numbered keys, "Added1" first, in the order they were added.
+constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
@@ -144,6 +147,44 @@ QString keyFromStored(const std::string &stored)
         QByteArray::fromPercentEncoding(QByteArray::fromStdString(stored.substr(url.size()))));
 }
 
+std::string addedFolderKey(int number)
+{
+    return kAddedFolderKey + std::to_string(number);
+}
+
+// A folder's key as the file stores it, in the Set key's form.
+QString storedFolder(const profile::Document &file, const std::string &key)
+{
+    const std::optional<std::string> stored =
+        file.lookup(kPicturesSection, key, profile::Document::wholeValue);
+    return keyFromStored(stored ? profile::Document::textFromFile(*stored) : std::string());
+}
+
+// The added folders the file holds; a number left out or a folder listed
+// twice, as a hand edit may leave them, loses nothing else.
+QStringList addedFoldersIn(const profile::Document &file)
+{
+    QStringList folders;
+    for (int number = 1; number <= PictureCatalog::kMaxAddedFolders; ++number) {
+        const QString folder = storedFolder(file, addedFolderKey(number));
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+// Writes `folders` as Added1, Added2, ... and takes out the numbers after them.
+void storeAddedFolders(profile::Document &file, const QStringList &folders)
+{
+    for (int number = 1; number <= PictureCatalog::kMaxAddedFolders; ++number) {
+        const std::string key = addedFolderKey(number);
+        if (number <= folders.size())
+            file.set(kPicturesSection, key, storedKey(folders[number - 1]));
+        else if (file.lookup(kPicturesSection, key))
+            file.remove(kPicturesSection, key);
+    }
+}
+
 } // namespace
 
 ScreenFacts ScreenFacts::primary()
@@ -229,6 +270,7 @@ void Settings::load()
     const std::optional<std::string> set =
         file.lookup(kPicturesSection, kPictureSetKey, profile::Document::wholeValue);
     m_pictureSet = keyFromStored(set ? profile::Document::textFromFile(*set) : std::string());
+    m_addedFolders = addedFoldersIn(file);
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
     m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;
@@ -240,7 +282,8 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet, m_boardSize, m_keyboardPlay, m_reduceFlashing};
+                            m_pictureSet, m_addedFolders, m_boardSize, m_keyboardPlay,
+                            m_reduceFlashing};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
@@ -264,6 +307,12 @@ void Settings::choosePictureSet(const QString &key)
 {
     m_pictureSet = key;
     m_pictureSetChosen = true;
+}
+
+void Settings::chooseAddedFolders(const QStringList &folders)
+{
+    m_addedFolders = folders;
+    m_addedFoldersChosen = true;
 }
 
 void Settings::chooseKeyboardPlay(bool on)
@@ -359,6 +408,18 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             if (m_pictureSetChosen)
                 store(kPicturesSection, kPictureSetKey, m_pictureSet != m_loadedValues.pictureSet,
                       storedKey(m_pictureSet));
+            if (m_addedFoldersChosen && m_addedFolders != m_loadedValues.addedFolders) {
+                // What this copy added and removed, applied to the list as the
+                // file holds it now: another copy's changes since stay.
+                QStringList folders = addedFoldersIn(document);
+                for (const QString &folder : m_loadedValues.addedFolders)
+                    if (!m_addedFolders.contains(folder))
+                        folders.removeAll(folder);
+                for (const QString &folder : m_addedFolders)
+                    if (!m_loadedValues.addedFolders.contains(folder) && !folders.contains(folder))
+                        folders << folder;
+                storeAddedFolders(document, folders.mid(0, PictureCatalog::kMaxAddedFolders));
+            }
             for (const auto &[key, value] : window)
                 store(kWindowSection, key, m_readFile.lookup(kWindowSection, key) != value, value);
             if (keepsRecord(document, recordNow)) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <optional>
@@ -83,6 +84,14 @@ class Settings
     /// The player chose a set: it is kept from the next save on.
     void choosePictureSet(const QString &key);
 
+    /// The folders the player added as sets from elsewhere, their keys in the
+    /// order they were added, with all their bytes as for pictureSet().
+    const QStringList &addedFolders() const { return m_addedFolders; }
+    /// The player added or removed a folder: the list is kept from the next
+    /// save on. Beside other copies, a save adds and removes what this copy
+    /// did to the list as the file holds it then.
+    void chooseAddedFolders(const QStringList &folders);
+
     /// Whether the tiles are played from the keyboard as well (off unless turned on).
     bool keyboardPlay() const { return m_keyboardPlay; }
     /// Whether found pairs are shown calmly instead of by flashing the window.
@@ -113,6 +122,7 @@ class Settings
     struct Loaded {
         TopRecord record;
         QString pictureSet;
+        QStringList addedFolders;
         QString boardSize;
         bool keyboardPlay = false;
         bool reduceFlashing = false;
@@ -136,6 +146,8 @@ class Settings
     bool m_startsMinimized = false;
     QString m_pictureSet;
     bool m_pictureSetChosen = false;
+    QStringList m_addedFolders;
+    bool m_addedFoldersChosen = false;
     QString m_boardSize;
     bool m_boardSizeChosen = false;
     bool m_keyboardPlay = false;

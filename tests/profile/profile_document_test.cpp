@@ -157,6 +157,35 @@ INSTANTIATE_TEST_SUITE_P(
              "[A]\nk=9\n[a]\nk=2\n"}),
     [](const testing::TestParamInfo<Edit> &p) { return p.param.name; });
 
+// A removed key takes its line with it and nothing else: not its neighbours,
+// not a key of the same name in another section, not a missing key's section.
+struct Removal {
+    const char *name;
+    std::string before;
+    std::string key;
+    std::string after;
+};
+
+class RemovesOneLine : public testing::TestWithParam<Removal>
+{
+};
+
+TEST_P(RemovesOneLine, ByteForByte)
+{
+    Document document(GetParam().before);
+    document.remove("A", GetParam().key);
+    EXPECT_EQ(document.bytes(), GetParam().after);
+    EXPECT_FALSE(document.lookup("A", GetParam().key).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, RemovesOneLine,
+    testing::Values(Removal{"Middle", "[A]\r\nj=1\r\n k = 2 \r\nl=3\r\n[B]\r\nk=4\r\n", "K",
+                            "[A]\r\nj=1\r\nl=3\r\n[B]\r\nk=4\r\n"},
+                    Removal{"LastLineWithoutEnd", "[A]\nj=1\nk=2", "k", "[A]\nj=1\n"},
+                    Removal{"Missing", "[A]\nj=1\n[B]\nk=2\n", "k", "[A]\nj=1\n[B]\nk=2\n"}),
+    [](const testing::TestParamInfo<Removal> &p) { return p.param.name; });
+
 // Names in this program's file are UTF-8; the Western European letters fold
 // like ASCII ones, raw bytes of another code page do not.
 struct NameMatch {

@@ -55,6 +55,7 @@ class PictureMenuTest : public QObject
             m_opened << url;
             return true;
         });
+        window->setFolderChooser([this](QWidget *) { return m_chosen; });
         if (settings)
             window->setSettings(std::make_unique<velturine::Settings>(ini().toStdString()));
         return window;
@@ -88,11 +89,13 @@ class PictureMenuTest : public QObject
         return found;
     }
 
+    // What the player sees of the menu: its visible entries, "-" for a separator.
     static QStringList texts(QMenu *menu)
     {
         QStringList texts;
         for (QAction *action : menu->actions())
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->isVisible())
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return texts;
     }
 
@@ -113,7 +116,29 @@ class PictureMenuTest : public QObject
         return seen.size() == 1 ? *seen.begin() : -1;
     }
 
+    // The folder of `name`'s bytes outside the player's roots, as a key.
+    QString elsewhere(const QByteArray &name) const
+    {
+        return FileNames::fromBytes(QFile::encodeName(path(QStringLiteral("elsewhere"))) + '/' +
+                                    name);
+    }
+
+    static QAction *command(MainWindow &window, const char *name)
+    {
+        return windowtest::child<QAction>(&window, QString::fromLatin1(name));
+    }
+
+    // Answers the folder chooser with `url`, then chooses "Add a Folder...".
+    void addFolder(MainWindow &window, const QUrl &url)
+    {
+        m_chosen = url;
+        command(window, "AddFolder1")->trigger();
+        m_chosen = QUrl();
+    }
+
     QList<QUrl> m_opened;
+    // What the folder chooser answers: nothing, as when the player cancels.
+    QUrl m_chosen;
     int m_messageWidth = 0;
 
   private Q_SLOTS:
@@ -130,6 +155,16 @@ class PictureMenuTest : public QObject
             QVERIFY(picturefiles::writeBytesAt(
                 latin + "/p" + QByteArray::number(i) + ".png",
                 picturefiles::encodedSolid(QSize(64, 48), picturefiles::colorOf(i), "png")));
+        // Folders outside the player's roots, one of them named in Latin-1.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("elsewhere"))));
+        for (const QByteArray &name : {QByteArray("Holiday"), QByteArray("Vacaci\xf3n")}) {
+            const QByteArray folder = FileNames::toBytes(elsewhere(name));
+            QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+            for (int i = 0; i < kColours; ++i)
+                QVERIFY(picturefiles::writeBytesAt(
+                    folder + "/p" + QByteArray::number(i) + ".png",
+                    picturefiles::encodedSolid(QSize(64, 48), picturefiles::colorOf(i), "png")));
+        }
     }
 
     // QTemporaryDir's own removal does not see the names that are not UTF-8.
@@ -169,7 +204,8 @@ class PictureMenuTest : public QObject
         QTRY_COMPARE(texts(menu),
                      (QStringList{"Photos", "Animals", "Food", "-", "Colours",
                                   "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
-                                  "Trailing ", "-", "Open Pictures Folder"}));
+                                  "Trailing ", "-", "Open Pictures Folder",
+                                  "&Add a Folder..."}));
         int checked = 0;
         for (QAction *action : menu->actions())
             checked += action->isChecked();
@@ -284,6 +320,18 @@ class PictureMenuTest : public QObject
             window->close();
         }
         QCOMPARE(readAll(ini()), windowOnly);
+        {
+            // Nor does a folder chooser cancelled, or answered with a folder
+            // that is a set already.
+            auto window = makeWindow(true);
+            showAndWaitForTheShuffle(*window);
+            addFolder(*window, QUrl());
+            addFolder(*window, QUrl::fromLocalFile(colours()));
+            Q_EMIT picturesMenu(*window)->aboutToShow();
+            QTRY_COMPARE(texts(picturesMenu(*window)).count(QStringLiteral("Colours")), 1);
+            window->close();
+        }
+        QCOMPARE(readAll(ini()), windowOnly);
         QVERIFY(QFile::remove(ini()));
         {
             auto window = makeWindow(true);
@@ -297,6 +345,118 @@ class PictureMenuTest : public QObject
         QByteArray rest = chosen;
         rest.replace(pictures, QByteArray());
         QCOMPARE(rest, windowOnly);
+    }
+
+    void anAddedFolderIsPlayedRememberedAndRemoved_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QUrl>("chosen");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("listed");
+        const QByteArray plain = QFile::encodeName(path(QStringLiteral("elsewhere/Holiday")));
+        QTest::newRow("plain name")
+            << QByteArray("Holiday")
+            << QUrl::fromLocalFile(path(QStringLiteral("elsewhere/Holiday"))) << plain
+            << QStringList{"Colours", "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
+                           "Holiday", "Trailing "};
+        // The desktop's chooser hands a name that is not UTF-8 on percent-encoded.
+        const QByteArray latin = QFile::encodeName(path(QStringLiteral("elsewhere"))) + "/Vacaci";
+        QTest::newRow("Latin-1 name")
+            << QByteArray("Vacaci\xf3n") << QUrl::fromEncoded("file://" + latin + "%F3n")
+            << "file://" + latin + "%F3n"
+            << QStringList{"Colours", "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
+                           "Trailing ", "Vacaci\ufffdn"};
+    }
+
+    // Catches an added folder not listed by its name among the player's sets,
+    // not played, forgotten at the next start or restored without its bytes,
+    // and a removal that leaves it listed, in play or in the file, or that
+    // touches its pictures.
+    void anAddedFolderIsPlayedRememberedAndRemoved()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QUrl, chosen);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, listed);
+        const QString folder = elsewhere(name);
+        const QString shown = FileNames::shown(FileNames::fromBytes(name));
+        const auto playerSets = [](MainWindow &window) {
+            const QStringList all = texts(picturesMenu(window));
+            return all.mid(4, all.indexOf(QStringLiteral("Open Pictures Folder")) - 5);
+        };
+        const QStringList menuEnd{"-", "Open Pictures Folder", "&Add a Folder..."};
+        {
+            auto window = makeWindow(true);
+            showAndWaitForTheShuffle(*window);
+            QVERIFY(!command(*window, "RemoveThisFolder1")->isVisible());
+            addFolder(*window, chosen);
+            Q_EMIT picturesMenu(*window)->aboutToShow();
+            QTRY_COMPARE(playerSets(*window), listed);
+            // Listed, not played: the game in progress goes on.
+            QCOMPARE(window->pictureSetKey(), QStringLiteral("photos"));
+            entry(*window, shown)->trigger();
+            QCOMPARE(window->pictureSetKey(), folder);
+            QVERIFY(command(*window, "RemoveThisFolder1")->isVisible());
+            QTRY_VERIFY(commonColour(*window) >= 0);
+            window->close();
+        }
+        const QByteArray file = readAll(ini());
+        QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + stored + "\r\nAdded1=" + stored +
+                                 "\r\n[TFprincipal]\r\n"),
+                 file.constData());
+        {
+            auto window = makeWindow(true);
+            showAndWaitForTheShuffle(*window);
+            QTRY_COMPARE(window->pictureSetKey(), folder);
+            Q_EMIT picturesMenu(*window)->aboutToShow();
+            QTRY_COMPARE(playerSets(*window), listed);
+            QVERIFY(entry(*window, shown)->isChecked());
+            QCOMPARE(texts(picturesMenu(*window)).mid(texts(picturesMenu(*window)).size() - 4),
+                     menuEnd + QStringList{"Remove This Folder"});
+            command(*window, "RemoveThisFolder1")->trigger();
+            QCOMPARE(window->pictureSetKey(), QStringLiteral("photos"));
+            QVERIFY(entry(*window, QStringLiteral("Photos"))->isChecked());
+            QCOMPARE(texts(picturesMenu(*window)).mid(texts(picturesMenu(*window)).size() - 3),
+                     menuEnd);
+            QVERIFY(!texts(picturesMenu(*window)).contains(shown));
+            auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));
+            QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+            QCOMPARE(commonColour(*window), -1);
+            window->close();
+        }
+        QCOMPARE(FileNames::list(folder, FileNames::Kind::Files, 100).size(), kColours);
+        const QByteArray after = readAll(ini());
+        QVERIFY2(after.startsWith("[Pictures]\r\nSet=photos\r\n[TFprincipal]\r\n"),
+                 after.constData());
+        QVERIFY2(!after.contains("Added"), after.constData());
+    }
+
+    // Catches an added folder that has gone (a drive taken out) reported in a
+    // message, listed as a set, or dropped from the file, so that it would
+    // not come back with the drive.
+    void anAddedFolderThatHasGoneIsLeftOutButKept()
+    {
+        const QByteArray gone = QFile::encodeName(path(QStringLiteral("elsewhere/Gone")));
+        const QByteArray holiday = QFile::encodeName(path(QStringLiteral("elsewhere/Holiday")));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("config"))));
+        QVERIFY(picturefiles::writeBytes(ini(), "[Pictures]\r\nSet=" + gone + "\r\nAdded1=" +
+                                                    gone + "\r\n"));
+        auto window = makeWindow(true);
+        const QStringList dialogs = windowtest::answerDialogs([&] {
+            showAndWaitForTheShuffle(*window);
+            addFolder(*window, QUrl::fromLocalFile(QString::fromUtf8(holiday)));
+            Q_EMIT picturesMenu(*window)->aboutToShow();
+            entry(*window, QStringLiteral("Holiday"));
+        });
+        QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
+        QCOMPARE(window->pictureSetKey(), QStringLiteral("photos"));
+        const QString listed = texts(picturesMenu(*window)).join(QLatin1Char('|'));
+        QVERIFY2(!listed.contains(QStringLiteral("Gone")), qPrintable(listed));
+        window->close();
+        const QByteArray file = readAll(ini());
+        QVERIFY2(file.startsWith("[Pictures]\r\nSet=" + gone + "\r\nAdded1=" + gone +
+                                 "\r\nAdded2=" + holiday + "\r\n[TFprincipal]\r\n"),
+                 file.constData());
     }
 
     // Cuts picture `name` of `folder` short: its header stays whole, its
@@ -492,11 +652,9 @@ class PictureMenuTest : public QObject
         showAndWaitForTheShuffle(*window);
         QMenu *menu = picturesMenu(*window);
         Q_EMIT menu->aboutToShow();
-        QStringList texts;
-        for (QAction *action : menu->actions())
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(texts, (QStringList{"Photos", "Animals", "Food", "-", "My Pictures", "Aardvarks",
-                                     "-", "Open Pictures Folder"}));
+        QCOMPARE(texts(menu), (QStringList{"Photos", "Animals", "Food", "-", "My Pictures",
+                                           "Aardvarks", "-", "Open Pictures Folder",
+                                           "&Add a Folder..."}));
         entry(*window, QStringLiteral("My Pictures"))->trigger();
         QCOMPARE(window->pictureSetKey(), root);
         auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));

@@ -374,6 +374,49 @@ class SettingsTest : public QObject
         QVERIFY2(file.contains("\r\nVisible=0\r\ntoprecordname_Caption="), file.constData());
     }
 
+    void twoCopiesShareTheAddedFolders_data()
+    {
+        // Both copies read a file listing /x; copy B closes first, copy A last.
+        // Each column is the list a copy leaves; /x alone is a copy that
+        // changed nothing.
+        QTest::addColumn<QStringList>("foldersB");
+        QTest::addColumn<QStringList>("foldersA");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::newRow("an idle copy keeps the other's addition")
+            << QStringList{"/x", "/b"} << QStringList{"/x"}
+            << QByteArray("Added1=/x\r\nAdded2=/b\r\n");
+        QTest::newRow("an idle copy keeps the other's removal")
+            << QStringList{} << QStringList{"/x"} << QByteArray();
+        QTest::newRow("each copy's own changes stay")
+            << QStringList{"/x", "/b"} << QStringList{"/a"}
+            << QByteArray("Added1=/b\r\nAdded2=/a\r\n");
+        QTest::newRow("a folder both copies add is listed once")
+            << QStringList{"/x", "/a"} << QStringList{"/x", "/a"}
+            << QByteArray("Added1=/x\r\nAdded2=/a\r\n");
+    }
+
+    // Catches a copy of the game that, closed last, writes back the list of
+    // added folders it read over another copy's additions or removals, or
+    // leaves numbered keys behind after the list shrank.
+    void twoCopiesShareTheAddedFolders()
+    {
+        QFETCH(QStringList, foldersB);
+        QFETCH(QStringList, foldersA);
+        QFETCH(QByteArray, keys);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[Pictures]\r\nAdded1=/x\r\n[TFprincipal]\r\nFlags=0\r\n");
+        Settings a = loaded(path);
+        Settings b = loaded(path);
+        QCOMPARE(a.addedFolders(), QStringList{"/x"});
+        b.chooseAddedFolders(foldersB);
+        b.save(WindowPlacement{});
+        a.chooseAddedFolders(foldersA);
+        a.save(WindowPlacement{});
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.startsWith("[Pictures]\r\n" + keys + "[TFprincipal]\r\n"), file.constData());
+    }
+
     // Catches a choice of pictures written without being made, or written
     // into the window's section.
     void aChosenPictureSetIsWrittenInItsOwnSection()
