@@ -77,15 +77,6 @@ BoardSize largestFitting(BoardSize wanted, PictureSource pictures,
     return size;
 }
 
-/// Whether `frame` lies whole on some screen.
-bool wholeOnAScreen(const QRect &frame)
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
-        return screen->availableGeometry().contains(frame);
-    });
-}
-
 /// A picture set's name as the best times keep it: the English name of a set
 /// the game names (the tables show it translated), a folder's own name.
 QString namedForFiles(const PictureCatalog::Entry &entry)
@@ -216,9 +207,7 @@ bool MainWindow::fitsScreen(BoardSize size) const
     // The window's frame, decorations and menu bar included, around the
     // client area that board needs.
     const QSize around = frameGeometry().size() - centralWidget()->size();
-    const QSize frame = clientSize(size) + around;
-    const QSize room = shown->availableGeometry().size();
-    return frame.width() <= room.width() && frame.height() <= room.height();
+    return roomFor(clientSize(size) + around, *shown);
 }
 
 void MainWindow::onPauseChosen()

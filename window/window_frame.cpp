@@ -65,4 +65,18 @@ QRect reachableFrame(const QRect &frame)
     return moved;
 }
 
+bool wholeOnAScreen(const QRect &frame)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen *screen) {
+        return screen->availableGeometry().contains(frame);
+    });
+}
+
+bool roomFor(const QSize &size, const QScreen &screen)
+{
+    const QSize room = screen.availableGeometry().size();
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
 } // namespace velturine

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace velturine
@@ -21,5 +22,11 @@ std::optional<QRect> reportedFrame(const QWidget &window, const QString &platfor
 /// lies on some screen, otherwise moved onto the primary screen, as close to
 /// where it was as fits.
 QRect reachableFrame(const QRect &frame);
+
+/// Whether `frame` lies whole on some screen's work area.
+bool wholeOnAScreen(const QRect &frame);
+
+/// Whether a frame of `size` fits whole in `screen`'s work area.
+bool roomFor(const QSize &size, const QScreen &screen);
 
 } // namespace velturine
