@@ -57,6 +57,21 @@ constexpr int kStripGap = 8;   // before the buttons
 constexpr int kCaptionGap = 4; // between a caption longer than the English one and the time
 constexpr char kTitle[] = "Velturine 1.0";
 
+/// The Settings menu's entry for each switch, in the order of kSwitches:
+/// its text, its object name, and what it turns on the board.
+struct SwitchEntry {
+    const char *text;
+    const char *name;
+    void (*apply)(BoardView &, bool);
+};
+constexpr SwitchEntry kSwitchEntries[] = {
+    {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Keyboard Play"), "KeyboardPlay1",
+     [](BoardView &board, bool on) { board.setKeyboardPlay(on); }},
+    {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Reduce Flashing"), "ReduceFlashing1",
+     [](BoardView &board, bool on) { board.setReduceFlashing(on); }},
+};
+static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
+
 /// The window's client area for a board of `size`.
 QSize clientSize(BoardSize size)
 {
@@ -378,24 +393,22 @@ void MainWindow::createSettingsMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("&Settings"));
     menu->setObjectName(QStringLiteral("Settings1"));
-    // Each setting is off until the player turns it on, and reaches the file
-    // only once the player has touched it.
-    m_keyboardPlayAction = menu->addAction(tr("&Keyboard Play"));
-    m_keyboardPlayAction->setObjectName(QStringLiteral("KeyboardPlay1"));
-    m_keyboardPlayAction->setCheckable(true);
-    connect(m_keyboardPlayAction, &QAction::toggled, this, [this](bool on) {
-        m_board->setKeyboardPlay(on);
-        if (m_settings && m_settings->loaded() && on != m_settings->keyboardPlay())
-            m_settings->chooseKeyboardPlay(on);
-    });
-    m_reduceFlashingAction = menu->addAction(tr("&Reduce Flashing"));
-    m_reduceFlashingAction->setObjectName(QStringLiteral("ReduceFlashing1"));
-    m_reduceFlashingAction->setCheckable(true);
-    connect(m_reduceFlashingAction, &QAction::toggled, this, [this](bool on) {
-        m_board->setReduceFlashing(on);
-        if (m_settings && m_settings->loaded() && on != m_settings->reduceFlashing())
-            m_settings->chooseReduceFlashing(on);
-    });
+    // Each setting has its default until the player turns it, and reaches the
+    // file only once the player has touched it.
+    for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+        const SwitchEntry &entry = kSwitchEntries[i];
+        QAction *action = menu->addAction(tr(entry.text));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setCheckable(true);
+        action->setChecked(kSwitches[i].byDefault);
+        connect(action, &QAction::toggled, this, [this, i](bool on) {
+            kSwitchEntries[i].apply(*m_board, on);
+            const Switch which = kSwitches[i].which;
+            if (m_settings && m_settings->loaded() && on != m_settings->isOn(which))
+                m_settings->choose(which, on);
+        });
+        m_switchActions[i] = action;
+    }
 }
 
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
@@ -653,8 +666,8 @@ void MainWindow::run(const std::function<void()> &handler)
 void MainWindow::restoreSettings()
 {
     m_settings->load();
-    m_keyboardPlayAction->setChecked(m_settings->keyboardPlay());
-    m_reduceFlashingAction->setChecked(m_settings->reduceFlashing());
+    for (std::size_t i = 0; i < kSwitches.size(); ++i)
+        m_switchActions[i]->setChecked(m_settings->isOn(kSwitches[i].which));
     if (!m_settings->addedFolders().isEmpty())
         m_pictureMenu->setAddedFolders(m_settings->addedFolders());
     // The first shuffle deals from the set the player chose last time, on the

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -149,8 +150,8 @@ class MainWindow : public QMainWindow
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
-    QAction *m_keyboardPlayAction = nullptr;
-    QAction *m_reduceFlashingAction = nullptr;
+    // The Settings menu's switches, in the order of kSwitches.
+    std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
 

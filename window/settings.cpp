@@ -36,8 +36,6 @@ constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
-constexpr char kKeyboardPlayKey[] = "KeyboardPlay";
-constexpr char kReduceFlashingKey[] = "ReduceFlashing";
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -272,8 +270,11 @@ void Settings::load()
     m_pictureSet = keyFromStored(set ? profile::Document::textFromFile(*set) : std::string());
     m_addedFolders = addedFoldersIn(file);
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
-    m_keyboardPlay = file.readInteger(kSettingsSection, kKeyboardPlayKey, 0) == 1;
-    m_reduceFlashing = file.readInteger(kSettingsSection, kReduceFlashingKey, 0) == 1;
+    for (const SwitchKey &row : kSwitches) {
+        // Only the other state's own value turns a switch from its default.
+        const int value = file.readInteger(kSettingsSection, row.key, row.byDefault ? 1 : 0);
+        m_switches[index(row.which)] = row.byDefault ? value != 0 : value == 1;
+    }
     remember(file);
     m_loaded = true;
 }
@@ -282,8 +283,7 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet, m_addedFolders, m_boardSize, m_keyboardPlay,
-                            m_reduceFlashing};
+                            m_pictureSet, m_addedFolders, m_boardSize, m_switches};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
@@ -315,16 +315,10 @@ void Settings::chooseAddedFolders(const QStringList &folders)
     m_addedFoldersChosen = true;
 }
 
-void Settings::chooseKeyboardPlay(bool on)
+void Settings::choose(Switch which, bool on)
 {
-    m_keyboardPlay = on;
-    m_keyboardPlayChosen = true;
-}
-
-void Settings::chooseReduceFlashing(bool on)
-{
-    m_reduceFlashing = on;
-    m_reduceFlashingChosen = true;
+    m_switches[index(which)] = on;
+    m_switchChosen[index(which)] = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -395,13 +389,12 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
                 if (changedHere || !overtaken(section, key))
                     document.set(section, key, value);
             };
-            if (m_keyboardPlayChosen)
-                store(kSettingsSection, kKeyboardPlayKey,
-                      m_keyboardPlay != m_loadedValues.keyboardPlay, m_keyboardPlay ? "1" : "0");
-            if (m_reduceFlashingChosen)
-                store(kSettingsSection, kReduceFlashingKey,
-                      m_reduceFlashing != m_loadedValues.reduceFlashing,
-                      m_reduceFlashing ? "1" : "0");
+            for (const SwitchKey &row : kSwitches) {
+                const std::size_t i = index(row.which);
+                if (m_switchChosen[i])
+                    store(kSettingsSection, row.key, m_switches[i] != m_loadedValues.switches[i],
+                          m_switches[i] ? "1" : "0");
+            }
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());

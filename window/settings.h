@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,6 +37,23 @@ struct WindowPlacement {
     /// the window system cannot say (Wayland, a window not framed yet).
     std::optional<QRect> frame;
 };
+
+/// The switches of the Settings menu. Each is kept in the file's [Settings]
+/// section under its key, as "1" or "0", once the player has changed it.
+enum class Switch { KeyboardPlay, ReduceFlashing };
+
+/// One switch as the file knows it.
+struct SwitchKey {
+    Switch which;
+    const char *key;
+    bool byDefault;
+};
+
+/// Every switch, in the order the menu and the file list them.
+inline constexpr std::array<SwitchKey, 2> kSwitches{{
+    {Switch::KeyboardPlay, "KeyboardPlay", false},
+    {Switch::ReduceFlashing, "ReduceFlashing", false},
+}};
 
 /// What the game keeps between runs in velturine.ini: the top record, where
 /// the window stood, and the picture set and the board the player chose. It reads the file
@@ -92,14 +111,10 @@ class Settings
     /// did to the list as the file holds it then.
     void chooseAddedFolders(const QStringList &folders);
 
-    /// Whether the tiles are played from the keyboard as well (off unless turned on).
-    bool keyboardPlay() const { return m_keyboardPlay; }
-    /// Whether found pairs are shown calmly instead of by flashing the window.
-    bool reduceFlashing() const { return m_reduceFlashing; }
-    /// The player turned Keyboard Play on or off: it is kept from the next save on.
-    void chooseKeyboardPlay(bool on);
-    /// The player turned Reduce Flashing on or off: it is kept from the next save on.
-    void chooseReduceFlashing(bool on);
+    /// Whether switch `which` is on: as the file gave it, or its default.
+    bool isOn(Switch which) const { return m_switches[index(which)]; }
+    /// The player turned a switch on or off: it is kept from the next save on.
+    void choose(Switch which, bool on);
 
     /// The board last chosen, as columns "x" rows ("6x4"), empty when none was.
     const QString &boardSize() const { return m_boardSize; }
@@ -124,9 +139,10 @@ class Settings
         QString pictureSet;
         QStringList addedFolders;
         QString boardSize;
-        bool keyboardPlay = false;
-        bool reduceFlashing = false;
+        std::array<bool, kSwitches.size()> switches{};
     };
+
+    static std::size_t index(Switch which) { return static_cast<std::size_t>(which); }
 
     std::string sizeSuffix() const;
     void remember(const profile::Document &file);
@@ -150,10 +166,8 @@ class Settings
     bool m_addedFoldersChosen = false;
     QString m_boardSize;
     bool m_boardSizeChosen = false;
-    bool m_keyboardPlay = false;
-    bool m_keyboardPlayChosen = false;
-    bool m_reduceFlashing = false;
-    bool m_reduceFlashingChosen = false;
+    std::array<bool, kSwitches.size()> m_switches{};
+    std::array<bool, kSwitches.size()> m_switchChosen{};
     // The file as this copy last read or wrote it, and its values then.
     profile::Document m_readFile;
     Loaded m_loadedValues;
