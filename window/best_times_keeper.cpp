@@ -169,7 +169,7 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         //: The caption and prompt of the name asked when a game
         //: enters the best times of a larger board.
         const PlaceNameAnswer answer = inputplacename(
-            QCoreApplication::translate("BestTimesKeeper", "Best times"),
+            QCoreApplication::translate("BestTimesKeeper", "Best Times"),
             QCoreApplication::translate("BestTimesKeeper", "Player name"), QString());
         const QString typed = answer.name.trimmed();
         entry.name = typed.isEmpty() ? std::string(kNoName) : typed.toStdString();

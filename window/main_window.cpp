@@ -54,6 +54,8 @@ constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
 constexpr int kStripGap = 8;   // before the buttons
 constexpr int kCaptionGap = 4; // between a caption longer than the English one and the time
+//: The caption left of the game clock.
+constexpr char kElapsedCaption[] = QT_TRANSLATE_NOOP("velturine::MainWindow", "Elapsed time :");
 constexpr char kTitle[] = "Velturine 1.0";
 
 /// The window's client area for a board of `size`.
@@ -277,8 +279,7 @@ void MainWindow::createControls()
     client->setFont(windowFont());
     setCentralWidget(client);
 
-    //: The caption left of the game clock.
-    m_elapsedCaption = makeLabel(client, "Label1", tr("Elapsed time :"), QRect());
+    m_elapsedCaption = makeLabel(client, "Label1", tr(kElapsedCaption), QRect());
     m_elapsedTime = makeLabel(client, "tiempo", QString::fromStdString(clockText(0)), QRect());
     // A screen reader reads the time itself, and hears it change.
     //: What a screen reader says the game clock is.
@@ -316,10 +317,25 @@ void MainWindow::layOut(BoardSize size)
         shrinkFontToFit(*button, [button] {
             return TextRoom{button->sizeHint().width(), button->width()};
         });
+    // The two buttons stand side by side: where one needs a smaller font,
+    // the other takes it too rather than look larger beside it.
+    if (m_quitButton->font().pointSizeF() != m_newGameButton->font().pointSizeF()) {
+        QPushButton *larger = m_quitButton->font().pointSizeF() > m_newGameButton->font().pointSizeF()
+                                  ? m_quitButton
+                                  : m_newGameButton;
+        larger->setFont(larger == m_quitButton ? m_newGameButton->font() : m_quitButton->font());
+    }
     // A caption wider than its place pushes the time to its right, up to the
     // buttons; the clock's widest text is that of the seconds.
+    // A caption shorter than the English one keeps the English gap before
+    // the time, which moves left with it.
     const int stripRight = m_quitButton->x() - kStripGap;
     const auto timeLeft = [this] {
+        const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
+        const int shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
+                            metrics.horizontalAdvance(m_elapsedCaption->text());
+        if (shorter > 0)
+            return kTimeLeft - shorter;
         return std::max(kTimeLeft,
                         kCaptionLeft + m_elapsedCaption->sizeHint().width() + kCaptionGap);
     };

@@ -7,6 +7,8 @@
 #include "window/language.h"
 #include "window/offered_boards.h"
 
+#include "shipped_languages.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -97,10 +99,14 @@ class LanguageTest : public QObject
                                 << QStringLiteral("de")
                                 << QStringLiteral("Versuch es noch einmal!")
                                 << QStringLiteral("07 Sekunden");
-        QTest::newRow("Italian has none, Spanish has")
-            << QStringList{QStringLiteral("it"), QStringLiteral("es")} << QStringLiteral("es")
+        QTest::newRow("Swedish has none, Spanish has")
+            << QStringList{QStringLiteral("sv"), QStringLiteral("es")} << QStringLiteral("es")
             << QStringLiteral("\u00a1Int\u00e9ntalo de nuevo!") << QStringLiteral("07 segundos");
-        QTest::newRow("none") << QStringList{QStringLiteral("it")} << QString()
+        QTest::newRow("Brazilian Portuguese, not Portuguese")
+            << QStringList{QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR")}
+            << QStringLiteral("pt_BR") << QStringLiteral("Tente de novo!")
+            << QStringLiteral("07 segundos");
+        QTest::newRow("none") << QStringList{QStringLiteral("sv")} << QString()
                               << QStringLiteral("Try it again !")
                               << QStringLiteral("07 seconds");
     }
@@ -213,8 +219,9 @@ class LanguageTest : public QObject
     void boardTitlesNeverBreakALine_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de", "fr", "es"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString &language : windowtest::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // Catches a board's title that a wrapped text, such as the question before

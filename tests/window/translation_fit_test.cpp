@@ -13,6 +13,7 @@
 #include "dialogs/message_dialog.h"
 #include "window/language.h"
 #include "window/main_window.h"
+#include "shipped_languages.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
@@ -309,9 +310,12 @@ class TranslationFitTest : public QObject
             {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
         };
-        for (const char *language : {"de", "fr", "es", kPseudo})
+        QStringList languages = windowtest::shippedLanguages();
+        QVERIFY(!languages.isEmpty());
+        languages << QString::fromLatin1(kPseudo);
+        for (const QString &language : std::as_const(languages))
             for (const auto &[name, screen] : screens)
-                QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << screen;
+                QTest::addRow("%s, %s", qPrintable(language), name) << language << screen;
     }
 
     void fits()
@@ -373,7 +377,7 @@ class TranslationFitTest : public QObject
             break;
         case Screen::PlacePrompt:
             window = std::make_unique<velturine::InputDialog>(
-                QCoreApplication::translate("BestTimesKeeper", "Best times"),
+                QCoreApplication::translate("BestTimesKeeper", "Best Times"),
                 QCoreApplication::translate("BestTimesKeeper", "Player name"),
                 QStringLiteral("Velturine"), nullptr, velturine::InputDialog::Extra::BestTimes);
             break;
