@@ -319,11 +319,12 @@ void MainWindow::layOut(BoardSize size)
         });
     // The two buttons stand side by side: where one needs a smaller font,
     // the other takes it too rather than look larger beside it.
-    if (m_quitButton->font().pointSizeF() != m_newGameButton->font().pointSizeF()) {
-        QPushButton *larger = m_quitButton->font().pointSizeF() > m_newGameButton->font().pointSizeF()
-                                  ? m_quitButton
-                                  : m_newGameButton;
-        larger->setFont(larger == m_quitButton ? m_newGameButton->font() : m_quitButton->font());
+    if (m_quitButton->font() != m_newGameButton->font()) {
+        const auto height = [](const QWidget *button) { return button->fontMetrics().height(); };
+        if (height(m_quitButton) > height(m_newGameButton))
+            m_quitButton->setFont(m_newGameButton->font());
+        else
+            m_newGameButton->setFont(m_quitButton->font());
     }
     // A caption wider than its place pushes the time to its right, up to the
     // buttons; the clock's widest text is that of the seconds.

@@ -74,6 +74,23 @@ class PseudoTranslator : public QTranslator
     }
 };
 
+/// Stretches "New game" alone, as where only that text is long in a language.
+class NewGameStretched : public QTranslator
+{
+  public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "velturine::MainWindow") == 0 && qstrcmp(source, "New game") == 0)
+            return PseudoTranslator::stretched(QString::fromUtf8(source) + QStringLiteral(" again"));
+        return {};
+    }
+};
+
+constexpr char kLongNewGame[] = "long New game";
+
 /// The screens the test lays out.
 enum class Screen {
     Classic,
@@ -91,7 +108,8 @@ enum class Screen {
     About
 };
 
-/// Speaks `language` from now on: a shipped catalogue, or the pseudo-language.
+/// Speaks `language` from now on: a shipped catalogue, the pseudo-language, or
+/// English with only "New game" long.
 void speak(const QString &language)
 {
     const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
@@ -102,6 +120,10 @@ void speak(const QString &language)
     velturine::setTranslator(nullptr);
     if (language.isEmpty())
         return;
+    if (language == QLatin1String(kLongNewGame)) {
+        QCoreApplication::installTranslator(new NewGameStretched(QCoreApplication::instance()));
+        return;
+    }
     if (language == QLatin1String(kPseudo)) {
         QCoreApplication::installTranslator(new PseudoTranslator(QCoreApplication::instance()));
         velturine::setTranslator([](const char *context, const char *text) {
@@ -408,6 +430,42 @@ class TranslationFitTest : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList faults = misfits(window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void bottomStripLooksAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QStringList languages = windowtest::shippedLanguages();
+        languages << QString::fromLatin1(kPseudo) << QString::fromLatin1(kLongNewGame);
+        for (const QString &language : std::as_const(languages))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Catches the two buttons drawn in two sizes where only one text needed a
+    // smaller font, and a caption shorter than the English one leaving a
+    // wider gap before the time than the English caption does.
+    void bottomStripLooksAlike()
+    {
+        QFETCH(QString, language);
+        const auto gapOf = [](const QWidget &window) {
+            const auto *caption = windowtest::child<QLabel>(&window, QStringLiteral("Label1"));
+            const auto *time = windowtest::child<QLabel>(&window, QStringLiteral("tiempo"));
+            return time->x() - caption->x() -
+                   caption->fontMetrics().horizontalAdvance(caption->text());
+        };
+        const auto english = mainWindowWith(Screen::Classic);
+        QVERIFY(english);
+        const int englishGap = gapOf(*english);
+        speak(language);
+        if (QTest::currentTestFailed())
+            return;
+        const auto window = mainWindowWith(Screen::Classic);
+        QVERIFY(window);
+        const auto *quit = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn13"));
+        const auto *newGame = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn14"));
+        QCOMPARE(quit->font().toString(), newGame->font().toString());
+        QVERIFY2(gapOf(*window) <= englishGap,
+                 qPrintable(QStringLiteral("%1 against %2").arg(gapOf(*window)).arg(englishGap)));
     }
 
     void englishTextsKeepTheWindowFont()
