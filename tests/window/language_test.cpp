@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -214,6 +215,60 @@ class LanguageTest : public QObject
         QCOMPARE(velturine::installTranslations({QStringLiteral("de")}, empty.path()), QString());
         QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),
                  QStringLiteral("Quit"));
+    }
+
+    void translationsKeepWhatTheCodeNeeds_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : windowtest::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Catches a translation that drops or adds a placeholder the code fills
+    // in (%1, %n), a line break the layout relies on, or an access key (&).
+    void translationsKeepWhatTheCodeNeeds()
+    {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR "/velturine_%1.qm").arg(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto messages = velturine::CatalogueCheck::messages(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY(messages.has_value());
+        QCOMPARE(velturine::installTranslations({language},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 language);
+        const auto marks = [](const QString &text) {
+            static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+            QStringList found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+                found << match.captured();
+            found.sort();
+            QString plain = text;
+            plain.remove(QStringLiteral("&&"));
+            found << QStringLiteral("lines %1").arg(text.count(QLatin1Char('\n')))
+                  << QStringLiteral("keys %1").arg(plain.count(QLatin1Char('&')));
+            return found;
+        };
+        QStringList faults;
+        for (const auto &message : *messages) {
+            const QString source = QString::fromStdString(message.source);
+            if (source.isEmpty())
+                continue;
+            // Each plural form: one, a few and many, as Polish tells them apart.
+            for (const int n : {1, 3, 8, 22}) {
+                // Qt fills in %n itself: the count stands in the text instead.
+                const QString translated = QCoreApplication::translate(
+                    message.context.c_str(), message.source.c_str(), message.comment.c_str(), n);
+                QString counted = source;
+                counted.replace(QStringLiteral("%n"), QString::number(n));
+                if (marks(translated) != marks(counted) ||
+                    (counted != source && !translated.contains(QString::number(n))))
+                    faults << QStringLiteral("%1 (n = %2)").arg(translated).arg(n);
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void boardTitlesNeverBreakALine_data()

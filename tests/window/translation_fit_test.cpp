@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -466,6 +467,43 @@ class TranslationFitTest : public QObject
         QCOMPARE(quit->font().toString(), newGame->font().toString());
         QVERIFY2(gapOf(*window) <= englishGap,
                  qPrintable(QStringLiteral("%1 against %2").arg(gapOf(*window)).arg(englishGap)));
+    }
+
+    void accessKeysDifferWithinAMenu_data() { bottomStripLooksAlike_data(); }
+
+    // Catches a translation that gives two entries of one menu, or two menus
+    // of the menu bar, the same access key, which then reaches only one.
+    void accessKeysDifferWithinAMenu()
+    {
+        QFETCH(QString, language);
+        speak(language);
+        if (QTest::currentTestFailed())
+            return;
+        const auto window = mainWindowWith(Screen::Classic);
+        QVERIFY(window);
+        const auto keyOf = [](const QString &text) {
+            QString plain = text;
+            plain.remove(QStringLiteral("&&"));
+            const qsizetype at = plain.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < plain.size() ? plain.at(at + 1).toLower() : QChar();
+        };
+        QList<QList<QAction *>> groups{window->menuBar()->actions()};
+        for (QAction *action : window->menuBar()->actions())
+            if (action->menu())
+                groups << action->menu()->actions();
+        QStringList faults;
+        for (const QList<QAction *> &group : std::as_const(groups)) {
+            QMap<QChar, QString> taken;
+            for (const QAction *action : group) {
+                const QChar key = keyOf(action->text());
+                if (action->isSeparator() || !action->isVisible() || key.isNull())
+                    continue;
+                if (taken.contains(key))
+                    faults << QStringLiteral("\"%1\" and \"%2\"").arg(taken[key], action->text());
+                taken.insert(key, action->text());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void englishTextsKeepTheWindowFont()
