@@ -15,7 +15,7 @@
     <message>
         <source>Finished in %1 with %2 moves.</source>
         <extracomment>A finish on a larger board that does not enter its best times: the time as the clock shows it (%1) and the number of turns (%2).</extracomment>
-        <translation>Finito in %1 con %2 mosse.</translation>
+        <translation>Completato in %1 con %2 mosse.</translation>
     </message>
     <message>
         <source>The best times file %1 cannot be read, so no times are saved until it is mended or removed. It is left as it is.</source>
@@ -733,7 +733,7 @@ Tempo di gioco totale: %4     Tempo medio: %5     Minimo di mosse: %6</translati
     </message>
     <message>
         <source>No times yet</source>
-        <translation>Ancora nessun tempo</translation>
+        <translation>Nessun tempo per ora</translation>
     </message>
     <message>
         <source>Reset...</source>
@@ -750,7 +750,7 @@ Tempo di gioco totale: %4     Tempo medio: %5     Minimo di mosse: %6</translati
     <message>
         <source>Clear the best times and statistics of the %1 board? The top record is kept.</source>
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
-        <translation>Cancellare i migliori tempi e le statistiche del tabellone «%1»? Il record resta.</translation>
+        <translation>Cancellare i migliori tempi e le statistiche del tabellone «%1»? Il record viene mantenuto.</translation>
     </message>
 </context>
 <context>
@@ -772,11 +772,11 @@ Tempo di gioco totale: %4     Tempo medio: %5     Minimo di mosse: %6</translati
     <message>
         <source>Finished in %1 with %2 moves. New record %3 seconds</source>
         <extracomment>Said to a screen reader at the end of a game: the time as the clock shows it (%1) and the number of turns (%2); the second text also names the new top record in seconds (%3).</extracomment>
-        <translation>Finito in %1 con %2 mosse. Nuovo record: %3 secondi</translation>
+        <translation>Completato in %1 con %2 mosse. Nuovo record: %3 secondi</translation>
     </message>
     <message>
         <source>Finished in %1 with %2 moves</source>
-        <translation>Finito in %1 con %2 mosse</translation>
+        <translation>Completato in %1 con %2 mosse</translation>
     </message>
     <message>
         <source>Row %1, column %2</source>
@@ -950,7 +950,7 @@ Premi P o fai clic per continuare</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
-        <translation>Troppo poche immagini di «%1» si possono leggere per questo tabellone. La partita continua con Foto.</translation>
+        <translation>Si possono leggere troppo poche immagini di «%1» per questo tabellone. La partita continua con la raccolta Foto.</translation>
     </message>
 </context>
 <context>
@@ -1002,7 +1002,7 @@ Premi P o fai clic per continuare</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation>Ancora nessuna partita finita</translation>
+        <translation>Nessuna partita completata per ora</translation>
     </message>
     <message>
         <source>1 finishing time, %1</source>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <source>Player name</source>
-        <translation>Naam van de speler</translation>
+        <translation>Spelersnaam</translation>
     </message>
     <message>
         <source>Finished in %1 with %2 moves.</source>
@@ -145,7 +145,7 @@
         <source>Velturine 1.0 top record is for 
 %1 with %2 seconds.</source>
         <extracomment>The File menu&apos;s &quot;Top record&quot;: the record holder&apos;s name (%1) and time in seconds (%2). The line break stays where it is.</extracomment>
-        <translation>Het record van Velturine 1.0 is van
+        <translation>Het record van Velturine 1.0 staat op naam van
 %1 met %2 seconden.</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Player name</source>
-        <translation>Naam van de speler</translation>
+        <translation>Spelersnaam</translation>
     </message>
 </context>
 <context>
@@ -974,7 +974,7 @@ Druk op P of klik om verder te spelen</translation>
     <message>
         <source>%1 (counting pictures...)</source>
         <extracomment>A folder of the player&apos;s whose pictures are still being counted.</extracomment>
-        <translation>%1 (afbeeldingen tellen…)</translation>
+        <translation>%1 (afbeeldingen worden geteld…)</translation>
     </message>
     <message>
         <source>%1 (needs at least %2 pictures)</source>
@@ -1012,7 +1012,7 @@ Druk op P of klik om verder te spelen</translation>
     <message>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
-        <translation>Laatste %1 tijden, beste %2, laatste %3</translation>
+        <translation>De laatste %1 tijden, beste %2, meest recente %3</translation>
     </message>
 </context>
 </TS>

@@ -733,7 +733,7 @@ Time played: %4     Average time: %5     Fewest moves: %6</source>
     </message>
     <message>
         <source>No times yet</source>
-        <translation>Jeszcze brak czasów</translation>
+        <translation>Nie ma jeszcze czasów</translation>
     </message>
     <message>
         <source>Reset...</source>
@@ -951,7 +951,7 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
-        <translation>Za mało obrazków z „%1” da się odczytać dla tej planszy. Gra toczy się dalej ze zdjęciami.</translation>
+        <translation>Z „%1” da się odczytać za mało obrazków dla tej planszy. Gra toczy się dalej z zestawem Zdjęcia.</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation>Jeszcze brak ukończonych gier</translation>
+        <translation>Nie ma jeszcze ukończonych gier</translation>
     </message>
     <message>
         <source>1 finishing time, %1</source>

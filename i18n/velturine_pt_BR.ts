@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Lorikeet</source>
-        <translation>Lóris-arco-íris</translation>
+        <translation>Lóri-arco-íris</translation>
     </message>
     <message>
         <source>Curved facade</source>
@@ -841,7 +841,7 @@ Pressione P ou clique para continuar</translation>
     </message>
     <message>
         <source>The desktop could not open your pictures folder. It is here:</source>
-        <translation>O ambiente de trabalho não conseguiu abrir sua pasta de imagens. Ela fica aqui:</translation>
+        <translation>A área de trabalho não conseguiu abrir sua pasta de imagens. Ela está aqui:</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -950,7 +950,7 @@ Pressione P ou clique para continuar</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
-        <translation>Poucas imagens de “%1” podem ser lidas para este tabuleiro. O jogo continua com Fotos.</translation>
+        <translation>Não é possível ler imagens suficientes de “%1” para este tabuleiro. O jogo continua com Fotos.</translation>
     </message>
 </context>
 <context>
