@@ -654,7 +654,7 @@
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Over Velturine</translation>
     </message>
     <message>
         <source>v. 1.0</source>
@@ -946,7 +946,7 @@ Druk op P of klik om verder te spelen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Info</translation>
+        <translation>Over Velturine</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>

@@ -654,7 +654,7 @@
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Sobre o Velturine</translation>
     </message>
     <message>
         <source>v. 1.0</source>
@@ -946,7 +946,7 @@ Pressione P ou clique para continuar</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Sobre</translation>
+        <translation>Sobre o Velturine</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
