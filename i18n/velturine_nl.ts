@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>Citrus slices</source>
-        <translation>Schijfjes citrusvrucht</translation>
+        <translation>Schijfjes citrusfruit</translation>
     </message>
     <message>
         <source>Walnut</source>

@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Cherries</source>
-        <translation>Wiśnie</translation>
+        <translation>Czereśnie</translation>
     </message>
     <message>
         <source>Mince pie</source>
