@@ -107,7 +107,7 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     m_timesArea = new QStackedWidget(this);
     m_table = new QTableWidget(0, ColumnCount, m_timesArea);
     m_table->setObjectName(QLatin1String(dialognames::bestTimesTable));
-    m_table->setAccessibleName(tr("Best times"));
+    m_table->setAccessibleName(tr("Best Times"));
     m_table->setHorizontalHeaderLabels(headers());
     // The rank is a column of its own, so row numbers would only repeat it.
     m_table->verticalHeader()->hide();

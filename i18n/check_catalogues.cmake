@@ -4,8 +4,26 @@
 # entry, or an entry whose text has gone), or when a catalogue has an entry
 # that is unfinished or vanished.
 #
+# The catalogues are those of the languages listed; one in FOLDER that is not
+# listed would never be built or shipped, and fails too.
+#
 #   cmake -DLUPDATE=... -DSOURCES_LIST=... -DTS_FILES=a.ts;b.ts -DOPTIONS=...
-#         -DWORK=<scratch folder> -P check_catalogues.cmake
+#         -DFOLDER=<the catalogues' folder> -DWORK=<scratch folder> -P check_catalogues.cmake
+cmake_policy(SET CMP0057 NEW)
+file(GLOB present ${FOLDER}/velturine_*.ts)
+foreach(ts ${present})
+  if(NOT ts IN_LIST TS_FILES)
+    get_filename_component(name ${ts} NAME)
+    message(FATAL_ERROR "${name} is not of a language listed in languages.txt")
+  endif()
+endforeach()
+foreach(ts ${TS_FILES})
+  if(NOT EXISTS ${ts})
+    get_filename_component(name ${ts} NAME)
+    message(FATAL_ERROR "${name} is missing; run the target update_translations and "
+                        "translate what it marks unfinished")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(copies)

@@ -4,11 +4,6 @@
 <context>
     <name>BestTimesKeeper</name>
     <message>
-        <source>Best times</source>
-        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
-        <translation>Bestzeiten</translation>
-    </message>
-    <message>
         <source>Player name</source>
         <translation>Name des Spielers</translation>
     </message>
@@ -31,6 +26,11 @@
         <source>The best times could not be cleared: %1</source>
         <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
         <translation>Die Bestzeiten konnten nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Bestzeiten</translation>
     </message>
 </context>
 <context>
@@ -720,8 +720,8 @@
         <source>Games started: %1     Finished: %2     Given up: %3
 Time played: %4     Average time: %5     Fewest moves: %6</source>
         <extracomment>The statistics under the Best Times table, in two lines: games started (%1), finished (%2) and given up (%3); the time played in all (%4), the average finishing time (%5) and the fewest moves of a finish (%6). Five spaces part the figures of a line.</extracomment>
-        <translation>Begonnen: %1     Geschafft: %2     Aufgegeben: %3
-Spielzeit: %4     Durchschnitt: %5     Wenigste Züge: %6</translation>
+        <translation>Begonnen: %1     Beendet: %2     Aufgegeben: %3
+Gesamtspielzeit: %4     Durchschnitt: %5     Beste Zugzahl: %6</translation>
     </message>
     <message>
         <source>Best Times</source>
@@ -730,10 +730,6 @@ Spielzeit: %4     Durchschnitt: %5     Wenigste Züge: %6</translation>
     <message>
         <source>Board:</source>
         <translation>Spielfeld:</translation>
-    </message>
-    <message>
-        <source>Best times</source>
-        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>No times yet</source>
@@ -825,7 +821,7 @@ Press P or click to go on</source>
         <extracomment>Covers the board during a pause; P is the key of Game &gt; Pause.</extracomment>
         <translation>Pause
 
-P drücken oder klicken, um weiterzuspielen</translation>
+Drück P oder klick, um weiterzuspielen</translation>
     </message>
     <message>
         <source>covered</source>
@@ -841,11 +837,11 @@ P drücken oder klicken, um weiterzuspielen</translation>
     </message>
     <message>
         <source>Your pictures folder is:</source>
-        <translation>Ihr Bilderordner ist:</translation>
+        <translation>Dein Bilderordner ist:</translation>
     </message>
     <message>
         <source>The desktop could not open your pictures folder. It is here:</source>
-        <translation>Die Arbeitsumgebung konnte Ihren Bilderordner nicht öffnen. Er liegt hier:</translation>
+        <translation>Die Arbeitsumgebung konnte deinen Bilderordner nicht öffnen. Er liegt hier:</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -920,7 +916,7 @@ P drücken oder klicken, um weiterzuspielen</translation>
     </message>
     <message>
         <source>&amp;Reduce Flashing</source>
-        <translation>&amp;Weniger Blinken</translation>
+        <translation>&amp;Blinken reduzieren</translation>
     </message>
     <message>
         <source>%1 (needs at least %2 pictures)</source>

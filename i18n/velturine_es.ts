@@ -4,11 +4,6 @@
 <context>
     <name>BestTimesKeeper</name>
     <message>
-        <source>Best times</source>
-        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
-        <translation>Mejores tiempos</translation>
-    </message>
-    <message>
         <source>Player name</source>
         <translation>Nombre del jugador</translation>
     </message>
@@ -31,6 +26,11 @@
         <source>The best times could not be cleared: %1</source>
         <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
         <translation>No se han podido borrar los mejores tiempos: %1</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Mejores tiempos</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Failed to read ImageList data from stream</source>
-        <translation>No se pueden leer las imágenes del conjunto</translation>
+        <translation>No se pueden leer las imágenes de la colección</translation>
     </message>
     <message>
         <source>The folder %1 needs at least %2 pictures</source>
@@ -654,7 +654,7 @@
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Velturine</translation>
     </message>
     <message>
         <source>v. 1.0</source>
@@ -732,16 +732,12 @@ Tiempo jugado: %4     Tiempo medio: %5     Menos jugadas: %6</translation>
         <translation>Tablero:</translation>
     </message>
     <message>
-        <source>Best times</source>
-        <translation>Mejores tiempos</translation>
-    </message>
-    <message>
         <source>No times yet</source>
         <translation>Todavía no hay tiempos</translation>
     </message>
     <message>
         <source>Reset...</source>
-        <translation>Restablecer…</translation>
+        <translation>Borrar…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -749,7 +745,7 @@ Tiempo jugado: %4     Tiempo medio: %5     Menos jugadas: %6</translation>
     </message>
     <message>
         <source>Reset Best Times</source>
-        <translation>Restablecer los mejores tiempos</translation>
+        <translation>Borrar los mejores tiempos</translation>
     </message>
     <message>
         <source>Clear the best times and statistics of the %1 board? The top record is kept.</source>
@@ -762,7 +758,7 @@ Tiempo jugado: %4     Tiempo medio: %5     Menos jugadas: %6</translation>
     <message>
         <source>Not a pair</source>
         <extracomment>Said to a screen reader after a turn of two different pictures.</extracomment>
-        <translation>No es pareja</translation>
+        <translation>No coinciden</translation>
     </message>
     <message>
         <source>Pair found</source>
@@ -841,11 +837,11 @@ Pulsa P o haz clic para seguir</translation>
     </message>
     <message>
         <source>Your pictures folder is:</source>
-        <translation>Su carpeta de imágenes es:</translation>
+        <translation>Tu carpeta de imágenes es:</translation>
     </message>
     <message>
         <source>The desktop could not open your pictures folder. It is here:</source>
-        <translation>El escritorio no pudo abrir su carpeta de imágenes. Está aquí:</translation>
+        <translation>El escritorio no pudo abrir tu carpeta de imágenes. Está aquí:</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -854,8 +850,8 @@ Pulsa P o haz clic para seguir</translation>
     <message numerus="yes">
         <source>Pictures put straight into this folder are played as “My Pictures”; each folder made inside it is a set of its own. A set needs at least %n pictures, of any size.</source>
         <translation>
-            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es un juego propio. Un juego necesita al menos %n imagen, de cualquier tamaño.</numerusform>
-            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es un juego propio. Un juego necesita al menos %n imágenes, de cualquier tamaño.</numerusform>
+            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es una colección propia. Una colección necesita al menos %n imagen, de cualquier tamaño.</numerusform>
+            <numerusform>Las imágenes puestas directamente en esta carpeta se juegan como «Mis imágenes»; cada carpeta creada dentro es una colección propia. Una colección necesita al menos %n imágenes, de cualquier tamaño.</numerusform>
         </translation>
     </message>
     <message>
@@ -945,7 +941,7 @@ Pulsa P o haz clic para seguir</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Velturine</translation>
     </message>
     <message>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>

@@ -4,11 +4,6 @@
 <context>
     <name>BestTimesKeeper</name>
     <message>
-        <source>Best times</source>
-        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
-        <translation>Meilleurs temps</translation>
-    </message>
-    <message>
         <source>Player name</source>
         <translation>Nom du joueur</translation>
     </message>
@@ -31,6 +26,11 @@
         <source>The best times could not be cleared: %1</source>
         <extracomment>In an error box when the player&apos;s Reset in the Best Times dialog failed; %1 says why.</extracomment>
         <translation>Les meilleurs temps n’ont pas pu être effacés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best Times</source>
+        <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
+        <translation>Meilleurs temps</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Failed to read ImageList data from stream</source>
-        <translation>Impossible de lire les images du jeu d’images</translation>
+        <translation>Impossible de lire les images de la série</translation>
     </message>
     <message>
         <source>The folder %1 needs at least %2 pictures</source>
@@ -721,7 +721,7 @@
 Time played: %4     Average time: %5     Fewest moves: %6</source>
         <extracomment>The statistics under the Best Times table, in two lines: games started (%1), finished (%2) and given up (%3); the time played in all (%4), the average finishing time (%5) and the fewest moves of a finish (%6). Five spaces part the figures of a line.</extracomment>
         <translation>Parties commencées&#xa0;: %1     Terminées&#xa0;: %2     Abandonnées&#xa0;: %3
-Temps de jeu&#xa0;: %4     Temps moyen&#xa0;: %5     Moins de coups&#xa0;: %6</translation>
+Temps de jeu&#xa0;: %4     Temps moyen&#xa0;: %5     Minimum de coups&#xa0;: %6</translation>
     </message>
     <message>
         <source>Best Times</source>
@@ -730,10 +730,6 @@ Temps de jeu&#xa0;: %4     Temps moyen&#xa0;: %5     Moins de coups&#xa0;: %6</t
     <message>
         <source>Board:</source>
         <translation>Plateau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Best times</source>
-        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>No times yet</source>
@@ -762,7 +758,7 @@ Temps de jeu&#xa0;: %4     Temps moyen&#xa0;: %5     Moins de coups&#xa0;: %6</t
     <message>
         <source>Not a pair</source>
         <extracomment>Said to a screen reader after a turn of two different pictures.</extracomment>
-        <translation>Pas une paire</translation>
+        <translation>Ce n’est pas une paire</translation>
     </message>
     <message>
         <source>Pair found</source>
@@ -841,11 +837,11 @@ Appuyez sur P ou cliquez pour reprendre</translation>
     </message>
     <message>
         <source>Your pictures folder is:</source>
-        <translation>Votre dossier d’images se trouve ici :</translation>
+        <translation>Votre dossier d’images se trouve ici&#xa0;:</translation>
     </message>
     <message>
         <source>The desktop could not open your pictures folder. It is here:</source>
-        <translation>Le bureau n’a pas pu ouvrir votre dossier d’images. Il se trouve ici :</translation>
+        <translation>Le bureau n’a pas pu ouvrir votre dossier d’images. Il se trouve ici&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -854,8 +850,8 @@ Appuyez sur P ou cliquez pour reprendre</translation>
     <message numerus="yes">
         <source>Pictures put straight into this folder are played as “My Pictures”; each folder made inside it is a set of its own. A set needs at least %n pictures, of any size.</source>
         <translation>
-            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom « Mes images » ; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n image, de n’importe quelle taille.</numerusform>
-            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom « Mes images » ; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n images, de n’importe quelle taille.</numerusform>
+            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom «&#xa0;Mes images&#xa0;»&#xa0;; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n image, de n’importe quelle taille.</numerusform>
+            <numerusform>Les images posées directement dans ce dossier se jouent sous le nom «&#xa0;Mes images&#xa0;»&#xa0;; chaque dossier créé à l’intérieur forme une série à part. Une série demande au moins %n images, de n’importe quelle taille.</numerusform>
         </translation>
     </message>
     <message>
@@ -920,7 +916,7 @@ Appuyez sur P ou cliquez pour reprendre</translation>
     </message>
     <message>
         <source>&amp;Reduce Flashing</source>
-        <translation>&amp;Moins de clignotements</translation>
+        <translation>&amp;Réduire les clignotements</translation>
     </message>
     <message>
         <source>%1 (needs at least %2 pictures)</source>

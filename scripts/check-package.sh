@@ -32,10 +32,14 @@ dpkg-deb -x "$deb" "$unpacked"
 pictures=$unpacked/usr/share/games/velturine/pictures
 test -f "$pictures/sets.txt"
 test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 120
-# Its translations lie beside the pictures, where the game looks for them.
-for language in de es fr; do
+# Its translations lie beside the pictures, where the game looks for them: one
+# for each language of i18n/languages.txt, and no other.
+languages=$(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/i18n/languages.txt")
+for language in $languages; do
   test -s "$unpacked/usr/share/games/velturine/translations/velturine_$language.qm"
 done
+test "$(find "$unpacked/usr/share/games/velturine/translations" -name 'velturine_*.qm' | wc -l)" \
+  -eq "$(echo "$languages" | wc -w)"
 status=0
 env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" XDG_DATA_HOME="$unpacked/data" \
   timeout --preserve-status -s TERM 3 "$unpacked/usr/games/velturine" || status=$?

@@ -167,7 +167,7 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         //: The caption and prompt of the name asked when a game
         //: enters the best times of a larger board.
         const Dialogs::PlaceAnswer answer = m_dialogs->askPlaceName(
-            QCoreApplication::translate("BestTimesKeeper", "Best times").toStdString(),
+            QCoreApplication::translate("BestTimesKeeper", "Best Times").toStdString(),
             QCoreApplication::translate("BestTimesKeeper", "Player name").toStdString());
         const QString typed = QString::fromStdString(answer.name).trimmed();
         entry.name = typed.isEmpty() ? std::string(kNoName) : typed.toStdString();

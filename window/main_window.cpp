@@ -55,6 +55,8 @@ constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
 constexpr int kStripGap = 8;   // before the buttons
 constexpr int kCaptionGap = 4; // between a caption longer than the English one and the time
+//: The caption left of the game clock.
+constexpr char kElapsedCaption[] = QT_TRANSLATE_NOOP("velturine::MainWindow", "Elapsed time :");
 constexpr char kTitle[] = "Velturine 1.0";
 
 /// The Settings menu's entry for each switch, in the order of kSwitches:
@@ -291,8 +293,7 @@ void MainWindow::createControls()
     client->setFont(windowFont());
     setCentralWidget(client);
 
-    //: The caption left of the game clock.
-    m_elapsedCaption = makeLabel(client, "Label1", tr("Elapsed time :"), QRect());
+    m_elapsedCaption = makeLabel(client, "Label1", tr(kElapsedCaption), QRect());
     m_elapsedTime = makeLabel(client, "tiempo", QString::fromStdString(clockText(0)), QRect());
     // A screen reader reads the time itself, and hears it change.
     //: What a screen reader says the game clock is.
@@ -330,10 +331,26 @@ void MainWindow::layOut(BoardSize size)
         shrinkFontToFit(*button, [button] {
             return TextRoom{button->sizeHint().width(), button->width()};
         });
+    // The two buttons stand side by side: where one needs a smaller font,
+    // the other takes it too rather than look larger beside it.
+    if (m_quitButton->font() != m_newGameButton->font()) {
+        const auto height = [](const QWidget *button) { return button->fontMetrics().height(); };
+        if (height(m_quitButton) > height(m_newGameButton))
+            m_quitButton->setFont(m_newGameButton->font());
+        else
+            m_newGameButton->setFont(m_quitButton->font());
+    }
     // A caption wider than its place pushes the time to its right, up to the
     // buttons; the clock's widest text is that of the seconds.
+    // A caption shorter than the English one keeps the English gap before
+    // the time, which moves left with it.
     const int stripRight = m_quitButton->x() - kStripGap;
     const auto timeLeft = [this] {
+        const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
+        const int shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
+                            metrics.horizontalAdvance(m_elapsedCaption->text());
+        if (shorter > 0)
+            return kTimeLeft - shorter;
         return std::max(kTimeLeft,
                         kCaptionLeft + m_elapsedCaption->sizeHint().width() + kCaptionGap);
     };

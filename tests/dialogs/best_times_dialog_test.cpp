@@ -300,7 +300,7 @@ void BestTimesDialogTest::tableShowsEachEntryInItsColumns()
     QCOMPARE(dialog.windowTitle(), "Best Times");
     QTableWidget *times = table(&dialog);
     QVERIFY(times);
-    QCOMPARE(times->accessibleName(), "Best times");
+    QCOMPARE(times->accessibleName(), "Best Times");
     QStringList headers;
     for (int c = 0; c < times->columnCount(); ++c)
         headers << times->horizontalHeaderItem(c)->text();

@@ -87,7 +87,7 @@ Outcome openDialog(Kind kind, const QString &text, const std::function<void(QDia
         break;
     case Kind::PlaceInput: {
         const PlaceNameAnswer answer =
-            inputplacename(QStringLiteral("Best times"), QStringLiteral("Player name"), text);
+            inputplacename(QStringLiteral("Best Times"), QStringLiteral("Player name"), text);
         outcome.answer = answer.name;
         outcome.showBestTimes = answer.showBestTimes;
         break;
@@ -252,7 +252,7 @@ void DialogsTest::eachDialogShowsItsCaptionIconAndButtons_data()
     QTest::newRow("plain message") << Kind::Plain << "Velturine 1.0" << false << ok;
     QTest::newRow("error box") << Kind::Error << "Velturine 1.0" << true << ok;
     QTest::newRow("prompt") << Kind::Input << "Top score" << false << QStringList{"OK", "Cancel"};
-    QTest::newRow("prompt for a place") << Kind::PlaceInput << "Best times" << false
+    QTest::newRow("prompt for a place") << Kind::PlaceInput << "Best Times" << false
                                         << QStringList{"OK", "Cancel", "Best &Times..."};
 }
 

@@ -131,7 +131,7 @@ class Driver(TilePlay):
         # Another board than the classic one has no record to beat, but the
         # finish enters its empty table of best times: a name is asked.
         prompt = wait_for("a prompt for the best times' name",
-                          lambda: self.check_alive() or self.session.windows("Best times"), SLACK,
+                          lambda: self.check_alive() or self.session.windows("Best Times"), SLACK,
                           0.05)[0]
         self.session.xdotool("windowactivate", "--sync", prompt)
         self.session.xdotool("type", "--delay", "30", "Ana Maria")
@@ -139,7 +139,7 @@ class Driver(TilePlay):
         # (xdotool matches titles without regard to case: the prompt is told
         # from the dialog by its window.)
         self.session.xdotool("key", "alt+t")
-        wait_for("the prompt to close", lambda: prompt not in self.session.windows("Best times"),
+        wait_for("the prompt to close", lambda: prompt not in self.session.windows("Best Times"),
                  SLACK, 0.05)
         dialog = wait_for("the Best Times dialog after the prompt",
                           lambda: self.check_alive() or self.session.windows("Best Times"),

@@ -122,7 +122,7 @@ class BestTimesTest : public QObject
         keeper.gameStarted();
         const QStringList seen =
             answering(QStringLiteral("Bea Ruiz"), [&] { keeper.gameFinished(31, 12); });
-        QCOMPARE(seen, QStringList{QStringLiteral("inputDialog: Best times, ")});
+        QCOMPARE(seen, QStringList{QStringLiteral("inputDialog: Best Times, ")});
         keeper.waitForSaves();
         const auto &best = keeper.book().board("4x4").best;
         QCOMPARE(best.size(), std::size_t(1));

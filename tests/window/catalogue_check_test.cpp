@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/catalogue_check.h"
 
+#include "shipped_languages.h"
+
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
@@ -57,11 +59,13 @@ class CatalogueCheckTest : public QObject
     // Catches a check that refuses the game's own catalogues.
     void theShippedCataloguesAreSound()
     {
-        for (const char *language : {"de", "fr", "es"}) {
-            const QByteArray bytes = catalogue(language);
+        const QStringList languages = windowtest::shippedLanguages();
+        QVERIFY(!languages.isEmpty());
+        for (const QString &language : languages) {
+            const QByteArray bytes = catalogue(qPrintable(language));
             const auto messages = CatalogueCheck::messages(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-            QVERIFY2(messages.has_value(), language);
+            QVERIFY2(messages.has_value(), qPrintable(language));
             QVERIFY(!messages->empty());
         }
     }

@@ -7,9 +7,12 @@
 #include "window/language.h"
 #include "window/offered_boards.h"
 
+#include "shipped_languages.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -97,10 +100,14 @@ class LanguageTest : public QObject
                                 << QStringLiteral("de")
                                 << QStringLiteral("Versuch es noch einmal!")
                                 << QStringLiteral("07 Sekunden");
-        QTest::newRow("Italian has none, Spanish has")
-            << QStringList{QStringLiteral("it"), QStringLiteral("es")} << QStringLiteral("es")
+        QTest::newRow("Swedish has none, Spanish has")
+            << QStringList{QStringLiteral("sv"), QStringLiteral("es")} << QStringLiteral("es")
             << QStringLiteral("\u00a1Int\u00e9ntalo de nuevo!") << QStringLiteral("07 segundos");
-        QTest::newRow("none") << QStringList{QStringLiteral("it")} << QString()
+        QTest::newRow("Brazilian Portuguese, not Portuguese")
+            << QStringList{QStringLiteral("pt_PT"), QStringLiteral("pt"), QStringLiteral("pt_BR")}
+            << QStringLiteral("pt_BR") << QStringLiteral("Tente de novo!")
+            << QStringLiteral("07 segundos");
+        QTest::newRow("none") << QStringList{QStringLiteral("sv")} << QString()
                               << QStringLiteral("Try it again !")
                               << QStringLiteral("07 seconds");
     }
@@ -210,11 +217,66 @@ class LanguageTest : public QObject
                  QStringLiteral("Quit"));
     }
 
+    void translationsKeepWhatTheCodeNeeds_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : windowtest::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Catches a translation that drops or adds a placeholder the code fills
+    // in (%1, %n), a line break the layout relies on, or an access key (&).
+    void translationsKeepWhatTheCodeNeeds()
+    {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR "/velturine_%1.qm").arg(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto messages = velturine::CatalogueCheck::messages(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        QVERIFY(messages.has_value());
+        QCOMPARE(velturine::installTranslations({language},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 language);
+        const auto marks = [](const QString &text) {
+            static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+            QStringList found;
+            for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+                found << match.captured();
+            found.sort();
+            QString plain = text;
+            plain.remove(QStringLiteral("&&"));
+            found << QStringLiteral("lines %1").arg(text.count(QLatin1Char('\n')))
+                  << QStringLiteral("keys %1").arg(plain.count(QLatin1Char('&')));
+            return found;
+        };
+        QStringList faults;
+        for (const auto &message : *messages) {
+            const QString source = QString::fromStdString(message.source);
+            if (source.isEmpty())
+                continue;
+            // Each plural form: one, a few and many, as Polish tells them apart.
+            for (const int n : {1, 3, 8, 22}) {
+                // Qt fills in %n itself: the count stands in the text instead.
+                const QString translated = QCoreApplication::translate(
+                    message.context.c_str(), message.source.c_str(), message.comment.c_str(), n);
+                QString counted = source;
+                counted.replace(QStringLiteral("%n"), QString::number(n));
+                if (marks(translated) != marks(counted) ||
+                    (counted != source && !translated.contains(QString::number(n))))
+                    faults << QStringLiteral("%1 (n = %2)").arg(translated).arg(n);
+            }
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void boardTitlesNeverBreakALine_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de", "fr", "es"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString &language : windowtest::shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // Catches a board's title that a wrapped text, such as the question before

@@ -13,6 +13,7 @@
 #include "dialogs/message_dialog.h"
 #include "window/language.h"
 #include "window/main_window.h"
+#include "shipped_languages.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -73,6 +75,23 @@ class PseudoTranslator : public QTranslator
     }
 };
 
+/// Stretches "New game" alone, as where only that text is long in a language.
+class NewGameStretched : public QTranslator
+{
+  public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "velturine::MainWindow") == 0 && qstrcmp(source, "New game") == 0)
+            return PseudoTranslator::stretched(QString::fromUtf8(source) + QStringLiteral(" again"));
+        return {};
+    }
+};
+
+constexpr char kLongNewGame[] = "long New game";
+
 /// The screens the test lays out.
 enum class Screen {
     Classic,
@@ -90,7 +109,8 @@ enum class Screen {
     About
 };
 
-/// Speaks `language` from now on: a shipped catalogue, or the pseudo-language.
+/// Speaks `language` from now on: a shipped catalogue, the pseudo-language, or
+/// English with only "New game" long.
 void speak(const QString &language)
 {
     const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
@@ -101,6 +121,10 @@ void speak(const QString &language)
     velturine::setTranslator(nullptr);
     if (language.isEmpty())
         return;
+    if (language == QLatin1String(kLongNewGame)) {
+        QCoreApplication::installTranslator(new NewGameStretched(QCoreApplication::instance()));
+        return;
+    }
     if (language == QLatin1String(kPseudo)) {
         QCoreApplication::installTranslator(new PseudoTranslator(QCoreApplication::instance()));
         velturine::setTranslator([](const char *context, const char *text) {
@@ -309,9 +333,12 @@ class TranslationFitTest : public QObject
             {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
         };
-        for (const char *language : {"de", "fr", "es", kPseudo})
+        QStringList languages = windowtest::shippedLanguages();
+        QVERIFY(!languages.isEmpty());
+        languages << QString::fromLatin1(kPseudo);
+        for (const QString &language : std::as_const(languages))
             for (const auto &[name, screen] : screens)
-                QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << screen;
+                QTest::addRow("%s, %s", qPrintable(language), name) << language << screen;
     }
 
     void fits()
@@ -373,7 +400,7 @@ class TranslationFitTest : public QObject
             break;
         case Screen::PlacePrompt:
             window = std::make_unique<velturine::InputDialog>(
-                QCoreApplication::translate("BestTimesKeeper", "Best times"),
+                QCoreApplication::translate("BestTimesKeeper", "Best Times"),
                 QCoreApplication::translate("BestTimesKeeper", "Player name"),
                 QStringLiteral("Velturine"), nullptr, velturine::InputDialog::Extra::BestTimes);
             break;
@@ -403,6 +430,79 @@ class TranslationFitTest : public QObject
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList faults = misfits(window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void bottomStripLooksAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QStringList languages = windowtest::shippedLanguages();
+        languages << QString::fromLatin1(kPseudo) << QString::fromLatin1(kLongNewGame);
+        for (const QString &language : std::as_const(languages))
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // Catches the two buttons drawn in two sizes where only one text needed a
+    // smaller font, and a caption shorter than the English one leaving a
+    // wider gap before the time than the English caption does.
+    void bottomStripLooksAlike()
+    {
+        QFETCH(QString, language);
+        const auto gapOf = [](const QWidget &window) {
+            const auto *caption = windowtest::child<QLabel>(&window, QStringLiteral("Label1"));
+            const auto *time = windowtest::child<QLabel>(&window, QStringLiteral("tiempo"));
+            return time->x() - caption->x() -
+                   caption->fontMetrics().horizontalAdvance(caption->text());
+        };
+        const auto english = mainWindowWith(Screen::Classic);
+        QVERIFY(english);
+        const int englishGap = gapOf(*english);
+        speak(language);
+        if (QTest::currentTestFailed())
+            return;
+        const auto window = mainWindowWith(Screen::Classic);
+        QVERIFY(window);
+        const auto *quit = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn13"));
+        const auto *newGame = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn14"));
+        QCOMPARE(quit->font().toString(), newGame->font().toString());
+        QVERIFY2(gapOf(*window) <= englishGap,
+                 qPrintable(QStringLiteral("%1 against %2").arg(gapOf(*window)).arg(englishGap)));
+    }
+
+    void accessKeysDifferWithinAMenu_data() { bottomStripLooksAlike_data(); }
+
+    // Catches a translation that gives two entries of one menu, or two menus
+    // of the menu bar, the same access key, which then reaches only one.
+    void accessKeysDifferWithinAMenu()
+    {
+        QFETCH(QString, language);
+        speak(language);
+        if (QTest::currentTestFailed())
+            return;
+        const auto window = mainWindowWith(Screen::Classic);
+        QVERIFY(window);
+        const auto keyOf = [](const QString &text) {
+            QString plain = text;
+            plain.remove(QStringLiteral("&&"));
+            const qsizetype at = plain.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < plain.size() ? plain.at(at + 1).toLower() : QChar();
+        };
+        QList<QList<QAction *>> groups{window->menuBar()->actions()};
+        for (QAction *action : window->menuBar()->actions())
+            if (action->menu())
+                groups << action->menu()->actions();
+        QStringList faults;
+        for (const QList<QAction *> &group : std::as_const(groups)) {
+            QMap<QChar, QString> taken;
+            for (const QAction *action : group) {
+                const QChar key = keyOf(action->text());
+                if (action->isSeparator() || !action->isVisible() || key.isNull())
+                    continue;
+                if (taken.contains(key))
+                    faults << QStringLiteral("\"%1\" and \"%2\"").arg(taken[key], action->text());
+                taken.insert(key, action->text());
+            }
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
