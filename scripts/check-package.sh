@@ -33,7 +33,7 @@ pictures=$unpacked/usr/share/games/velturine/pictures
 test -f "$pictures/sets.txt"
 test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 120
 # Its translations lie beside the pictures, where the game looks for them.
-for language in de es fr; do
+for language in de es fr ja ru zh_CN; do
   test -s "$unpacked/usr/share/games/velturine/translations/velturine_$language.qm"
 done
 status=0

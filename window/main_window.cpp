@@ -333,11 +333,19 @@ void MainWindow::layOut(BoardSize size)
             m_elapsedTime->setFont(m_elapsedCaption->font());
         return TextRoom{timeLeft() + timeWidth(), stripRight};
     });
+    // A script the window's font lacks is drawn in a stand-in whose lines may
+    // be taller, as Chinese and Japanese are: the line grows downwards to hold it.
+    const auto lineHeight = [](const QLabel &label, const QString &other) {
+        const QFontMetrics metrics = label.fontMetrics();
+        return std::max({kLineHeight, metrics.boundingRect(label.text()).height(),
+                         metrics.boundingRect(other).height()});
+    };
+    const QString seconds = QString::fromStdString(clockText(0));
     m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
-                                  kLineHeight);
+                                  lineHeight(*m_elapsedCaption, QString()));
     m_elapsedTime->setGeometry(timeLeft(), 346 + below,
                                std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
-                               kLineHeight);
+                               lineHeight(*m_elapsedTime, seconds));
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }

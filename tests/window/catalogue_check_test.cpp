@@ -57,7 +57,7 @@ class CatalogueCheckTest : public QObject
     // Catches a check that refuses the game's own catalogues.
     void theShippedCataloguesAreSound()
     {
-        for (const char *language : {"de", "fr", "es"}) {
+        for (const char *language : {"de", "fr", "es", "ru", "zh_CN", "ja"}) {
             const QByteArray bytes = catalogue(language);
             const auto messages = CatalogueCheck::messages(
                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

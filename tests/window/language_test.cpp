@@ -213,12 +213,13 @@ class LanguageTest : public QObject
     void boardTitlesNeverBreakALine_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "de", "fr", "es"})
+        for (const char *language : {"en", "de", "fr", "es", "ru", "zh_CN", "ja"})
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
     // Catches a board's title that a wrapped text, such as the question before
-    // a reset, breaks inside "4 × 4" or between its words.
+    // a reset, breaks inside "4 × 4" or between its words, or that keeps the
+    // access key of its menu entry.
     void boardTitlesNeverBreakALine()
     {
         QFETCH(QString, language);
@@ -231,6 +232,8 @@ class LanguageTest : public QObject
             QVERIFY2(!title.contains(u' '), qPrintable(title));
             QVERIFY2(title.contains(QStringLiteral("\u00a0\u00d7\u00a0")), qPrintable(title));
             QVERIFY(!title.contains(u'&'));
+            // Nor the parentheses of an access key written after the text.
+            QVERIFY2(!title.contains(u'('), qPrintable(title));
         }
     }
 };

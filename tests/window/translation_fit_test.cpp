@@ -13,6 +13,7 @@
 #include "dialogs/message_dialog.h"
 #include "window/language.h"
 #include "window/main_window.h"
+#include "window/offered_boards.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
@@ -210,10 +211,14 @@ QStringList misfits(const QWidget *window)
 const char *boardActionOf(Screen screen);
 
 /// The places of the window's controls, but for the clock's caption and time,
-/// which may share their strip differently in another language.
+/// which may share their strip differently in another language. The client
+/// area is placed below the menu bar, which is as tall as its script's lines
+/// (taller for Chinese and Japanese than for the Latin letters).
 QMap<QString, QRect> layoutOf(const QMainWindow &window)
 {
-    QMap<QString, QRect> places{{QStringLiteral("client area"), window.centralWidget()->geometry()}};
+    QMap<QString, QRect> places{
+        {QStringLiteral("client area"),
+         window.centralWidget()->geometry().translated(0, -window.menuBar()->height())}};
     const QList<QWidget *> controls = window.centralWidget()->findChildren<QWidget *>();
     for (const QWidget *control : controls)
         if (!control->objectName().isEmpty() && control->objectName() != QLatin1String("Label1") &&
@@ -253,7 +258,7 @@ QList<velturine::BestTimesBoard> fullBoards()
 {
     velturine::BestTimesBoard board;
     board.key = QStringLiteral("4x3");
-    board.title = QCoreApplication::translate("Boards", "&Classic 4 \u00d7 3").remove(QLatin1Char('&'));
+    board.title = velturine::boardTitle(velturine::kOfferedBoards[0]);
     for (int r = 0; r < 10; ++r)
         board.rows.append({QStringLiteral("Player %1").arg(r), 30 + r * 7, 12 + r,
                            QCoreApplication::translate("PictureSets", "Photos"),
@@ -268,7 +273,7 @@ QList<velturine::BestTimesBoard> fullBoards()
     board.recentTimes = {80, 60, 70, 45};
     velturine::BestTimesBoard empty;
     empty.key = QStringLiteral("4x4");
-    empty.title = QCoreApplication::translate("Boards", "&Medium 4 \u00d7 4").remove(QLatin1Char('&'));
+    empty.title = velturine::boardTitle(velturine::kOfferedBoards[1]);
     return {board, empty};
 }
 
@@ -309,7 +314,7 @@ class TranslationFitTest : public QObject
             {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
         };
-        for (const char *language : {"de", "fr", "es", kPseudo})
+        for (const char *language : {"de", "fr", "es", "ru", "zh_CN", "ja", kPseudo})
             for (const auto &[name, screen] : screens)
                 QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << screen;
     }
