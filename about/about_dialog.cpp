@@ -5,6 +5,7 @@
 #include "desktop_handoff.h"
 
 #include "placement/frame_placement.h"
+#include "placement/script_fonts.h"
 #include "placement/text_fit.h"
 
 #include <QFont>
@@ -38,7 +39,8 @@ constexpr int kCaptionGap = 4;
 QFont designFont(int pixelHeight)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    font.setFamilies(
+        withScriptFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;

@@ -12,6 +12,7 @@
 #include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
+#include "placement/script_fonts.h"
 #include "placement/text_fit.h"
 #include "settings.h"
 #include "startup.h"
@@ -107,11 +108,13 @@ QFont windowFont()
     const auto found = std::find_if(wanted.cbegin(), wanted.cend(), [&](const QString &family) {
         return installed.contains(family);
     });
+    // The letters it lacks, as Chinese and Japanese, come from the font of the
+    // language the game speaks.
     QFont font;
     if (found != wanted.cend())
-        font.setFamily(*found);
+        font.setFamilies(withScriptFamilies({*found}));
     else
-        font.setFamilies(wanted);
+        font.setFamilies(withScriptFamilies(wanted));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(19);
     return font;

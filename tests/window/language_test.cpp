@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the game speaks: the desktop's locale picks a catalogue, and
-// an English, C or POSIX locale, or a language without one, picks none.
+// an English, C or POSIX locale, or a language without one, picks none. A
+// language with letters of its own is drawn in a font of its shapes.
+#include "../pictures/picture_files.h"
 #include "common/clock_text.h"
 #include "common/texts.h"
 #include "window/catalogue_check.h"
+#include "placement/script_fonts.h"
 #include "window/language.h"
+#include "window/main_window.h"
 #include "window/offered_boards.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -15,6 +25,22 @@
 #include <QTranslator>
 
 #include <random>
+
+namespace
+{
+
+/// The family that draws `text` in `font`, stand-ins included.
+QString familyDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
+}
+
+} // namespace
 
 class LanguageTest : public QObject
 {
@@ -29,6 +55,7 @@ class LanguageTest : public QObject
             delete translator;
         }
         velturine::setTranslator(nullptr);
+        velturine::useScriptFamilies(QString());
     }
 
     void localeNamesTheLanguages_data()
@@ -208,6 +235,63 @@ class LanguageTest : public QObject
         QCOMPARE(velturine::installTranslations({QStringLiteral("de")}, empty.path()), QString());
         QCOMPARE(QCoreApplication::translate("velturine::MainWindow", "Quit"),
                  QStringLiteral("Quit"));
+    }
+
+    void hanIsDrawnInTheShapesOfTheLanguageSpoken_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Chinese") << QStringLiteral("zh_CN") << QStringLiteral("Noto Sans CJK SC");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("Noto Sans CJK JP");
+    }
+
+    // Catches Chinese drawn in the Japanese shapes of its characters, or the
+    // other way round, where fontconfig picks a stand-in by the desktop's
+    // locale (C here) rather than by the language the game speaks.
+    void hanIsDrawnInTheShapesOfTheLanguageSpoken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        if (!QFontDatabase::families().contains(family))
+            QSKIP("the font is not installed (Debian's fonts-noto-cjk)");
+        // Qt keeps the stand-in it first found for a family's missing letters
+        // for the rest of the run, as the game speaks one language a run: each
+        // row also runs in a process of its own (language_han_*_test).
+        static QString first;
+        if (first.isEmpty())
+            first = language;
+        if (first != language)
+            QSKIP("another language's stand-in is kept for this run");
+        QCOMPARE(velturine::installTranslations({language},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 language);
+        // "直" is drawn differently in the two languages.
+        const QString han = QStringLiteral("\u76f4");
+        QCOMPARE(familyDrawing(han, QApplication::font()), family);
+        // The main window's clock names a Latin font of its own.
+        velturine::MainWindow window(picturefiles::ownSet());
+        const auto *caption = window.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(caption);
+        QCOMPARE(familyDrawing(han, caption->font()), family);
+        QCOMPARE(familyDrawing(QStringLiteral("Velturine"), caption->font()),
+                 QFontInfo(caption->font()).family());
+    }
+
+    // Catches a catalogue installed whose letters no font draws: the player
+    // would see boxes. Runs twice, once where no Chinese or Japanese font is
+    // installed (VELTURINE_TEST_WITHOUT_CJK_FONTS).
+    void aLanguageNoFontDrawsGivesWayToTheNext()
+    {
+        const bool drawn = !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+        QCOMPARE(drawn, !qEnvironmentVariableIsSet("VELTURINE_TEST_WITHOUT_CJK_FONTS"));
+        QCOMPARE(velturine::installTranslations({QStringLiteral("ja"), QStringLiteral("de")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 drawn ? QStringLiteral("ja") : QStringLiteral("de"));
+        // Russian is drawn by the Latin fonts themselves.
+        cleanup();
+        QCOMPARE(velturine::installTranslations({QStringLiteral("ru")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 QStringLiteral("ru"));
     }
 
     void boardTitlesNeverBreakALine_data()
