@@ -3,14 +3,18 @@
 # boards of several sizes, best times, picture sets, pause and settings, not
 # only the twelve tiles of the classic board.
 #   cmake -DDESKTOP=... -DMANUAL=... -P check_texts.cmake
-file(STRINGS "${DESKTOP}" comments REGEX "^Comment(\\[[a-z]+\\])?=")
+file(STRINGS "${DESKTOP}" comments ENCODING UTF-8 REGEX "^Comment(\\[[a-zA-Z_]+\\])?=")
 list(LENGTH comments count)
-if(count LESS 4)
-  message(FATAL_ERROR "The desktop entry has ${count} comments; English, German, French and Spanish expected")
+if(count LESS 7)
+  message(FATAL_ERROR "The desktop entry has ${count} comments; English, German, French, "
+                      "Spanish, Japanese, Russian and Chinese expected")
 endif()
 foreach(comment IN LISTS comments)
   # The classic board's counts, in each language: the comment holds for every board.
-  if(comment MATCHES "(^|[^a-z])(six|twelve|sechs|zwölf|seis|doce|douze)([^a-z]|$)")
+  # The words of other letters are looked for anywhere: Chinese and Japanese
+  # write no spaces between words.
+  if(comment MATCHES "(^|[^a-z])(six|twelve|sechs|zwölf|seis|doce|douze)([^a-z]|$)"
+     OR comment MATCHES "(шесть|двенадцать|十二|六)")
     message(FATAL_ERROR "The desktop entry counts the classic board's tiles: ${comment}")
   endif()
 endforeach()
