@@ -127,7 +127,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     //: before it.
     m_lastUpdate = addLabel("Label8", 88, 80, tr("Last update  09/01/00"));
     // A translation longer than the box is wide takes a smaller font.
-    for (QLabel *line : {m_themesNote, m_lastUpdate}) {
+    for (QLabel *line : {m_version, m_themesNote, m_lastUpdate}) {
         shrinkFontToFit(*line, [this, line] {
             line->adjustSize();
             return TextRoom{line->geometry().right() + 1, kNarrowWidth - kCaptionGap};

@@ -659,7 +659,7 @@
     <message>
         <source>v. 1.0</source>
         <extracomment>The game&apos;s version, beside its name.</extracomment>
-        <translation>вер. 1.0</translation>
+        <translation>v. 1.0</translation>
     </message>
     <message>
         <source>Web</source>

@@ -149,6 +149,15 @@ QRect textRect(const QWidget *widget)
     return {};
 }
 
+QString textOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
 /// What does not fit in `window`: one line per clipped or overlapping text.
 QStringList misfits(const QWidget *window)
 {
@@ -160,6 +169,17 @@ QStringList misfits(const QWidget *window)
         const QString name = widget->objectName().isEmpty()
                                  ? QString::fromLatin1(widget->metaObject()->className())
                                  : widget->objectName();
+        // A text reaching past the window's edge is cut off there.
+        if (const QRect text = textRect(widget); !text.isEmpty() && widget->parentWidget()) {
+            const QRect inWindow(widget->parentWidget()->mapTo(window, text.topLeft()), text.size());
+            if (!window->rect().contains(inWindow))
+                faults << QStringLiteral("%1 runs past the window's edge: \"%2\" at %3,%4 %5x%6")
+                              .arg(name, textOf(widget))
+                              .arg(inWindow.x())
+                              .arg(inWindow.y())
+                              .arg(inWindow.width())
+                              .arg(inWindow.height());
+        }
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             const QRect text = textRect(label);
             if (!text.isEmpty() && !label->geometry().contains(text))
