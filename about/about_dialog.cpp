@@ -39,8 +39,8 @@ constexpr int kCaptionGap = 4;
 QFont designFont(int pixelHeight)
 {
     QFont font;
-    font.setFamilies(
-        withScriptFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}));
+    font.setFamilies(withScriptFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;

@@ -68,9 +68,11 @@ void useScriptFamilies(const QString &language)
 {
     // The application's own font as the desktop gave it, before any family was added.
     static const QFont desktop = QApplication::font();
-    const QStringList installed = QFontDatabase::families();
+    const QStringList wanted = ownShapesOf(language);
+    // The font database is read only for a language that asks for a family.
+    const QStringList installed = wanted.isEmpty() ? QStringList() : QFontDatabase::families();
     QStringList families;
-    for (const QString &family : ownShapesOf(language))
+    for (const QString &family : wanted)
         if (installed.contains(family)) {
             // One is enough: each family named costs start-up a look-up.
             families.append(family);

@@ -5,23 +5,23 @@
 #include "../pictures/picture_files.h"
 #include "common/clock_text.h"
 #include "common/texts.h"
-#include "window/catalogue_check.h"
 #include "placement/script_fonts.h"
+#include "window/catalogue_check.h"
 #include "window/language.h"
 #include "window/main_window.h"
 #include "window/offered_boards.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QRawFont>
-#include <QTextLayout>
-#include <QFile>
-#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <random>

@@ -171,7 +171,8 @@ QStringList misfits(const QWidget *window)
                                  : widget->objectName();
         // A text reaching past the window's edge is cut off there.
         if (const QRect text = textRect(widget); !text.isEmpty() && widget->parentWidget()) {
-            const QRect inWindow(widget->parentWidget()->mapTo(window, text.topLeft()), text.size());
+            const QRect inWindow(widget->parentWidget()->mapTo(window, text.topLeft()),
+                                 text.size());
             if (!window->rect().contains(inWindow))
                 faults << QStringLiteral("%1 runs past the window's edge: \"%2\" at %3,%4 %5x%6")
                               .arg(name, textOf(widget))
