@@ -130,6 +130,18 @@ class LanguageTest : public QObject
         QTest::newRow("none") << QStringList{QStringLiteral("it")} << QString()
                               << QStringLiteral("Try it again !")
                               << QStringLiteral("07 seconds");
+        QTest::newRow("Russian") << QStringList{QStringLiteral("ru_RU"), QStringLiteral("ru")}
+                                 << QStringLiteral("ru")
+                                 << QStringLiteral("\u041f\u043e\u043f\u0440\u043e\u0431\u0443\u0439 "
+                                                   "\u0435\u0449\u0451 \u0440\u0430\u0437!")
+                                 << QStringLiteral("07 \u0441\u0435\u043a.");
+        QTest::newRow("Simplified Chinese")
+            << QStringList{QStringLiteral("zh_CN"), QStringLiteral("zh")} << QStringLiteral("zh_CN")
+            << QStringLiteral("\u518d\u8bd5\u4e00\u6b21\uff01") << QStringLiteral("07 \u79d2");
+        // Taiwan and Hong Kong read the traditional characters, which the game has not.
+        QTest::newRow("Traditional Chinese has none")
+            << QStringList{QStringLiteral("zh_TW"), QStringLiteral("zh")} << QString()
+            << QStringLiteral("Try it again !") << QStringLiteral("07 seconds");
     }
 
     void firstLanguageWithACatalogueIsSpoken()
@@ -252,8 +264,8 @@ class LanguageTest : public QObject
     {
         QFETCH(QString, language);
         QFETCH(QString, family);
-        if (!QFontDatabase::families().contains(family))
-            QSKIP("the font is not installed (Debian's fonts-noto-cjk)");
+        QVERIFY2(QFontDatabase::families().contains(family),
+                 "the tests need Debian's fonts-noto-cjk (scripts/install-deps.sh test)");
         // Qt keeps the stand-in it first found for a family's missing letters
         // for the rest of the run, as the game speaks one language a run: each
         // row also runs in a process of its own (language_han_*_test).
