@@ -132,8 +132,9 @@ class LanguageTest : public QObject
                               << QStringLiteral("07 seconds");
         QTest::newRow("Russian") << QStringList{QStringLiteral("ru_RU"), QStringLiteral("ru")}
                                  << QStringLiteral("ru")
-                                 << QStringLiteral("\u041f\u043e\u043f\u0440\u043e\u0431\u0443\u0439 "
-                                                   "\u0435\u0449\u0451 \u0440\u0430\u0437!")
+                                 << QStringLiteral(
+                                        "\u041f\u043e\u043f\u0440\u043e\u0431\u0443\u0439 "
+                                        "\u0435\u0449\u0451 \u0440\u0430\u0437!")
                                  << QStringLiteral("07 \u0441\u0435\u043a.");
         QTest::newRow("Simplified Chinese")
             << QStringList{QStringLiteral("zh_CN"), QStringLiteral("zh")} << QStringLiteral("zh_CN")
