@@ -109,9 +109,21 @@ void speak(const QString &language)
         });
         return;
     }
-    QCOMPARE(velturine::installTranslations({language},
-                                            QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
-             language);
+    const QString spoken =
+        velturine::installTranslations({language}, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR));
+    if (spoken.isEmpty() && qEnvironmentVariableIsSet("VELTURINE_TEST_WITHOUT_CJK_FONTS")) {
+        // The game passes over a language whose letters no font has; drawn as
+        // boxes all the same, its texts must still lay out.
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        QVERIFY(translator->load(QStringLiteral("velturine_") + language,
+                                 QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(translator);
+        velturine::setTranslator([](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text).toStdString();
+        });
+        return;
+    }
+    QCOMPARE(spoken, language);
 }
 
 /// The text a label or button shows, without its access-key marks.
