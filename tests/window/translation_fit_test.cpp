@@ -109,8 +109,8 @@ void speak(const QString &language)
         });
         return;
     }
-    const QString spoken =
-        velturine::installTranslations({language}, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR));
+    const QString spoken = velturine::installTranslations(
+        {language}, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR));
     if (spoken.isEmpty() && qEnvironmentVariableIsSet("VELTURINE_TEST_WITHOUT_CJK_FONTS")) {
         // The game passes over a language whose letters no font has; drawn as
         // boxes all the same, its texts must still lay out.
