@@ -5,6 +5,7 @@
 #include "desktop_handoff.h"
 
 #include "placement/frame_placement.h"
+#include "placement/script_fonts.h"
 #include "placement/text_fit.h"
 
 #include <QFont>
@@ -38,7 +39,8 @@ constexpr int kCaptionGap = 4;
 QFont designFont(int pixelHeight)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    font.setFamilies(withScriptFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")}));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;
@@ -125,7 +127,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     //: before it.
     m_lastUpdate = addLabel("Label8", 88, 80, tr("Last update  09/01/00"));
     // A translation longer than the box is wide takes a smaller font.
-    for (QLabel *line : {m_themesNote, m_lastUpdate}) {
+    for (QLabel *line : {m_version, m_themesNote, m_lastUpdate}) {
         shrinkFontToFit(*line, [this, line] {
             line->adjustSize();
             return TextRoom{line->geometry().right() + 1, kNarrowWidth - kCaptionGap};

@@ -29,9 +29,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Recommended, not required: without Qt's Wayland plugin a Wayland session runs
 # the game through XWayland, without Qt's catalogues the standard buttons of a
-# translated game stay English, and without xdg-utils the About box's links open
-# nothing; the game itself plays either way.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, xdg-utils")
+# translated game stay English, without xdg-utils the About box's links open
+# nothing, and without a font of Chinese and Japanese characters (Noto CJK) the
+# game speaks English where the desktop asks for one of them; the game itself
+# plays either way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, xdg-utils, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian looks for a package's licence in /usr/share/doc/<package>/copyright, in

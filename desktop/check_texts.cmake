@@ -28,7 +28,10 @@ endif()
 file(STRINGS "${DESKTOP}" comments REGEX "^Comment(\\[[a-zA-Z_]+\\])?=" ENCODING UTF-8)
 foreach(comment IN LISTS comments)
   # The classic board's counts, in each language: the comment holds for every board.
-  if(comment MATCHES "(^|[^a-z])(six|twelve|sechs|zwölf|seis|doce|douze|sei|dodici|doze|zes|twaalf|sześć|dwanaście)([^a-z]|$)")
+  # The words of other letters are looked for anywhere: Chinese and Japanese
+  # write no spaces between words.
+  if(comment MATCHES "(^|[^a-z])(six|twelve|sechs|zwölf|seis|doce|douze|sei|dodici|doze|zes|twaalf|sześć|dwanaście)([^a-z]|$)"
+     OR comment MATCHES "(шесть|двенадцать|十二|六)")
     message(FATAL_ERROR "The desktop entry counts the classic board's tiles: ${comment}")
   endif()
 endforeach()

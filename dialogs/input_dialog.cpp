@@ -33,10 +33,12 @@ InputDialog::InputDialog(const QString &caption, const QString &prompt, const QS
     label->setText(prompt);
     // As wide as the prompt's advance, or its ink where that reaches further
     // (the last letter of some prompts overhangs by a pixel).
+    // As tall as the font's line, or as the stand-in font's where the prompt's
+    // script needs one (Chinese and Japanese lines are taller).
+    const QRect ink = fontMetrics().boundingRect(QRect(), 0, prompt);
     label->setGeometry(units.across(2), units.down(1),
-                       std::max(fontMetrics().horizontalAdvance(prompt),
-                                fontMetrics().boundingRect(QRect(), 0, prompt).width()),
-                       fontMetrics().height());
+                       std::max(fontMetrics().horizontalAdvance(prompt), ink.width()),
+                       std::max(fontMetrics().height(), ink.height()));
 
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QLatin1String(dialognames::nameEdit));

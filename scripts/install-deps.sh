@@ -25,15 +25,16 @@ run_packages=(
 # strace (the record file test kills the game mid-save with it), a D-Bus
 # session bus with the accessibility bus and its Python client for the screen
 # reader's test, the dialogs' default font, the desktop file checkers, PyYAML
-# for the Flatpak manifest's check (scripts/check-flathub.sh) and the package
-# checker. ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
+# for the Flatpak manifest's check (scripts/check-flathub.sh), the package
+# checker and the font the Chinese and Japanese texts are drawn in (the package
+# recommends it). ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
 # serves xvfb-run, for running by hand.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xdotool x11-utils imagemagick weston libgl1-mesa-dri strace
   dbus at-spi2-core python3-pyatspi
-  fonts-dejavu-core python3
+  fonts-dejavu-core fonts-noto-cjk python3
   appstream desktop-file-utils python3-yaml dpkg-dev file lintian git
 )
 

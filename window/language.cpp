@@ -4,6 +4,7 @@
 #include "catalogue_check.h"
 
 #include "common/texts.h"
+#include "placement/script_fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,7 +138,9 @@ QString installTranslations(const QStringList &languages, const QString &folder)
     for (const QString &language : languages) {
         const QString file = QDir(folder).filePath(QStringLiteral("velturine_%1.qm").arg(language));
         // A catalogue is small: reading and checking it costs start-up next to nothing.
-        if (!QFileInfo::exists(file))
+        // Boxes in the place of every letter would tell the player nothing:
+        // a language whose letters no installed font has gives way to the next.
+        if (!QFileInfo::exists(file) || !scriptIsDrawn(language))
             continue;
         // Qt's own texts, where Qt's catalogues are installed; without them
         // those stay English.
@@ -152,6 +155,7 @@ QString installTranslations(const QStringList &languages, const QString &folder)
         }
         QCoreApplication::installTranslator(catalogues);
         setTranslator(&translateWithQt);
+        useScriptFamilies(language);
         return language;
     }
     return {};

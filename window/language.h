@@ -28,7 +28,10 @@ QString shippedTranslations();
 /// Makes the game speak the first of `languages` whose catalogue (velturine_<name>.qm)
 /// is in `folder` and sound (CatalogueCheck), Qt's own catalogue of that
 /// language included, and returns its name; returns an empty text and
-/// changes nothing when none is there: a damaged catalogue is passed over.
+/// changes nothing when none is there: a damaged catalogue is passed over, and
+/// so is one whose letters no installed font draws. The texts of a language
+/// with letters of its own are drawn in a font of its shapes
+/// (useScriptFamilies()).
 /// Call it once the application object exists and before any window is built.
 QString installTranslations(const QStringList &languages, const QString &folder);
 

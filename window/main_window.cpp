@@ -14,6 +14,7 @@
 #include "picture_menu.h"
 #include "record_keeping.h"
 #include "placement/frame_placement.h"
+#include "placement/script_fonts.h"
 #include "placement/text_fit.h"
 #include "settings.h"
 #include "window_frame.h"
@@ -116,11 +117,13 @@ QFont windowFont()
     const auto found = std::find_if(wanted.cbegin(), wanted.cend(), [&](const QString &family) {
         return installed.contains(family);
     });
+    // The letters it lacks, as Chinese and Japanese, come from the font of the
+    // language the game speaks.
     QFont font;
     if (found != wanted.cend())
-        font.setFamily(*found);
+        font.setFamilies(withScriptFamilies({*found}));
     else
-        font.setFamilies(wanted);
+        font.setFamilies(withScriptFamilies(wanted));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(19);
     return font;
@@ -364,11 +367,19 @@ void MainWindow::layOut(BoardSize size)
             m_elapsedTime->setFont(m_elapsedCaption->font());
         return TextRoom{timeLeft() + timeWidth(), stripRight};
     });
+    // A script the window's font lacks is drawn in a stand-in whose lines may
+    // be taller, as Chinese and Japanese are: the line grows downwards to hold it.
+    const auto lineHeight = [](const QLabel &label, const QString &other) {
+        const QFontMetrics metrics = label.fontMetrics();
+        return std::max({kLineHeight, metrics.boundingRect(label.text()).height(),
+                         metrics.boundingRect(other).height()});
+    };
+    const QString seconds = QString::fromStdString(clockText(0));
     m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
-                                  kLineHeight);
+                                  lineHeight(*m_elapsedCaption, QString()));
     m_elapsedTime->setGeometry(timeLeft(), 346 + below,
                                std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
-                               kLineHeight);
+                               lineHeight(*m_elapsedTime, seconds));
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }

@@ -39,10 +39,17 @@ inline QString boardText(const OfferedBoard &board)
 }
 
 /// The board's title without its access key ("Classic 4 × 3"), its spaces
-/// non-breaking: a wrapped text never breaks a line inside it.
+/// non-breaking: a wrapped text never breaks a line inside it. Chinese and
+/// Japanese menus write the key after the text in parentheses ("经典 4 × 3(&C)"),
+/// which a title drops whole.
 inline QString boardTitle(const OfferedBoard &board)
 {
-    return boardText(board).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QChar(0x00a0));
+    QString title = boardText(board);
+    const qsizetype key = title.size() - 4;
+    if (key >= 0 && title.at(key) == QLatin1Char('(') && title.at(key + 1) == QLatin1Char('&') &&
+        title.at(key + 3) == QLatin1Char(')'))
+        title.truncate(key);
+    return title.trimmed().remove(QLatin1Char('&')).replace(QLatin1Char(' '), QChar(0x00a0));
 }
 
 } // namespace velturine

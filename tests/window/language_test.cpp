@@ -1,23 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the game speaks: the desktop's locale picks a catalogue, and
-// an English, C or POSIX locale, or a language without one, picks none.
+// an English, C or POSIX locale, or a language without one, picks none. A
+// language with letters of its own is drawn in a font of its shapes.
+#include "../pictures/picture_files.h"
 #include "common/clock_text.h"
 #include "common/texts.h"
+#include "placement/script_fonts.h"
 #include "window/catalogue_check.h"
 #include "window/language.h"
+#include "window/main_window.h"
 #include "window/offered_boards.h"
 
 #include "shipped_languages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHash>
 #include <QRegularExpression>
+#include <QLabel>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <random>
+
+namespace
+{
+
+/// The family that draws `text` in `font`, stand-ins included.
+QString familyDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.first().rawFont().familyName() : QString();
+}
+
+} // namespace
 
 class LanguageTest : public QObject
 {
@@ -32,6 +58,7 @@ class LanguageTest : public QObject
             delete translator;
         }
         velturine::setTranslator(nullptr);
+        velturine::useScriptFamilies(QString());
     }
 
     void localeNamesTheLanguages_data()
@@ -110,6 +137,19 @@ class LanguageTest : public QObject
         QTest::newRow("none") << QStringList{QStringLiteral("sv")} << QString()
                               << QStringLiteral("Try it again !")
                               << QStringLiteral("07 seconds");
+        QTest::newRow("Russian") << QStringList{QStringLiteral("ru_RU"), QStringLiteral("ru")}
+                                 << QStringLiteral("ru")
+                                 << QStringLiteral(
+                                        "\u041f\u043e\u043f\u0440\u043e\u0431\u0443\u0439 "
+                                        "\u0435\u0449\u0451 \u0440\u0430\u0437!")
+                                 << QStringLiteral("07 \u0441\u0435\u043a.");
+        QTest::newRow("Simplified Chinese")
+            << QStringList{QStringLiteral("zh_CN"), QStringLiteral("zh")} << QStringLiteral("zh_CN")
+            << QStringLiteral("\u518d\u8bd5\u4e00\u6b21\uff01") << QStringLiteral("07 \u79d2");
+        // Taiwan and Hong Kong read the traditional characters, which the game has not.
+        QTest::newRow("Traditional Chinese has none")
+            << QStringList{QStringLiteral("zh_TW"), QStringLiteral("zh")} << QString()
+            << QStringLiteral("Try it again !") << QStringLiteral("07 seconds");
     }
 
     void firstLanguageWithACatalogueIsSpoken()
@@ -271,16 +311,76 @@ class LanguageTest : public QObject
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void hanIsDrawnInTheShapesOfTheLanguageSpoken_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Chinese") << QStringLiteral("zh_CN") << QStringLiteral("Noto Sans CJK SC");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << QStringLiteral("Noto Sans CJK JP");
+    }
+
+    // Catches Chinese drawn in the Japanese shapes of its characters, or the
+    // other way round, where fontconfig picks a stand-in by the desktop's
+    // locale (C here) rather than by the language the game speaks.
+    void hanIsDrawnInTheShapesOfTheLanguageSpoken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, family);
+        QVERIFY2(QFontDatabase::families().contains(family),
+                 "the tests need Debian's fonts-noto-cjk (scripts/install-deps.sh test)");
+        // Qt keeps the stand-in it first found for a family's missing letters
+        // for the rest of the run, as the game speaks one language a run: each
+        // row also runs in a process of its own (language_han_*_test).
+        static QString first;
+        if (first.isEmpty())
+            first = language;
+        if (first != language)
+            QSKIP("another language's stand-in is kept for this run");
+        QCOMPARE(velturine::installTranslations({language},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 language);
+        // "直" is drawn differently in the two languages.
+        const QString han = QStringLiteral("\u76f4");
+        QCOMPARE(familyDrawing(han, QApplication::font()), family);
+        // The main window's clock names a Latin font of its own.
+        velturine::MainWindow window(picturefiles::ownSet());
+        const auto *caption = window.findChild<QLabel *>(QStringLiteral("Label1"));
+        QVERIFY(caption);
+        QCOMPARE(familyDrawing(han, caption->font()), family);
+        QCOMPARE(familyDrawing(QStringLiteral("Velturine"), caption->font()),
+                 QFontInfo(caption->font()).family());
+    }
+
+    // Catches a catalogue installed whose letters no font draws: the player
+    // would see boxes. Runs twice, once where no Chinese or Japanese font is
+    // installed (VELTURINE_TEST_WITHOUT_CJK_FONTS).
+    void aLanguageNoFontDrawsGivesWayToTheNext()
+    {
+        const bool drawn = !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+        QCOMPARE(drawn, !qEnvironmentVariableIsSet("VELTURINE_TEST_WITHOUT_CJK_FONTS"));
+        QCOMPARE(velturine::installTranslations({QStringLiteral("ja"), QStringLiteral("de")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 drawn ? QStringLiteral("ja") : QStringLiteral("de"));
+        // Russian is drawn by the Latin fonts themselves.
+        cleanup();
+        QCOMPARE(velturine::installTranslations({QStringLiteral("ru")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 QStringLiteral("ru"));
+    }
+
     void boardTitlesNeverBreakALine_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("en") << QStringLiteral("en");
         for (const QString &language : windowtest::shippedLanguages())
             QTest::newRow(qPrintable(language)) << language;
+        for (const char *language : {"en", "de", "fr", "es", "ru", "zh_CN", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
     }
 
     // Catches a board's title that a wrapped text, such as the question before
-    // a reset, breaks inside "4 × 4" or between its words.
+    // a reset, breaks inside "4 × 4" or between its words, or that keeps the
+    // access key of its menu entry.
     void boardTitlesNeverBreakALine()
     {
         QFETCH(QString, language);
@@ -293,6 +393,8 @@ class LanguageTest : public QObject
             QVERIFY2(!title.contains(u' '), qPrintable(title));
             QVERIFY2(title.contains(QStringLiteral("\u00a0\u00d7\u00a0")), qPrintable(title));
             QVERIFY(!title.contains(u'&'));
+            // Nor the parentheses of an access key written after the text.
+            QVERIFY2(!title.contains(u'('), qPrintable(title));
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "window/language.h"
 #include "window/main_window.h"
 #include "shipped_languages.h"
+#include "window/offered_boards.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
@@ -132,9 +133,21 @@ void speak(const QString &language)
         });
         return;
     }
-    QCOMPARE(velturine::installTranslations({language},
-                                            QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
-             language);
+    const QString spoken = velturine::installTranslations(
+        {language}, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR));
+    if (spoken.isEmpty() && qEnvironmentVariableIsSet("VELTURINE_TEST_WITHOUT_CJK_FONTS")) {
+        // The game passes over a language whose letters no font has; drawn as
+        // boxes all the same, its texts must still lay out.
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        QVERIFY(translator->load(QStringLiteral("velturine_") + language,
+                                 QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)));
+        QCoreApplication::installTranslator(translator);
+        velturine::setTranslator([](const char *context, const char *text) {
+            return QCoreApplication::translate(context, text).toStdString();
+        });
+        return;
+    }
+    QCOMPARE(spoken, language);
 }
 
 /// The text a label or button shows, without its access-key marks.
@@ -172,6 +185,15 @@ QRect textRect(const QWidget *widget)
     return {};
 }
 
+QString textOf(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
 /// What does not fit in `window`: one line per clipped or overlapping text.
 QStringList misfits(const QWidget *window)
 {
@@ -183,6 +205,18 @@ QStringList misfits(const QWidget *window)
         const QString name = widget->objectName().isEmpty()
                                  ? QString::fromLatin1(widget->metaObject()->className())
                                  : widget->objectName();
+        // A text reaching past the window's edge is cut off there.
+        if (const QRect text = textRect(widget); !text.isEmpty() && widget->parentWidget()) {
+            const QRect inWindow(widget->parentWidget()->mapTo(window, text.topLeft()),
+                                 text.size());
+            if (!window->rect().contains(inWindow))
+                faults << QStringLiteral("%1 runs past the window's edge: \"%2\" at %3,%4 %5x%6")
+                              .arg(name, textOf(widget))
+                              .arg(inWindow.x())
+                              .arg(inWindow.y())
+                              .arg(inWindow.width())
+                              .arg(inWindow.height());
+        }
         if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             const QRect text = textRect(label);
             if (!text.isEmpty() && !label->geometry().contains(text))
@@ -234,10 +268,14 @@ QStringList misfits(const QWidget *window)
 const char *boardActionOf(Screen screen);
 
 /// The places of the window's controls, but for the clock's caption and time,
-/// which may share their strip differently in another language.
+/// which may share their strip differently in another language. The client
+/// area is placed below the menu bar, which is as tall as its script's lines
+/// (taller for Chinese and Japanese than for the Latin letters).
 QMap<QString, QRect> layoutOf(const QMainWindow &window)
 {
-    QMap<QString, QRect> places{{QStringLiteral("client area"), window.centralWidget()->geometry()}};
+    QMap<QString, QRect> places{
+        {QStringLiteral("client area"),
+         window.centralWidget()->geometry().translated(0, -window.menuBar()->height())}};
     const QList<QWidget *> controls = window.centralWidget()->findChildren<QWidget *>();
     for (const QWidget *control : controls)
         if (!control->objectName().isEmpty() && control->objectName() != QLatin1String("Label1") &&
@@ -277,7 +315,7 @@ QList<velturine::BestTimesBoard> fullBoards()
 {
     velturine::BestTimesBoard board;
     board.key = QStringLiteral("4x3");
-    board.title = QCoreApplication::translate("Boards", "&Classic 4 \u00d7 3").remove(QLatin1Char('&'));
+    board.title = velturine::boardTitle(velturine::kOfferedBoards[0]);
     for (int r = 0; r < 10; ++r)
         board.rows.append({QStringLiteral("Player %1").arg(r), 30 + r * 7, 12 + r,
                            QCoreApplication::translate("PictureSets", "Photos"),
@@ -292,7 +330,7 @@ QList<velturine::BestTimesBoard> fullBoards()
     board.recentTimes = {80, 60, 70, 45};
     velturine::BestTimesBoard empty;
     empty.key = QStringLiteral("4x4");
-    empty.title = QCoreApplication::translate("Boards", "&Medium 4 \u00d7 4").remove(QLatin1Char('&'));
+    empty.title = velturine::boardTitle(velturine::kOfferedBoards[1]);
     return {board, empty};
 }
 
