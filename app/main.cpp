@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "process/language.h"
+#include "process/session_end.h"
+#include "process/startup.h"
 #include "window/application_icon.h"
-#include "window/language.h"
 #include "window/main_window.h"
-#include "window/session_end.h"
-#include "window/startup.h"
 
 #include <QApplication>
 

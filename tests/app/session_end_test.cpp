@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/session_end.h"
+#include "process/session_end.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // libFuzzer target of the translation catalogue check: whatever bytes pass it,
 // Qt's translator loads and looks up every text in them, and the texts the
 // game asks for, without a read out of bounds.
-#include "window/catalogue_check.h"
+#include "process/catalogue_check.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/catalogue_check.h"
+#include "process/catalogue_check.h"
 
 #include "shipped_languages.h"
 

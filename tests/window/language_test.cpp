@@ -6,8 +6,8 @@
 #include "common/clock_text.h"
 #include "common/texts.h"
 #include "placement/script_fonts.h"
-#include "window/catalogue_check.h"
-#include "window/language.h"
+#include "process/catalogue_check.h"
+#include "process/language.h"
 #include "window/main_window.h"
 #include "window/offered_boards.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' measure of the window's longest pause, given a file name from the
 // environment: it must never block the window nor overwrite a file.
-#include "window/latency_probe.h"
+#include "process/latency_probe.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../pictures/picture_files.h"
+#include "process/startup.h"
 #include "window/main_window.h"
-#include "window/startup.h"
 #include "window_test_support.h"
 
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "dialogs/folder_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/message_dialog.h"
-#include "window/language.h"
+#include "process/language.h"
 #include "window/main_window.h"
 #include "shipped_languages.h"
 #include "window/offered_boards.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue_check.h"
+#include "process/catalogue_check.h"
 
 #include <algorithm>
 #include <cstdint>

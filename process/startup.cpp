@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup.h"
+#include "process/startup.h"
 
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
-#include "main_window.h"
-#ifdef VELTURINE_LATENCY_PROBE
-#include "latency_probe.h"
-#endif
 #include "pictures/background_scan.h"
 #include "pictures/picture_set.h"
+#ifdef VELTURINE_LATENCY_PROBE
+#include "process/latency_probe.h"
+#endif
+#include "process/session_end.h"
 #include "scores/score_file.h"
-#include "session_end.h"
-#include "settings.h"
+#include "window/main_window.h"
+#include "window/settings.h"
 
 #include <QApplication>
 

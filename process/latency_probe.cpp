@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "latency_probe.h"
+#include "process/latency_probe.h"
 
 #include <QTimer>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session_end.h"
+#include "process/session_end.h"
 
 #include "common/atomic_file.h"
 #include "dialogs/dialogs.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language.h"
+#include "process/language.h"
 
-#include "catalogue_check.h"
+#include "process/catalogue_check.h"
 
 #include "common/texts.h"
 #include "placement/script_fonts.h"
