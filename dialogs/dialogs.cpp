@@ -60,6 +60,14 @@ void showerror(const QString &message)
     showMessage(MessageDialog::Kind::Error, message);
 }
 
+std::optional<QString> errorBoxMessage(const QWidget *widget)
+{
+    const auto *box = qobject_cast<const MessageDialog *>(widget);
+    if (!box || box->kind() != MessageDialog::Kind::Error)
+        return std::nullopt;
+    return box->message();
+}
+
 void showFolder(const QString &folder, bool opened, int minimumCount, QWidget *parent)
 {
     QWidget *active = QApplication::activeWindow();

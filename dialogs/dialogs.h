@@ -54,6 +54,11 @@ PlaceNameAnswer inputplacename(const QString &caption, const QString &prompt,
 /// The message is shown as given, so the caller adds its full stop.
 void showerror(const QString &message);
 
+/// The message of the error box `widget` as it was given, when `widget` is an
+/// error box that showerror() opened; nothing for any other widget. For what
+/// outlives the player's reading of an open box (the session's log at its end).
+std::optional<QString> errorBoxMessage(const QWidget *widget);
+
 /// The Best Times dialog over `parent` (the active window when none), showing
 /// boards[current] first and `notice` above its table when not empty. `reset`
 /// clears the board of the given key and returns its new data, nothing when it

@@ -45,7 +45,7 @@ const char *objectNameOf(MessageDialog::Kind kind)
 } // namespace
 
 MessageDialog::MessageDialog(Kind kind, const QString &text, QWidget *parent, int maxWidth)
-    : ModalDialog(parent)
+    : ModalDialog(parent), m_kind(kind), m_message(text)
 {
     setObjectName(QLatin1String(objectNameOf(kind)));
     setWindowTitle(captionOf(kind));

@@ -18,6 +18,14 @@ class MessageDialog : public ModalDialog
     /// A dialog of `kind` saying `text`; with `maxWidth`, the text wraps so
     /// that the box, frame included, is no wider than that where it can be.
     MessageDialog(Kind kind, const QString &text, QWidget *parent, int maxWidth = 0);
+
+    Kind kind() const { return m_kind; }
+    /// The text as given, whatever the label's wrapping does to how it is drawn.
+    const QString &message() const { return m_message; }
+
+  private:
+    Kind m_kind;
+    QString m_message;
 };
 
 } // namespace velturine

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QWidget>
@@ -17,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -138,12 +138,9 @@ void SessionEnd::step()
     // the next step closes in turn. Dialogs that the close itself opens (the
     // error box of an unwritable file) are closed the same way until the end.
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        if (modal->objectName() == QLatin1String(dialognames::errorDialog)) {
-            // Nobody is left to read the box: its message goes to the session's log.
-            if (const auto *label =
-                    modal->findChild<QLabel *>(QLatin1String(dialognames::messageLabel)))
-                std::fprintf(stderr, "velturine: %s\n", qPrintable(label->text()));
-        }
+        // Nobody is left to read an error box: its message goes to the session's log.
+        if (const std::optional<QString> message = errorBoxMessage(modal))
+            std::fprintf(stderr, "velturine: %s\n", qPrintable(*message));
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();
         else

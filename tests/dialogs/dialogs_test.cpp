@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace velturine;
 namespace names = velturine::dialognames;
@@ -292,6 +293,11 @@ void DialogsTest::eachDialogShowsItsCaptionIconAndButtons()
             QCOMPARE(child<QLabel>(dialog, names::messageLabel)->text(), "Try it again !");
             QCOMPARE(dialog->focusWidget(), child<QPushButton>(dialog, names::okButton));
         }
+        // Only the error box tells its message, as given, without its label.
+        const std::optional<QString> told = errorBoxMessage(dialog);
+        QCOMPARE(told.has_value(), kind == Kind::Error);
+        if (told)
+            QCOMPARE(*told, "Try it again !");
         QStringList shown;
         for (const QPushButton *button : dialog->findChildren<QPushButton *>())
             shown << button->text();
