@@ -179,7 +179,7 @@ class BoardSizesTest : public QObject
         QCOMPARE(m_window->game().size(), velturine::kClassicBoard);
         QVERIFY(action("BoardClassic1")->isChecked());
         QVERIFY(action("BoardClassic1")->isEnabled());
-        // Eight pictures fill no board but the classic one.
+        // The set fills no board but the classic one.
         for (std::size_t b = 1; b < velturine::kOfferedBoards.size(); ++b) {
             const char *name = velturine::kOfferedBoards[b].name;
             QVERIFY2(!action(name)->isEnabled(), name);
