@@ -40,22 +40,22 @@ DialogResult showMessage(MessageDialog::Kind kind, const QString &text, int maxW
 
 } // namespace
 
-DialogResult showinformation(const QString &text)
+DialogResult showInformation(const QString &text)
 {
     return showMessage(MessageDialog::Kind::Information, text);
 }
 
-DialogResult showinformation(const QString &text, int maxWidth)
+DialogResult showInformation(const QString &text, int maxWidth)
 {
     return showMessage(MessageDialog::Kind::Information, text, maxWidth);
 }
 
-void showplainmessage(const QString &text)
+void showPlainMessage(const QString &text)
 {
     showMessage(MessageDialog::Kind::Plain, text);
 }
 
-void showerror(const QString &message)
+void showError(const QString &message)
 {
     showMessage(MessageDialog::Kind::Error, message);
 }
@@ -95,12 +95,12 @@ PlaceNameAnswer runPrompt(const QString &caption, const QString &prompt, const Q
 
 } // namespace
 
-QString inputtext(const QString &caption, const QString &prompt, const QString &initial)
+QString inputText(const QString &caption, const QString &prompt, const QString &initial)
 {
     return runPrompt(caption, prompt, initial, InputDialog::Extra::None).name;
 }
 
-PlaceNameAnswer inputplacename(const QString &caption, const QString &prompt,
+PlaceNameAnswer inputPlaceName(const QString &caption, const QString &prompt,
                                const QString &initial)
 {
     return runPrompt(caption, prompt, initial, InputDialog::Extra::BestTimes);

@@ -28,16 +28,16 @@ enum class DialogResult { OK, Cancel };
 // Each dialog is placed centred on the primary screen by its outer (frame) size.
 
 /// Information box: caption "Information", information icon, the text, one OK button.
-DialogResult showinformation(const QString &text);
+DialogResult showInformation(const QString &text);
 /// The information box, no wider than `maxWidth` pixels where its text can
 /// wrap to fit: a message about a window, shown over it.
-DialogResult showinformation(const QString &text, int maxWidth);
+DialogResult showInformation(const QString &text, int maxWidth);
 
 /// Plain message: caption applicationTitle, no icon, the text, one OK button.
-void showplainmessage(const QString &text);
+void showPlainMessage(const QString &text);
 
 /// Text prompt: returns the typed text when confirmed, `initial` when cancelled.
-QString inputtext(const QString &caption, const QString &prompt, const QString &initial);
+QString inputText(const QString &caption, const QString &prompt, const QString &initial);
 
 /// How the name prompt of a place in the best times ended.
 struct PlaceNameAnswer {
@@ -47,12 +47,18 @@ struct PlaceNameAnswer {
 
 /// Text prompt with a third button, "Best Times...", that confirms the name as
 /// OK does and asks for the Best Times dialog to follow.
-PlaceNameAnswer inputplacename(const QString &caption, const QString &prompt,
+PlaceNameAnswer inputPlaceName(const QString &caption, const QString &prompt,
                                const QString &initial);
 
 /// The application's error box: caption applicationTitle, stop icon, one OK button.
 /// The message is shown as given, so the caller adds its full stop.
-void showerror(const QString &message);
+void showError(const QString &message);
+
+// Old name, kept until its last caller moves.
+inline void showerror(const QString &message)
+{
+    showError(message);
+}
 
 /// The message of the error box `widget` as it was given, when `widget` is an
 /// error box that showerror() opened; nothing for any other widget. For what

@@ -197,9 +197,9 @@ void BoardView::showPicture(int tile, int picture, Side side)
         const QImage ready = m_pictures.decoded(shown, density);
         if (ready.isNull())
             awaited = Awaited{shown, side};
-        image.showpicture(ready, name);
+        image.showPicture(ready, name);
     } else {
-        image.showpicture(m_pictures.picture(shown, density), name);
+        image.showPicture(m_pictures.picture(shown, density), name);
     }
     // The player sees a turned tile before anything else happens.
     image.repaint();
@@ -246,7 +246,7 @@ void BoardView::clearTile(int tile)
     // Keeping still, a shuffle shows only its last deal.
     if (m_reduceFlashing && !m_dealShown)
         return;
-    tileImage(tile).clearpicture();
+    tileImage(tile).clearPicture();
     m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
     describe(tile, tr("empty"));
 }

@@ -636,7 +636,7 @@ void MainWindow::dropPicture(int index)
     usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
     m_game->startAfresh();
     // Wrapped to the window's width, where half the screen may be far wider.
-    showinformation(tr("Too few of the pictures in \"%1\" can be read for this board. "
+    showInformation(tr("Too few of the pictures in \"%1\" can be read for this board. "
                        "The game goes on with Photos.")
                         .arg(failed),
                     width());

@@ -55,7 +55,7 @@ TileImage::TileImage(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-void TileImage::showpicture(const QImage &picture, const QString &name)
+void TileImage::showPicture(const QImage &picture, const QString &name)
 {
     // Every pixel is drawn opaque, whatever alpha the image carries; the sets
     // already give RGB32, so this converts nothing for them.
@@ -66,7 +66,7 @@ void TileImage::showpicture(const QImage &picture, const QString &name)
     update();
 }
 
-void TileImage::clearpicture()
+void TileImage::clearPicture()
 {
     m_picture = QImage();
     m_pictureName.clear();

@@ -27,9 +27,9 @@ class TileImage : public QWidget
     /// the image as a value: it shares the caller's pixels until either side
     /// changes them, so nothing is copied and nothing the caller does later
     /// reaches the tile.
-    void showpicture(const QImage &picture, const QString &name = QString());
+    void showPicture(const QImage &picture, const QString &name = QString());
     /// Releases the tile's picture, so the black of the panel shows; schedules a redraw.
-    void clearpicture();
+    void clearPicture();
     /// Whether the tile holds a picture.
     bool hasPicture() const { return !m_picture.isNull(); }
     /// The tile's picture (null when it holds none).

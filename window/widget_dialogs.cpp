@@ -10,30 +10,30 @@ namespace velturine
 
 void WidgetDialogs::inform(const std::string &text)
 {
-    velturine::showinformation(QString::fromStdString(text));
+    velturine::showInformation(QString::fromStdString(text));
 }
 
 void WidgetDialogs::tell(const std::string &text)
 {
-    velturine::showplainmessage(QString::fromStdString(text));
+    velturine::showPlainMessage(QString::fromStdString(text));
 }
 
 std::string WidgetDialogs::askName(const std::string &title, const std::string &prompt)
 {
-    return velturine::inputtext(QString::fromStdString(title), QString::fromStdString(prompt),
+    return velturine::inputText(QString::fromStdString(title), QString::fromStdString(prompt),
                                 QString())
         .toStdString();
 }
 
 void WidgetDialogs::showError(const std::string &message)
 {
-    velturine::showerror(QString::fromStdString(message));
+    velturine::showError(QString::fromStdString(message));
 }
 
 Dialogs::PlaceAnswer WidgetDialogs::askPlaceName(const std::string &title,
                                                 const std::string &prompt)
 {
-    const PlaceNameAnswer answer = velturine::inputplacename(
+    const PlaceNameAnswer answer = velturine::inputPlaceName(
         QString::fromStdString(title), QString::fromStdString(prompt), QString());
     return {answer.name.toStdString(), answer.showBestTimes};
 }

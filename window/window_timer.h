@@ -37,7 +37,7 @@ class WindowTimer : public QObject, public Timer
     void resume() override;
 
     /// The QTimer beneath, for inspection.
-    const QTimer &qtimer() const { return m_timer; }
+    const QTimer &qTimer() const { return m_timer; }
 
   private:
     void queueTick();

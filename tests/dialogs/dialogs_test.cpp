@@ -74,21 +74,21 @@ Outcome openDialog(Kind kind, const QString &text, const std::function<void(QDia
     });
     switch (kind) {
     case Kind::Information:
-        outcome.result = showinformation(text);
+        outcome.result = showInformation(text);
         break;
     case Kind::Plain:
-        showplainmessage(text);
+        showPlainMessage(text);
         break;
     case Kind::Error:
-        showerror(text);
+        showError(text);
         break;
     case Kind::Input:
         outcome.answer =
-            inputtext(QStringLiteral("Top score"), QStringLiteral("Player name"), text);
+            inputText(QStringLiteral("Top score"), QStringLiteral("Player name"), text);
         break;
     case Kind::PlaceInput: {
         const PlaceNameAnswer answer =
-            inputplacename(QStringLiteral("Best Times"), QStringLiteral("Player name"), text);
+            inputPlaceName(QStringLiteral("Best Times"), QStringLiteral("Player name"), text);
         outcome.answer = answer.name;
         outcome.showBestTimes = answer.showBestTimes;
         break;
@@ -478,7 +478,7 @@ void DialogsTest::promptSizeDoesNotDependOnTexts()
         longTexts = dialog->size();
         dialog->close();
     });
-    inputtext(QString(80, 'C'), "Player name, as long as it may be, " + QString(80, 'P'),
+    inputText(QString(80, 'C'), "Player name, as long as it may be, " + QString(80, 'P'),
               QString(255, 'I'));
     QVERIFY(shortTexts.isValid());
     QCOMPARE(longTexts, shortTexts);
@@ -698,7 +698,7 @@ void DialogsTest::timerKeepsTickingWhileDialogIsOpen()
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             press(dialog, Qt::Key_Return);
     });
-    QCOMPARE(showinformation("New record 42 seconds."), DialogResult::OK);
+    QCOMPARE(showInformation("New record 42 seconds."), DialogResult::OK);
     // Six ticks are due; leave room for a loaded machine.
     QVERIFY2(ticksWhileOpen >= 4, qPrintable(QString::number(ticksWhileOpen)));
 }
@@ -721,7 +721,7 @@ void DialogsTest::timerHandlerRunsNestedInsideItsOwnDialog()
         [&] {
             if (depth == 0 && !outerReturned) {
                 ++depth;
-                showplainmessage("Try it again !");
+                showPlainMessage("Try it again !");
                 --depth;
                 outerReturned = true;
                 nestedBeforeReturn = nestedTicks == 3;

@@ -46,7 +46,7 @@ TEST(Clock, AfterFiftyNineFiftyNineSaysTryItAgainAndStartsOverWithoutStopping)
 
     h.clock.advance(1000);
     ASSERT_EQ(h.dialogs.calls().size(), 1u);
-    EXPECT_EQ(h.dialogs.calls()[0].kind, DialogKind::plainmessage);
+    EXPECT_EQ(h.dialogs.calls()[0].kind, DialogKind::plainMessage);
     EXPECT_EQ(h.dialogs.calls()[0].caption, "Velturine 1.0");
     EXPECT_EQ(h.dialogs.calls()[0].text, "Try it again !");
     EXPECT_EQ(h.board.timeText(), "00 seconds");
@@ -62,7 +62,7 @@ TEST(Clock, TicksOnInsideItsOwnTryItAgainMessage)
     h.clockTimer.setEnabled(true);
     h.clock.advance(3599 * 1000);
     std::vector<std::string> shownWhileOpen;
-    h.dialogs.onNext(DialogKind::plainmessage,
+    h.dialogs.onNext(DialogKind::plainMessage,
                      {[&] {
                           for (int s = 0; s < 3; ++s) {
                               h.clock.advance(1000);

@@ -166,9 +166,9 @@ class RecordHolder : public Evaluation, public ::testing::WithParamInterface<Nam
 TEST_P(RecordHolder, IsTheNameAsTypedOrVelturineWhenThereIsNone)
 {
     h.game.setRecord({"Old", "59"});
-    h.dialogs.onNext(DialogKind::inputtext, {{}, GetParam().typed});
+    h.dialogs.onNext(DialogKind::inputText, {{}, GetParam().typed});
     winAt(h, 20);
-    const auto prompts = h.dialogs.callsOf(DialogKind::inputtext);
+    const auto prompts = h.dialogs.callsOf(DialogKind::inputText);
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].caption, "Top score");
     EXPECT_EQ(prompts[0].text, "Player name");
@@ -212,7 +212,7 @@ TEST_F(Evaluation, TheRecordDialogsRunWhileTheTimersTickOnAndTheWinBlinkFollowsT
                           EXPECT_FALSE(h.blinkTimer.enabled());
                       },
                       {}});
-    h.dialogs.onNext(DialogKind::inputtext, {[&] { h.clock.advance(300); }, "Ana"});
+    h.dialogs.onNext(DialogKind::inputText, {[&] { h.clock.advance(300); }, "Ana"});
     winAt(h, 20);
     ASSERT_GT(shownAt, 0);
     EXPECT_EQ(h.clock.now(), shownAt + 1300);

@@ -87,7 +87,7 @@ TEST(GameEvents, AClassicFinishIsToldAfterTheRecordDialogs)
 {
     GameHarness h;
     h.showAndDeal();
-    h.dialogs.onNext(DialogKind::inputtext,
+    h.dialogs.onNext(DialogKind::inputText,
                      {[&] { h.events.lines.push_back("name asked"); }, "Ana"});
     winAt(h, 20);
     EXPECT_EQ(h.events.lines, (Lines{"started", "name asked", "finished 20 6"}));
@@ -101,7 +101,7 @@ TEST(GameEvents, AGameOfMoreThanAnHourIsToldWithTheTimePlayed)
     GameHarness h;
     h.showAndDeal();
     h.game.setRecord({"Ana", "9999"});
-    h.dialogs.onNext(DialogKind::inputtext, {nullptr, "Bo"});
+    h.dialogs.onNext(DialogKind::inputText, {nullptr, "Bo"});
     winAt(h, 63 * 60 + 22);
     EXPECT_EQ(h.events.lines, (Lines{"started", "finished 3802 6"}));
     EXPECT_EQ(h.game.secondsPlayed(), 3802);

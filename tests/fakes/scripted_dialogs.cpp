@@ -18,18 +18,18 @@ void ScriptedDialogs::inform(const std::string &text)
 
 void ScriptedDialogs::tell(const std::string &text)
 {
-    run({DialogKind::plainmessage, kApplicationTitle, text});
+    run({DialogKind::plainMessage, kApplicationTitle, text});
 }
 
 std::string ScriptedDialogs::askName(const std::string &title, const std::string &prompt)
 {
-    return run({DialogKind::inputtext, title, prompt}).answer.value_or(std::string());
+    return run({DialogKind::inputText, title, prompt}).answer.value_or(std::string());
 }
 
 Dialogs::PlaceAnswer ScriptedDialogs::askPlaceName(const std::string &title,
                                                    const std::string &prompt)
 {
-    const DialogReply reply = run({DialogKind::placename, title, prompt});
+    const DialogReply reply = run({DialogKind::placeName, title, prompt});
     return {reply.answer.value_or(std::string()), reply.answer && reply.showTable};
 }
 

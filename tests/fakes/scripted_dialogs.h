@@ -14,7 +14,7 @@ namespace velturine::fakes
 {
 
 /// The four kinds of modal box the game opens.
-enum class DialogKind { information, plainmessage, inputtext, error, placename };
+enum class DialogKind { information, plainMessage, inputText, error, placeName };
 
 /// One dialog as the player saw it.
 struct DialogCall {

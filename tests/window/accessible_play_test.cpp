@@ -3,6 +3,7 @@
 // for players the flashing window would hurt.
 #include "../pictures/picture_files.h"
 #include "window/main_window.h"
+#include "window/offered_boards.h"
 #include "window/settings.h"
 #include "window/tile_image.h"
 #include "window_test_support.h"
@@ -112,8 +113,9 @@ class AccessiblePlayTest : public QObject
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
-        QTest::newRow("classic") << "BoardClassic1" << 4 << 3;
-        QTest::newRow("large") << "BoardLarge1" << 6 << 4;
+        for (const velturine::OfferedBoard &board : velturine::kOfferedBoards)
+            QTest::newRow(qPrintable(velturine::boardKey(board.size)))
+                << QString::fromLatin1(board.name) << board.size.columns << board.size.rows;
     }
 
     // Catches arrows that wrap or skip tiles at another size, a tab stop that

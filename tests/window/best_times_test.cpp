@@ -328,14 +328,14 @@ class BestTimesTest : public QObject
         BestTimesKeeper keeper(file().toStdString());
         keeper.setDialogs(dialogs);
         keeper.setBoard(kMedium);
-        dialogs.onNext(DialogKind::placename, {nullptr, "Bea"});
+        dialogs.onNext(DialogKind::placeName, {nullptr, "Bea"});
         keeper.gameStarted();
         keeper.gameFinished(31, 12);
         QCOMPARE(dialogs.calls().size(), std::size_t(1));
-        QCOMPARE(dialogs.calls()[0].kind, DialogKind::placename);
+        QCOMPARE(dialogs.calls()[0].kind, DialogKind::placeName);
         QCOMPARE(keeper.book().board("4x4").best.at(0).name, std::string("Bea"));
         for (int i = 0; i < 10; ++i) {
-            dialogs.onNext(DialogKind::placename, {nullptr, "Cy"});
+            dialogs.onNext(DialogKind::placeName, {nullptr, "Cy"});
             keeper.gameStarted();
             keeper.gameFinished(20 + i, 12);
         }
@@ -343,7 +343,7 @@ class BestTimesTest : public QObject
         keeper.gameStarted();
         keeper.gameFinished(99, 12); // no place: the time is told
         QCOMPARE(dialogs.calls().size(), std::size_t(1));
-        QCOMPARE(dialogs.calls()[0].kind, DialogKind::plainmessage);
+        QCOMPARE(dialogs.calls()[0].kind, DialogKind::plainMessage);
         keeper.waitForSaves();
     }
 

@@ -3,6 +3,7 @@
 // the pause.
 #include "../pictures/picture_files.h"
 #include "window/main_window.h"
+#include "window/offered_boards.h"
 #include "window/settings.h"
 #include "window/tile_image.h"
 #include "window_test_support.h"
@@ -113,10 +114,16 @@ class BoardSizesTest : public QObject
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("rows");
-        QTest::newRow("medium") << "BoardMedium1" << 4 << 4;
-        QTest::newRow("large") << "BoardLarge1" << 6 << 4;
-        QTest::newRow("huge") << "BoardHuge1" << 6 << 6;
-        QTest::newRow("back to classic") << "BoardClassic1" << 4 << 3;
+        // Every larger board from the classic one, then back to the classic
+        // board from the largest.
+        const auto row = [](const char *name, const velturine::OfferedBoard &board) {
+            QTest::newRow(name) << QString::fromLatin1(board.name) << board.size.columns
+                                << board.size.rows;
+        };
+        for (std::size_t b = 1; b < velturine::kOfferedBoards.size(); ++b)
+            row(qPrintable(velturine::boardKey(velturine::kOfferedBoards[b].size)),
+                velturine::kOfferedBoards[b]);
+        row("back to classic", velturine::kOfferedBoards.front());
     }
 
     // Catches tiles laid out with the classic board's constants, a bottom
@@ -128,8 +135,8 @@ class BoardSizesTest : public QObject
         QFETCH(int, columns);
         QFETCH(int, rows);
         showAndWaitForTheShuffle();
-        if (board == QLatin1String("BoardClassic1"))
-            action("BoardHuge1")->trigger();
+        if (board == QLatin1String(velturine::kOfferedBoards.front().name))
+            action(velturine::kOfferedBoards.back().name)->trigger();
         action(qPrintable(board))->trigger();
         QVERIFY(timer("newgametim")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!timer("newgametim")->isActive(), 5000);
@@ -172,7 +179,9 @@ class BoardSizesTest : public QObject
         QCOMPARE(m_window->game().size(), velturine::kClassicBoard);
         QVERIFY(action("BoardClassic1")->isChecked());
         QVERIFY(action("BoardClassic1")->isEnabled());
-        for (const char *name : {"BoardMedium1", "BoardLarge1", "BoardHuge1"}) {
+        // The set fills no board but the classic one.
+        for (std::size_t b = 1; b < velturine::kOfferedBoards.size(); ++b) {
+            const char *name = velturine::kOfferedBoards[b].name;
             QVERIFY2(!action(name)->isEnabled(), name);
             QVERIFY2(action(name)->text().contains(QStringLiteral("(needs at least")), name);
         }

@@ -100,7 +100,7 @@ class TileTest : public QObject
     {
         Tile tile;
         const QImage shown = picture(17);
-        tile.image->showpicture(shown);
+        tile.image->showPicture(shown);
         const QImage grabbed = tile.grab();
         for (int y = 0; y < 79; ++y)
             for (int x = 0; x < 109; ++x)
@@ -118,13 +118,13 @@ class TileTest : public QObject
     void aNewPictureLeavesNoTraceOfTheOld()
     {
         Tile replaced;
-        replaced.image->showpicture(picture(5));
+        replaced.image->showPicture(picture(5));
         QImage second = picture(40);
-        replaced.image->showpicture(second);
+        replaced.image->showPicture(second);
         second.fill(Qt::red);
 
         Tile fresh;
-        fresh.image->showpicture(picture(40));
+        fresh.image->showPicture(picture(40));
         QCOMPARE(replaced.grab(), fresh.grab());
         QCOMPARE(replaced.image->picture(), picture(40));
     }
@@ -135,10 +135,10 @@ class TileTest : public QObject
     {
         Tile tile;
         const QImage shown = picture(9);
-        tile.image->showpicture(shown, QStringLiteral("Nine"));
+        tile.image->showPicture(shown, QStringLiteral("Nine"));
         QCOMPARE(tile.image->picture().constBits(), shown.constBits());
         QCOMPARE(tile.image->pictureName(), QStringLiteral("Nine"));
-        tile.image->clearpicture();
+        tile.image->clearPicture();
         QVERIFY(tile.image->pictureName().isEmpty());
     }
 
@@ -147,12 +147,12 @@ class TileTest : public QObject
     void aDensePictureTakesThePlainOnesPlace()
     {
         Tile plain;
-        plain.image->showpicture(picture(33));
+        plain.image->showPicture(picture(33));
         Tile dense;
         QImage doubled =
             picture(33).scaled(230, 162, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         doubled.setDevicePixelRatio(2);
-        dense.image->showpicture(doubled);
+        dense.image->showPicture(doubled);
         const QImage expected = plain.grab();
         const QImage grabbed = dense.grab();
         QCOMPARE(grabbed.size(), expected.size());
@@ -170,18 +170,18 @@ class TileTest : public QObject
     void aDisabledTileLooksTheSame()
     {
         Tile tile;
-        tile.image->showpicture(picture(22));
+        tile.image->showPicture(picture(22));
         const QImage enabled = tile.grab();
         tile.image->setEnabled(false);
         QCOMPARE(tile.grab(), enabled);
     }
 
-    // Catches a repaint between clearpicture and showpicture: the black inner
+    // Catches a repaint between clearPicture and showPicture: the black inner
     // area must never reach the screen when both run in one handler.
     void clearThenShowNeverPaintsBlack()
     {
         Tile tile;
-        tile.image->showpicture(picture(1));
+        tile.image->showPicture(picture(1));
         tile.panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tile.panel));
 
@@ -202,8 +202,8 @@ class TileTest : public QObject
         watch.image = tile.image;
         tile.image->installEventFilter(&watch);
 
-        tile.image->clearpicture();
-        tile.image->showpicture(picture(2));
+        tile.image->clearPicture();
+        tile.image->showPicture(picture(2));
         QTRY_VERIFY(watch.paints > 0);
         QCOMPARE(watch.emptyPaints, 0);
         QCOMPARE(tile.grab().pixelColor(3, 3), picture(2).pixelColor(3, 1));

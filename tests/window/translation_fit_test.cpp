@@ -93,12 +93,10 @@ class NewGameStretched : public QTranslator
 
 constexpr char kLongNewGame[] = "long New game";
 
-/// The screens the test lays out.
+/// The screens the test lays out: the main window with each offered board, and
+/// the others.
 enum class Screen {
-    Classic,
-    Medium,
-    Large,
-    Huge,
+    Board,
     Paused,
     Information,
     Message,
@@ -265,8 +263,6 @@ QStringList misfits(const QWidget *window)
     return faults;
 }
 
-const char *boardActionOf(Screen screen);
-
 /// The places of the window's controls, but for the clock's caption and time,
 /// which may share their strip differently in another language. The client
 /// area is placed below the menu bar, which is as tall as its script's lines
@@ -284,30 +280,21 @@ QMap<QString, QRect> layoutOf(const QMainWindow &window)
     return places;
 }
 
-/// The main window shown with the board of `screen`.
-std::unique_ptr<velturine::MainWindow> mainWindowWith(Screen screen)
+/// The main window shown with `board`, chosen from the Game menu.
+std::unique_ptr<velturine::MainWindow> mainWindowWith(const velturine::OfferedBoard &board)
 {
     auto window = std::make_unique<velturine::MainWindow>(picturefiles::ownSet());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    windowtest::child<QAction>(window.get(), QString::fromLatin1(boardActionOf(screen)))->trigger();
+    windowtest::child<QAction>(window.get(), QString::fromLatin1(board.name))->trigger();
     return window;
 }
 
-/// The Game menu's entry of the board a main-window screen shows.
-const char *boardActionOf(Screen screen)
+/// The main window shown with the classic board, the smallest offered.
+std::unique_ptr<velturine::MainWindow> classicMainWindow()
 {
-    switch (screen) {
-    case Screen::Medium:
-        return "BoardMedium1";
-    case Screen::Large:
-        return "BoardLarge1";
-    case Screen::Huge:
-        return "BoardHuge1";
-    default:
-        return "BoardClassic1";
-    }
+    return mainWindowWith(velturine::kOfferedBoards.front());
 }
 
 /// The Best Times data with every part filled: a notice, ten long rows, statistics.
@@ -356,11 +343,8 @@ class TranslationFitTest : public QObject
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<Screen>("screen");
+        QTest::addColumn<int>("board"); // index into kOfferedBoards, for Screen::Board
         const std::pair<const char *, Screen> screens[] = {
-            {"classic board", Screen::Classic},
-            {"medium board", Screen::Medium},
-            {"large board", Screen::Large},
-            {"huge board", Screen::Huge},
             {"paused classic board", Screen::Paused},
             {"information box", Screen::Information},
             {"plain message", Screen::Message},
@@ -374,18 +358,24 @@ class TranslationFitTest : public QObject
         QStringList languages = windowtest::shippedLanguages();
         QVERIFY(!languages.isEmpty());
         languages << QString::fromLatin1(kPseudo);
-        for (const QString &language : std::as_const(languages))
+        for (const QString &language : std::as_const(languages)) {
+            for (int board = 0; board < int(velturine::kOfferedBoards.size()); ++board)
+                QTest::addRow("%s, %s board", qPrintable(language),
+                              qPrintable(velturine::boardKey(velturine::kOfferedBoards[board].size)))
+                    << language << Screen::Board << board;
             for (const auto &[name, screen] : screens)
-                QTest::addRow("%s, %s", qPrintable(language), name) << language << screen;
+                QTest::addRow("%s, %s", qPrintable(language), name) << language << screen << -1;
+        }
     }
 
     void fits()
     {
         QFETCH(QString, language);
         QFETCH(Screen, screen);
+        QFETCH(int, board);
         QMap<QString, QRect> english;
-        if (screen <= Screen::Huge) {
-            const auto window = mainWindowWith(screen);
+        if (screen == Screen::Board) {
+            const auto window = mainWindowWith(velturine::kOfferedBoards.at(board));
             QVERIFY(window);
             english = layoutOf(*window);
         }
@@ -395,11 +385,8 @@ class TranslationFitTest : public QObject
 
         std::unique_ptr<QWidget> window;
         switch (screen) {
-        case Screen::Classic:
-        case Screen::Medium:
-        case Screen::Large:
-        case Screen::Huge: {
-            auto main = mainWindowWith(screen);
+        case Screen::Board: {
+            auto main = mainWindowWith(velturine::kOfferedBoards.at(board));
             QVERIFY(main);
             QCOMPARE(layoutOf(*main), english);
             window = std::move(main);
@@ -407,7 +394,7 @@ class TranslationFitTest : public QObject
         }
         case Screen::Paused: {
             // The cover has the room of the smallest board's tiles.
-            auto main = mainWindowWith(Screen::Classic);
+            auto main = classicMainWindow();
             QVERIFY(main);
             QTRY_VERIFY_WITH_TIMEOUT(
                 !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(), 5000);
@@ -492,13 +479,13 @@ class TranslationFitTest : public QObject
             return time->x() - caption->x() -
                    caption->fontMetrics().horizontalAdvance(caption->text());
         };
-        const auto english = mainWindowWith(Screen::Classic);
+        const auto english = classicMainWindow();
         QVERIFY(english);
         const int englishGap = gapOf(*english);
         speak(language);
         if (QTest::currentTestFailed())
             return;
-        const auto window = mainWindowWith(Screen::Classic);
+        const auto window = classicMainWindow();
         QVERIFY(window);
         const auto *quit = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn13"));
         const auto *newGame = windowtest::child<QWidget>(window.get(), QStringLiteral("BitBtn14"));
@@ -517,7 +504,7 @@ class TranslationFitTest : public QObject
         speak(language);
         if (QTest::currentTestFailed())
             return;
-        const auto window = mainWindowWith(Screen::Classic);
+        const auto window = classicMainWindow();
         QVERIFY(window);
         const auto keyOf = [](const QString &text) {
             QString plain = text;
@@ -548,8 +535,8 @@ class TranslationFitTest : public QObject
     {
         // The English texts were laid out for the window's font: none of them
         // may be made smaller, on any board.
-        for (const Screen screen : {Screen::Classic, Screen::Medium, Screen::Large, Screen::Huge}) {
-            const auto window = mainWindowWith(screen);
+        for (const velturine::OfferedBoard &board : velturine::kOfferedBoards) {
+            const auto window = mainWindowWith(board);
             QVERIFY(window);
             for (const char *name : {"Label1", "tiempo", "BitBtn13", "BitBtn14"}) {
                 const auto *control = windowtest::child<QWidget>(window.get(), QString::fromLatin1(name));

@@ -25,7 +25,7 @@ class WindowTimerTest : public QObject
         WindowTimer timer(
             QStringLiteral("t"), 400ms, [&] { tickAt = tickAt < 0 ? clock.elapsed() : tickAt; },
             nullptr);
-        QCOMPARE(timer.qtimer().timerType(), Qt::PreciseTimer);
+        QCOMPARE(timer.qTimer().timerType(), Qt::PreciseTimer);
         clock.start();
         timer.setEnabled(true);
         QTest::qWait(250);
