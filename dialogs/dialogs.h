@@ -54,14 +54,8 @@ PlaceNameAnswer inputPlaceName(const QString &caption, const QString &prompt,
 /// The message is shown as given, so the caller adds its full stop.
 void showError(const QString &message);
 
-// Old name, kept until its last caller moves.
-inline void showerror(const QString &message)
-{
-    showError(message);
-}
-
 /// The message of the error box `widget` as it was given, when `widget` is an
-/// error box that showerror() opened; nothing for any other widget. For what
+/// error box that showError() opened; nothing for any other widget. For what
 /// outlives the player's reading of an open box (the session's log at its end).
 std::optional<QString> errorBoxMessage(const QWidget *widget);
 

@@ -29,7 +29,7 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
     try {
         window = std::make_unique<MainWindow>(pictureFolder);
     } catch (const std::exception &e) {
-        showerror(QString::fromStdString(withFullStop(e.what())));
+        showError(QString::fromStdString(withFullStop(e.what())));
         return 1;
     }
     window->setSettings(std::make_unique<Settings>(Settings::defaultFile()));
