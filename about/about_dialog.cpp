@@ -105,8 +105,8 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     // The links start right of their captions; a caption wider in translation
     // than "E-mail" moves them along.
-    const int linkLeft = std::max(
-        88, 40 + std::max(m_webCaption->width(), m_mailCaption->width()) + kCaptionGap);
+    const int linkLeft =
+        std::max(88, 40 + std::max(m_webCaption->width(), m_mailCaption->width()) + kCaptionGap);
     m_webLink = addLabel("Label5", linkLeft, 112, QString::fromUtf8(kWebAddress));
     makeLink(m_webLink);
     m_webLink->adjustSize();

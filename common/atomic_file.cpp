@@ -116,7 +116,8 @@ std::filesystem::path resolveLinks(std::filesystem::path file)
             return file;
         std::filesystem::path target = std::filesystem::read_symlink(file, error);
         if (error)
-            fail(file, QT_TRANSLATE_NOOP("Files", "Cannot follow the link %1"), error.value(), true);
+            fail(file, QT_TRANSLATE_NOOP("Files", "Cannot follow the link %1"), error.value(),
+                 true);
         file = target.is_absolute() ? target : file.parent_path() / target;
     }
     fail(file, QT_TRANSLATE_NOOP("Files", "Too many links at %1"), ELOOP, true);

@@ -5,7 +5,8 @@
 #include <optional>
 #include <string_view>
 
-namespace velturine {
+namespace velturine
+{
 
 /// Reads a whole number the way the program reads every number it is given:
 /// optional leading blanks, then either an optional sign and decimal digits,

@@ -67,8 +67,7 @@ QString statisticsText(const BestTimesBoard &board)
     return BestTimesDialog::tr("Games started: %1     Finished: %2     Given up: %3\n"
                                "Time played: %4     Average time: %5     Fewest moves: %6")
         .arg(QString::number(board.started), QString::number(board.finished),
-             QString::number(board.givenUp), playedTimeText(board.secondsPlayed), average,
-             fewest);
+             QString::number(board.givenUp), playedTimeText(board.secondsPlayed), average, fewest);
 }
 
 } // namespace

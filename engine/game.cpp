@@ -230,8 +230,9 @@ void Game::showTopRecord()
 {
     //: The File menu's "Top record": the record holder's name (%1) and time in
     //: seconds (%2). The line break stays where it is.
-    m_dialogs.inform(fillIn(translate("Game", "Velturine 1.0 top record is for \n%1 with %2 seconds."),
-                            {m_record.holder, m_record.seconds}));
+    m_dialogs.inform(
+        fillIn(translate("Game", "Velturine 1.0 top record is for \n%1 with %2 seconds."),
+               {m_record.holder, m_record.seconds}));
 }
 
 void Game::windowCreated()

@@ -109,9 +109,9 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerSets() const
         set.pictureCount = static_cast<int>(set.pictures.size());
     }
     // "My Pictures" is listed once it holds a picture.
-    sets.erase(std::remove_if(sets.begin(), sets.end(),
-                              [](const Entry &set) { return !set.listed(); }),
-               sets.end());
+    sets.erase(
+        std::remove_if(sets.begin(), sets.end(), [](const Entry &set) { return !set.listed(); }),
+        sets.end());
     return sets;
 }
 
@@ -119,8 +119,8 @@ PictureCatalog::Entry PictureCatalog::folderEntry(const QString &folder) const
 {
     if (!m_playerRoots.isEmpty() && samePlace(folder, m_playerRoots.first()))
         return Entry{Kind::Player, folder, looseName(), folder, -1, {}, true};
-    return Entry{Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1,
-                 {}};
+    return Entry{Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()),
+                 folder,       -1,     {}};
 }
 
 std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
@@ -154,9 +154,8 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
         });
         if (listed || offersAnyway(folder) || !FileNames::isFolder(folder))
             continue;
-        sets.push_back(
-            Entry{Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1,
-                  {}});
+        sets.push_back(Entry{
+            Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1, {}});
     }
     const NameOrder order;
     std::sort(sets.begin(), sets.end(),
@@ -196,8 +195,8 @@ std::vector<PictureCatalog::Entry> PictureCatalog::shippedEntries() const
     std::vector<Entry> sets{ownEntry()};
     for (const Shipped &set : shippedSets())
         if (set.id != ownKey())
-            sets.push_back(
-                Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1, {}});
+            sets.push_back(Entry{
+                Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1, {}});
     return sets;
 }
 
@@ -224,8 +223,8 @@ std::optional<PictureCatalog::Entry> PictureCatalog::find(const QString &key) co
     }
     for (const Shipped &set : shippedSets())
         if (set.id == key && key != ownKey())
-            return Entry{Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1,
-                         {}};
+            return Entry{
+                Kind::Shipped, set.id, set.name, QDir(m_shippedRoot).filePath(set.id), -1, {}};
     if (key == ownKey())
         return ownEntry();
     return std::nullopt;

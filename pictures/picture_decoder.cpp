@@ -36,7 +36,8 @@ enum class Start { Unknown, Png, Jpeg, Gif, Other };
 Start startOf(const QByteArray &head)
 {
     const auto startsWith = [&head](const char *prefix, qsizetype length) {
-        return head.size() >= length && std::memcmp(head.constData(), prefix, static_cast<std::size_t>(length)) == 0;
+        return head.size() >= length &&
+               std::memcmp(head.constData(), prefix, static_cast<std::size_t>(length)) == 0;
     };
     if (startsWith("\x89PNG\r\n\x1a\n", 8))
         return Start::Png;
@@ -114,10 +115,7 @@ class BoundedDevice : public QIODevice
     {
         return std::clamp<qint64>(m_inner.size() - m_start, 0, m_limit);
     }
-    bool seek(qint64 pos) override
-    {
-        return QIODevice::seek(pos) && m_inner.seek(m_start + pos);
-    }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_inner.seek(m_start + pos); }
 
     /// Lets reads go on up to `limit` bytes.
     void setLimit(qint64 limit) { m_limit = limit; }
@@ -202,7 +200,9 @@ QSize gifCanvas(const QByteArray &head, QSize frame)
 {
     if (head.size() < 10)
         return frame;
-    const auto at = [&head](int i) { return static_cast<int>(static_cast<unsigned char>(head[i])); };
+    const auto at = [&head](int i) {
+        return static_cast<int>(static_cast<unsigned char>(head[i]));
+    };
     const int width = at(6) | (at(7) << 8);
     const int height = at(8) | (at(9) << 8);
     return QSize(std::max(width, frame.width()), std::max(height, frame.height()));

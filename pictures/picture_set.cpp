@@ -19,10 +19,10 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
-#include <optional>
 #include <cstring>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,7 +51,8 @@ constexpr QSize kDoubleSize(2 * PictureSet::kPictureWidth, 2 * PictureSet::kPict
 QSize pngHeaderSize(const QString &path)
 {
     static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
-    static constexpr std::size_t kHeaderBytes = 24; // signature, IHDR length and type, width, height
+    static constexpr std::size_t kHeaderBytes =
+        24; // signature, IHDR length and type, width, height
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
@@ -262,9 +263,9 @@ class PictureSet::Cache
         for (std::size_t i = 0; i < m_slots.size() && held > kMaxHeld; ++i)
             for (std::size_t d = 0; d < 2; ++d) {
                 Slot &slot = m_slots[i][d];
-                const bool wanted = d == densitySlot(density) &&
-                                    std::find(kept.begin(), kept.end(), static_cast<int>(i)) !=
-                                        kept.end();
+                const bool wanted =
+                    d == densitySlot(density) &&
+                    std::find(kept.begin(), kept.end(), static_cast<int>(i)) != kept.end();
                 if (slot.status == Status::Ready && !wanted) {
                     slot = Slot{};
                     --held;
@@ -394,11 +395,11 @@ PictureSet PictureSet::openFolder(const QString &folder)
 PictureSet PictureSet::openFiles(const QString &folder, const QStringList &files)
 {
     if (files.size() < kMinimumCount)
-        throw Error(QCoreApplication::translate("PictureSets",
-                                                "The folder %1 needs at least %2 pictures")
-                        .arg(FileNames::shown(folder))
-                        .arg(kMinimumCount)
-                        .toStdString());
+        throw Error(
+            QCoreApplication::translate("PictureSets", "The folder %1 needs at least %2 pictures")
+                .arg(FileNames::shown(folder))
+                .arg(kMinimumCount)
+                .toStdString());
     std::vector<Source> sources;
     sources.reserve(static_cast<std::size_t>(files.size()));
     for (const QString &file : files)

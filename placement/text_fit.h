@@ -9,8 +9,7 @@ namespace velturine
 {
 
 /// How wide a text is at the widget's present font, and how wide its place.
-struct TextRoom
-{
+struct TextRoom {
     int needed = 0;
     int room = 0;
     bool holds() const { return needed <= room; }

@@ -48,7 +48,9 @@ std::string translateWithQt(const char *context, const char *text)
 class Catalogues : public QTranslator
 {
   public:
-    Catalogues(QString qtFile, QObject *parent) : QTranslator(parent), m_qtFile(std::move(qtFile)) {}
+    Catalogues(QString qtFile, QObject *parent) : QTranslator(parent), m_qtFile(std::move(qtFile))
+    {
+    }
 
     /// Takes the game's catalogue `file` when it is sound: Qt's translator
     /// trusts its offsets, and a damaged one would crash the first lookup.

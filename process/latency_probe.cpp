@@ -58,8 +58,8 @@ void LatencyProbe::write() const
 {
     const QByteArray line = "longest-gap-ms " + QByteArray::number(m_longest) + '\n';
     // The figure only grows, so each line is at least as long as the last.
-    [[maybe_unused]] const ssize_t written = ::pwrite(m_fd, line.constData(),
-                                                      static_cast<size_t>(line.size()), 0);
+    [[maybe_unused]] const ssize_t written =
+        ::pwrite(m_fd, line.constData(), static_cast<size_t>(line.size()), 0);
 }
 
 } // namespace velturine

@@ -75,12 +75,11 @@ void BoardView::gameWon(const GameResult &result)
     //: Said to a screen reader at the end of a game: the time as the clock
     //: shows it (%1) and the number of turns (%2); the second text also names
     //: the new top record in seconds (%3).
-    announce(newRecord
-                 ? tr("Finished in %1 with %2 moves. New record %3 seconds")
-                       .arg(time)
-                       .arg(moves)
-                       .arg(seconds)
-                 : tr("Finished in %1 with %2 moves").arg(time).arg(moves));
+    announce(newRecord ? tr("Finished in %1 with %2 moves. New record %3 seconds")
+                             .arg(time)
+                             .arg(moves)
+                             .arg(seconds)
+                       : tr("Finished in %1 with %2 moves").arg(time).arg(moves));
 }
 
 QRect BoardView::gridArea(BoardSize size)
@@ -98,7 +97,8 @@ void BoardView::createTiles()
         panel->setGeometry(kGridLeft + kColumnStep * m_size.column(t),
                            kGridTop + kRowStep * m_size.row(t), kPanelWidth, kPanelHeight);
         //: A tile's name for a screen reader: its row and column, from 1.
-        const QString place = tr("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
+        const QString place =
+            tr("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
         //: The frame around a tile; %1 is the tile's name ("Row 2, column 3").
         panel->setAccessibleName(tr("%1, frame").arg(place));
         panel->installEventFilter(this);

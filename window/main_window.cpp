@@ -12,10 +12,10 @@
 #include "focus_mark_button.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
-#include "record_keeping.h"
 #include "placement/frame_placement.h"
 #include "placement/script_fonts.h"
 #include "placement/text_fit.h"
+#include "record_keeping.h"
 #include "settings.h"
 #include "window_frame.h"
 
@@ -582,7 +582,8 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
     if (set.decodesInBackground())
         set.setDecodedHandler([this, serial = set.serial()](int index, Density, bool readable) {
             QMetaObject::invokeMethod(
-                this, [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
+                this,
+                [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
                 Qt::QueuedConnection);
         });
     m_pictures = std::move(set);

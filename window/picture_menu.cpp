@@ -106,11 +106,10 @@ void PictureMenu::scan()
                 // Unchanged, the menu is left alone: the player may be in it.
                 const auto same = [](const PictureCatalog::Entry &a,
                                      const PictureCatalog::Entry &b) {
-                    return a.key == b.key && a.name == b.name &&
-                           a.pictureCount == b.pictureCount;
+                    return a.key == b.key && a.name == b.name && a.pictureCount == b.pictureCount;
                 };
-                const bool changed = !std::equal(sets.begin(), sets.end(), m_players.begin(),
-                                                 m_players.end(), same);
+                const bool changed =
+                    !std::equal(sets.begin(), sets.end(), m_players.begin(), m_players.end(), same);
                 m_players = sets;
                 // An open menu of many entries is laid out anew at every
                 // change, which takes long: it shows the counts at its next opening.
@@ -223,9 +222,9 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
         connect(action, &QAction::triggered, this, [this, entry] {
             // As the latest count found it, which the menu may not show when
             // only the files changed.
-            const auto latest =
-                std::find_if(m_players.begin(), m_players.end(),
-                             [&entry](const PictureCatalog::Entry &e) { return e.key == entry.key; });
+            const auto latest = std::find_if(
+                m_players.begin(), m_players.end(),
+                [&entry](const PictureCatalog::Entry &e) { return e.key == entry.key; });
             Q_EMIT setChosen(latest != m_players.end() ? *latest : entry);
             // The mark follows the set in play, also when the chosen one failed to open.
             markInPlay();
@@ -285,9 +284,8 @@ void PictureMenu::openPlayerFolder()
 {
     const QString folder = m_playerRoots.value(0);
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw Error(tr("Cannot create the folder %1")
-                        .arg(QDir::toNativeSeparators(folder))
-                        .toStdString());
+        throw Error(
+            tr("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder)).toStdString());
     // A desktop may take the folder and still show nothing (xdg-open without
     // a file manager, say), so the dialog names the folder whatever happened.
     const bool opened = m_openFolder(QUrl::fromLocalFile(folder));

@@ -129,8 +129,9 @@ void TileImage::paintEvent(QPaintEvent *)
         // The focus mark: a broad white ring with a black one inside it, plain
         // on any picture, light or dark, and on the black of an empty tile.
         fillRing(painter, rect(), kFocusOuterWidth, Qt::white);
-        fillRing(painter, rect().adjusted(kFocusOuterWidth, kFocusOuterWidth, -kFocusOuterWidth,
-                                          -kFocusOuterWidth),
+        fillRing(painter,
+                 rect().adjusted(kFocusOuterWidth, kFocusOuterWidth, -kFocusOuterWidth,
+                                 -kFocusOuterWidth),
                  kFocusInnerWidth, Qt::black);
     }
 }

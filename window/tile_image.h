@@ -50,7 +50,6 @@ class TileImage : public QWidget
     void setInPlay(bool inPlay) { m_inPlay = inPlay; }
     bool inPlay() const { return m_inPlay; }
 
-
   Q_SIGNALS:
     /// The left button was pressed and released over the enabled tile.
     void clicked();

@@ -31,7 +31,7 @@ void WidgetDialogs::showError(const std::string &message)
 }
 
 Dialogs::PlaceAnswer WidgetDialogs::askPlaceName(const std::string &title,
-                                                const std::string &prompt)
+                                                 const std::string &prompt)
 {
     const PlaceNameAnswer answer = velturine::inputPlaceName(
         QString::fromStdString(title), QString::fromStdString(prompt), QString());

@@ -14,12 +14,16 @@ namespace
 
 // The keys of a save; the size suffix is left out. Keys already in the file
 // keep their place, so the order is not checked here.
-const QStringList kKeys = {
-    QStringLiteral("Flags"),          QStringLiteral("ShowCmd"),
-    QStringLiteral("PixelsPerInch"),  QStringLiteral("MinMaxPos"),
-    QStringLiteral("MinMaxPos"),      QStringLiteral("NormPos"),
-    QStringLiteral("NormPos"),        QStringLiteral("Visible"),
-    QStringLiteral("toprecordname_Caption"), QStringLiteral("toprecord_Caption")};
+const QStringList kKeys = {QStringLiteral("Flags"),
+                           QStringLiteral("ShowCmd"),
+                           QStringLiteral("PixelsPerInch"),
+                           QStringLiteral("MinMaxPos"),
+                           QStringLiteral("MinMaxPos"),
+                           QStringLiteral("NormPos"),
+                           QStringLiteral("NormPos"),
+                           QStringLiteral("Visible"),
+                           QStringLiteral("toprecordname_Caption"),
+                           QStringLiteral("toprecord_Caption")};
 
 // Whether the process has its handler for `signalNumber` in place: the caught
 // signals' mask in /proc, so that the test never kills it before it can listen.
@@ -66,8 +70,7 @@ class SignalExitTest : public QObject
         [&] { QVERIFY2(program.waitForFinished(30000), "the program did not end"); }();
         const QByteArray errors = program.readAllStandardError();
         [&] {
-            QVERIFY2(program.exitStatus() == QProcess::NormalExit,
-                     "the signal killed the program");
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit, "the signal killed the program");
             QVERIFY2(program.exitCode() == 0, errors.constData());
         }();
         return errors;

@@ -77,8 +77,8 @@ TEST(DayDeal, IsTheSameForACodeAndAnotherForTheNextDay)
     EXPECT_NE(dealOf("2027-01-03 4x3", false), today);
     // Pinned: any change to the generator or the deal shows here.
     // The pictures drawn, the back among them, then each tile's pair.
-    EXPECT_EQ(today, (std::vector<int>{27, 56, 37, 11, 50, 42, 55, 1, 2, 3, 3, 2, 1, 4, 5, 4, 5,
-                                       6, 6}));
+    EXPECT_EQ(today,
+              (std::vector<int>{27, 56, 37, 11, 50, 42, 55, 1, 2, 3, 3, 2, 1, 4, 5, 4, 5, 6, 6}));
     EXPECT_EQ(dealOf("2027-01-03 4x3", false),
               (std::vector<int>{57, 30, 20, 28, 11, 21, 5, 6, 5, 2, 3, 5, 6, 1, 1, 4, 2, 4, 3}));
 }

@@ -267,8 +267,8 @@ TEST(Deal, ADroppedPictureIsReplacedWhereItShowsAndNeverDrawnAgain)
         EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), drawn.size());
         EXPECT_FALSE(std::ranges::any_of(drawn, [&](int p) { return dropped.contains(p); }));
         for (int t = 1; t <= kClassicBoard.tiles(); ++t) {
-            const int shown = h.state(t) == TileState::FaceDown ? h.game.back()
-                                                                : h.game.face(h.pairOf(t));
+            const int shown =
+                h.state(t) == TileState::FaceDown ? h.game.back() : h.game.face(h.pairOf(t));
             EXPECT_EQ(h.board.tile(t).picture(), shown) << "tile " << t;
         }
     }

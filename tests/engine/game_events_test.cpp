@@ -129,19 +129,18 @@ TEST_P(AGameLeftUnfinished, IsGivenUpOnceWithTheTimeOnTheClock)
     EXPECT_FALSE(h.game.inProgress());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, AGameLeftUnfinished,
-                         ::testing::Values(EndCase{"NewGame", [](GameHarness &h) { h.newGame(); }},
-                                           EndCase{"AnotherBoard",
-                                                   [](GameHarness &h) {
-                                                       h.board.resize({4, 4});
-                                                       h.game.setBoardSize({4, 4});
-                                                       h.game.startAfresh();
-                                                   }},
-                                           EndCase{"AFreshStart",
-                                                   [](GameHarness &h) { h.game.startAfresh(); }},
-                                           EndCase{"TheWindowClosing",
-                                                   [](GameHarness &h) { h.close(); }}),
-                         [](const auto &test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AGameLeftUnfinished,
+    ::testing::Values(EndCase{"NewGame", [](GameHarness &h) { h.newGame(); }},
+                      EndCase{"AnotherBoard",
+                              [](GameHarness &h) {
+                                  h.board.resize({4, 4});
+                                  h.game.setBoardSize({4, 4});
+                                  h.game.startAfresh();
+                              }},
+                      EndCase{"AFreshStart", [](GameHarness &h) { h.game.startAfresh(); }},
+                      EndCase{"TheWindowClosing", [](GameHarness &h) { h.close(); }}),
+    [](const auto &test) { return std::string(test.param.name); });
 
 // Catches a game on another board or with another set whose clock runs on from
 // the game before without a click, and time it counts in the best times.

@@ -36,16 +36,18 @@ TEST_P(PerfectMemory, TakesTheKnownNumberOfTurns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, PerfectMemory,
-    ::testing::Values(
-        // One pair: always one turn.
-        Expected{1, 1.0, 0.0},
-        // Two pairs: the second tile pairs the first one time in three (two
-        // turns), else both pairs are known after it (three turns).
-        Expected{2, 8.0 / 3.0, std::sqrt(2.0) / 3.0}, Expected{6, 9.16, 0.67},
-        Expected{8, 12.39, -1}, Expected{12, 18.85, -1}, Expected{18, 28.53, -1}),
-    [](const auto &test) { return std::to_string(test.param.pairs) + "Pairs"; });
+INSTANTIATE_TEST_SUITE_P(Boards, PerfectMemory,
+                         ::testing::Values(
+                             // One pair: always one turn.
+                             Expected{1, 1.0, 0.0},
+                             // Two pairs: the second tile pairs the first one time in three (two
+                             // turns), else both pairs are known after it (three turns).
+                             Expected{2, 8.0 / 3.0, std::sqrt(2.0) / 3.0}, Expected{6, 9.16, 0.67},
+                             Expected{8, 12.39, -1}, Expected{12, 18.85, -1},
+                             Expected{18, 28.53, -1}),
+                         [](const auto &test) {
+                             return std::to_string(test.param.pairs) + "Pairs";
+                         });
 
 // Catches an expectation that drifts from the closed formula as boards grow.
 TEST(PerfectMemoryFormula, HoldsFromSixPairsUp)

@@ -22,8 +22,8 @@ class PictureCatalogTest : public QObject
     QString root(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     PictureCatalog catalog() const
     {
-        return PictureCatalog(picturefiles::ownSet(),
-                              picturefiles::shippedSets(), {root("user"), root("system")});
+        return PictureCatalog(picturefiles::ownSet(), picturefiles::shippedSets(),
+                              {root("user"), root("system")});
     }
 
   private Q_SLOTS:

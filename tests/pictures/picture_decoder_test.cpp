@@ -90,7 +90,11 @@ QByteArray gifOnScreen(QSize screen)
 {
     return "GIF89a" + littleEndian(static_cast<quint32>(screen.width()), 2) +
            littleEndian(static_cast<quint32>(screen.height()), 2) +
-           QByteArray::fromHex("800000" "000000ffffff" "2c000000000100010000" "0202440100" "3b");
+           QByteArray::fromHex("800000"
+                               "000000ffffff"
+                               "2c000000000100010000"
+                               "0202440100"
+                               "3b");
 }
 
 // The header of an uncompressed 24-bit BMP of `size`, without its pixels.
@@ -247,8 +251,8 @@ class PictureDecoderTest : public QObject
         QTest::newRow("portrait") << QSize(3000, 4000) << QSize(230, 162) << QSize(230, 307);
         QTest::newRow("tiny, enlarged") << QSize(10, 10) << QSize(115, 81) << QSize(115, 115);
         // Shapes whose exact cover does not fit in an int: held at the longest side.
-        QTest::newRow("a line down")
-            << QSize(1, 100'000'000) << QSize(230, 162) << QSize(230, PictureDecoder::kMaxCoverSide);
+        QTest::newRow("a line down") << QSize(1, 100'000'000) << QSize(230, 162)
+                                     << QSize(230, PictureDecoder::kMaxCoverSide);
         QTest::newRow("a line across") << QSize(1'000'000, 100) << QSize(230, 162)
                                        << QSize(PictureDecoder::kMaxCoverSide, 162);
         QTest::newRow("the widest PNG")

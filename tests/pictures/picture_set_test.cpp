@@ -43,8 +43,8 @@ class PictureSetTest : public QObject
     // distinct named pictures, each in both densities.
     void theOwnSetHoldsSixtyDistinctPicturesInBothDensities()
     {
-        const PictureSet set = PictureSet::openShipped(
-            picturefiles::ownSet(), PictureSet::kOwnCount);
+        const PictureSet set =
+            PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount);
         QCOMPARE(set.count(), 60);
         QSet<QString> names;
         for (int i = 0; i < set.count(); ++i) {
@@ -70,8 +70,8 @@ class PictureSetTest : public QObject
     // picture decoded anew each time, and copies of its pixels per caller.
     void aPictureIsDecodedWhenFirstAskedForAndThenShared()
     {
-        const PictureSet set = PictureSet::openShipped(
-            picturefiles::ownSet(), PictureSet::kOwnCount);
+        const PictureSet set =
+            PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount);
         for (int i = 0; i < set.count(); ++i) {
             QVERIFY(!set.isDecoded(i, Density::Standard));
             QVERIFY(!set.isDecoded(i, Density::Double));
@@ -244,9 +244,8 @@ class PictureSetTest : public QObject
             PictureSet set = PictureSet::openFolder(dir.path());
             std::atomic<int> told = 0;
             std::atomic<int> unreadable = 0;
-            set.setDecodedHandler([&](int, Density, bool readable) {
-                ++(readable ? told : unreadable);
-            });
+            set.setDecodedHandler(
+                [&](int, Density, bool readable) { ++(readable ? told : unreadable); });
             set.request({39, 3, 7}, Density::Double);
             QTRY_COMPARE(told.load(), 3);
             for (const int i : {39, 3, 7}) {

@@ -59,7 +59,9 @@ class TextFitTest : public QObject
         QFETCH(int, room);
         QFETCH(int, smallest);
         QLabel label(QStringLiteral("Nouvelle partie"));
-        const auto needed = [&] { return label.fontMetrics().horizontalAdvance(label.text()) + margin; };
+        const auto needed = [&] {
+            return label.fontMetrics().horizontalAdvance(label.text()) + margin;
+        };
 
         // Every size from the original down, the slow way.
         int expected = smallest;

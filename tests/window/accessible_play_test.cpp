@@ -156,8 +156,8 @@ class AccessiblePlayTest : public QObject
         const int h = marked.height();
         for (int i = 0; i < 5; ++i) {
             const QColor want = i < 3 ? QColor(Qt::white) : QColor(Qt::black);
-            for (const QPoint &p : {QPoint(i, h / 2), QPoint(w - 1 - i, h / 2),
-                                    QPoint(w / 2, i), QPoint(w / 2, h - 1 - i)})
+            for (const QPoint &p : {QPoint(i, h / 2), QPoint(w - 1 - i, h / 2), QPoint(w / 2, i),
+                                    QPoint(w / 2, h - 1 - i)})
                 QVERIFY2(marked.pixelColor(p) == want,
                          qPrintable(QStringLiteral("at %1,%2").arg(p.x()).arg(p.y())));
         }
@@ -241,8 +241,9 @@ class AccessiblePlayTest : public QObject
         const qint64 before = tile(1)->picture().cacheKey();
         QSet<qint64> shown;
         auto *shuffle = windowtest::child<QTimer>(m_window.get(), QStringLiteral("newgametim"));
-        QTest::mouseClick(windowtest::child<QPushButton>(m_window.get(), QStringLiteral("BitBtn14")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            windowtest::child<QPushButton>(m_window.get(), QStringLiteral("BitBtn14")),
+            Qt::LeftButton);
         while (shuffle->isActive()) {
             shown.insert(tile(1)->picture().cacheKey());
             QTest::qWait(5);

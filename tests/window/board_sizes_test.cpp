@@ -280,8 +280,8 @@ class BoardSizesTest : public QObject
         bool pausedInDialog = false;
         windowtest::withDialogs([&] { action("Toprecord1")->trigger(); },
                                 [&](QWidget *dialog) {
-                                    pausedInDialog = m_window->game().paused() &&
-                                                     !timer("clocky")->isActive();
+                                    pausedInDialog =
+                                        m_window->game().paused() && !timer("clocky")->isActive();
                                     dialog->close();
                                 });
         QVERIFY(pausedInDialog);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with QT_SCALE_FACTOR=2: the window on a screen of twice the density.
 #include "../pictures/picture_files.h"
-#include "tile_frame_expectations.h"
-#include "window/main_window.h"
 #include "pictures/picture_set.h"
-#include "window/tile_image.h"
+#include "tile_frame_expectations.h"
 #include "window/board_view.h"
+#include "window/main_window.h"
+#include "window/tile_image.h"
 #include "window_test_support.h"
 
 #include <QLabel>
@@ -18,8 +18,8 @@
 #include <cstdlib>
 #include <memory>
 
-using velturine::PictureSet;
 using velturine::MainWindow;
+using velturine::PictureSet;
 using velturine::TileImage;
 
 namespace
@@ -51,8 +51,7 @@ class HiDpiTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
-    PictureSet m_pictures = PictureSet::openShipped(picturefiles::ownSet(),
-                                                    PictureSet::kOwnCount);
+    PictureSet m_pictures = PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount);
 
     template <typename T> T *child(const QString &name) const
     {
@@ -140,9 +139,9 @@ class HiDpiTest : public QObject
                     enlargedWorst =
                         std::max(enlargedWorst, colourDistance(shown, enlarged.pixel(x, y)));
                 }
-            QVERIFY2(worst == 0, qPrintable(QStringLiteral("tile %1 differs by %2 in a channel")
-                                                .arg(t)
-                                                .arg(worst)));
+            QVERIFY2(
+                worst == 0,
+                qPrintable(QStringLiteral("tile %1 differs by %2 in a channel").arg(t).arg(worst)));
             // The check can tell: the enlarged plain picture is far off.
             QVERIFY2(enlargedWorst > 20, qPrintable(QStringLiteral("tile %1").arg(t)));
         }

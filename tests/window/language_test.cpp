@@ -19,9 +19,9 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -52,7 +52,8 @@ class LanguageTest : public QObject
   private Q_SLOTS:
     void cleanup()
     {
-        const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
+        const QList<QTranslator *> installed =
+            QCoreApplication::instance()->findChildren<QTranslator *>();
         for (QTranslator *translator : installed) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -124,8 +125,7 @@ class LanguageTest : public QObject
         QTest::addColumn<QString>("tryAgain");
         QTest::addColumn<QString>("seconds");
         QTest::newRow("German") << QStringList{QStringLiteral("de_AT"), QStringLiteral("de")}
-                                << QStringLiteral("de")
-                                << QStringLiteral("Versuch es noch einmal!")
+                                << QStringLiteral("de") << QStringLiteral("Versuch es noch einmal!")
                                 << QStringLiteral("07 Sekunden");
         QTest::newRow("Swedish has none, Spanish has")
             << QStringList{QStringLiteral("sv"), QStringLiteral("es")} << QStringLiteral("es")
@@ -135,8 +135,7 @@ class LanguageTest : public QObject
             << QStringLiteral("pt_BR") << QStringLiteral("Tente de novo!")
             << QStringLiteral("07 segundos");
         QTest::newRow("none") << QStringList{QStringLiteral("sv")} << QString()
-                              << QStringLiteral("Try it again !")
-                              << QStringLiteral("07 seconds");
+                              << QStringLiteral("Try it again !") << QStringLiteral("07 seconds");
         QTest::newRow("Russian") << QStringList{QStringLiteral("ru_RU"), QStringLiteral("ru")}
                                  << QStringLiteral("ru")
                                  << QStringLiteral(
@@ -158,8 +157,8 @@ class LanguageTest : public QObject
         QFETCH(QString, spoken);
         QFETCH(QString, tryAgain);
         QFETCH(QString, seconds);
-        QCOMPARE(velturine::installTranslations(
-                     languages, QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+        QCOMPARE(velturine::installTranslations(languages,
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
                  spoken);
         // The plain C++ parts of the game speak it too.
         QCOMPARE(QString::fromStdString(velturine::translate("Game", "Try it again !")), tryAgain);
@@ -181,7 +180,8 @@ class LanguageTest : public QObject
         QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
                  QStringLiteral("LTR"));
         QVERIFY(!mapped());
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Abbrechen"));
         QVERIFY(mapped());
     }
 
@@ -269,7 +269,8 @@ class LanguageTest : public QObject
     void translationsKeepWhatTheCodeNeeds()
     {
         QFETCH(QString, language);
-        QFile file(QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR "/velturine_%1.qm").arg(language));
+        QFile file(
+            QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR "/velturine_%1.qm").arg(language));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         const auto messages = velturine::CatalogueCheck::messages(

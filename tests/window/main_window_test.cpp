@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../pictures/picture_files.h"
 #include "common/errors.h"
-#include "window/focus_mark_button.h"
 #include "window/board_view.h"
+#include "window/focus_mark_button.h"
 #include "window/main_window.h"
 #include "window/settings.h"
 #include "window/tile_image.h"
@@ -10,10 +10,10 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,9 +23,9 @@
 
 using velturine::FocusMarkButton;
 using velturine::MainWindow;
-using velturine::TileState;
 using velturine::TileImage;
 using velturine::TilePanel;
+using velturine::TileState;
 
 namespace
 {
@@ -76,19 +76,22 @@ class MainWindowTest : public QObject
         else
             QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, inWindow);
     }
-    velturine::BoardView &board() const { return *child<velturine::BoardView>(QStringLiteral("boardView")); }
+    velturine::BoardView &board() const
+    {
+        return *child<velturine::BoardView>(QStringLiteral("boardView"));
+    }
     QString ini() const { return m_dir.filePath(QStringLiteral("velturine.ini")); }
-    void useSettingsFile() { m_window->setSettings(std::make_unique<velturine::Settings>(ini().toStdString())); }
+    void useSettingsFile()
+    {
+        m_window->setSettings(std::make_unique<velturine::Settings>(ini().toStdString()));
+    }
     QPoint tileCentre(int t) const
     {
         return tile(t)->mapTo(m_window->centralWidget(), tile(t)->rect().center());
     }
 
   private Q_SLOTS:
-    void init()
-    {
-        m_window = std::make_unique<MainWindow>(picturefiles::ownSet());
-    }
+    void init() { m_window = std::make_unique<MainWindow>(picturefiles::ownSet()); }
     void cleanup()
     {
         m_window.reset();

@@ -203,9 +203,10 @@ class PictureMenuTest : public QObject
         // Open at once with what is known, then filled in as the folders are counted.
         QTRY_COMPARE(texts(menu),
                      (QStringList{"Photos", "Animals", "Food", "-", "Colours",
-                                  "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
-                                  "Trailing ", "-", "Open Pictures Folder",
-                                  "&Add a Folder..."}));
+                                  "Few (needs at least 8 pictures)",
+                                  "Fotos_Espa\ufffd"
+                                  "a",
+                                  "Trailing ", "-", "Open Pictures Folder", "&Add a Folder..."}));
         int checked = 0;
         for (QAction *action : menu->actions())
             checked += action->isChecked();
@@ -286,7 +287,8 @@ class PictureMenuTest : public QObject
         // A player's folder is counted in the background, then dealt.
         QTRY_COMPARE(window->pictureSetKey(), inPlay);
         Q_EMIT picturesMenu(*window)->aboutToShow();
-        QTRY_VERIFY(!texts(picturesMenu(*window)).join(QString()).contains(QStringLiteral("counting")));
+        QTRY_VERIFY(
+            !texts(picturesMenu(*window)).join(QString()).contains(QStringLiteral("counting")));
         int checked = 0;
         for (QAction *action : picturesMenu(*window)->actions())
             if (action->isChecked()) {
@@ -357,14 +359,18 @@ class PictureMenuTest : public QObject
         QTest::newRow("plain name")
             << QByteArray("Holiday")
             << QUrl::fromLocalFile(path(QStringLiteral("elsewhere/Holiday"))) << plain
-            << QStringList{"Colours", "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
+            << QStringList{"Colours", "Few (needs at least 8 pictures)",
+                           "Fotos_Espa\ufffd"
+                           "a",
                            "Holiday", "Trailing "};
         // The desktop's chooser hands a name that is not UTF-8 on percent-encoded.
         const QByteArray latin = QFile::encodeName(path(QStringLiteral("elsewhere"))) + "/Vacaci";
         QTest::newRow("Latin-1 name")
             << QByteArray("Vacaci\xf3n") << QUrl::fromEncoded("file://" + latin + "%F3n")
             << "file://" + latin + "%F3n"
-            << QStringList{"Colours", "Few (needs at least 8 pictures)", "Fotos_Espa\ufffd" "a",
+            << QStringList{"Colours", "Few (needs at least 8 pictures)",
+                           "Fotos_Espa\ufffd"
+                           "a",
                            "Trailing ", "Vacaci\ufffdn"};
     }
 
@@ -439,8 +445,8 @@ class PictureMenuTest : public QObject
         const QByteArray gone = QFile::encodeName(path(QStringLiteral("elsewhere/Gone")));
         const QByteArray holiday = QFile::encodeName(path(QStringLiteral("elsewhere/Holiday")));
         QVERIFY(QDir().mkpath(path(QStringLiteral("config"))));
-        QVERIFY(picturefiles::writeBytes(ini(), "[Pictures]\r\nSet=" + gone + "\r\nAdded1=" +
-                                                    gone + "\r\n"));
+        QVERIFY(picturefiles::writeBytes(ini(), "[Pictures]\r\nSet=" + gone + "\r\nAdded1=" + gone +
+                                                    "\r\n"));
         auto window = makeWindow(true);
         const QStringList dialogs = windowtest::answerDialogs([&] {
             showAndWaitForTheShuffle(*window);
@@ -498,9 +504,9 @@ class PictureMenuTest : public QObject
                     QVERIFY(face != picturefiles::colorOf(2) && face != picturefiles::colorOf(7));
                     QTest::mouseClick(windowtest::tile(window.get(), t), Qt::LeftButton);
                 }
-                QTest::mouseClick(windowtest::child<QPushButton>(window.get(),
-                                                                 QStringLiteral("BitBtn14")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    windowtest::child<QPushButton>(window.get(), QStringLiteral("BitBtn14")),
+                    Qt::LeftButton);
             }
         });
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(QLatin1Char('\n'))));
@@ -652,9 +658,9 @@ class PictureMenuTest : public QObject
         showAndWaitForTheShuffle(*window);
         QMenu *menu = picturesMenu(*window);
         Q_EMIT menu->aboutToShow();
-        QCOMPARE(texts(menu), (QStringList{"Photos", "Animals", "Food", "-", "My Pictures",
-                                           "Aardvarks", "-", "Open Pictures Folder",
-                                           "&Add a Folder..."}));
+        QCOMPARE(texts(menu),
+                 (QStringList{"Photos", "Animals", "Food", "-", "My Pictures", "Aardvarks", "-",
+                              "Open Pictures Folder", "&Add a Folder..."}));
         entry(*window, QStringLiteral("My Pictures"))->trigger();
         QCOMPARE(window->pictureSetKey(), root);
         auto *shuffle = windowtest::child<QTimer>(window.get(), QStringLiteral("newgametim"));

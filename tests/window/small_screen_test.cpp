@@ -40,8 +40,8 @@ class SmallScreenTest : public QObject
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.game().size(), (velturine::BoardSize{4, 4}));
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
-            window.frameGeometry()));
+        QVERIFY(
+            QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
 
         for (const char *name : {"BoardClassic1", "BoardMedium1"})
             QVERIFY2(windowtest::child<QAction>(&window, QString::fromLatin1(name))->isEnabled(),

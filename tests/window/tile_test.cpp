@@ -223,8 +223,8 @@ class TileTest : public QObject
                            ReleaseInside}
             << true << 1;
         QTest::newRow("released outside") << std::vector{PressInside, ReleaseOutside} << true << 0;
-        QTest::newRow("right button") << std::vector{RightPressInside, RightReleaseInside} << true
-                                      << 0;
+        QTest::newRow("right button")
+            << std::vector{RightPressInside, RightReleaseInside} << true << 0;
         QTest::newRow("disabled") << std::vector{PressInside, ReleaseInside} << false << 0;
         QTest::newRow("disabled, double click")
             << std::vector{PressInside, ReleaseInside, DoubleClickInside, ReleaseInside} << false

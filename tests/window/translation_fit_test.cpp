@@ -12,8 +12,8 @@
 #include "dialogs/input_dialog.h"
 #include "dialogs/message_dialog.h"
 #include "process/language.h"
-#include "window/main_window.h"
 #include "shipped_languages.h"
+#include "window/main_window.h"
 #include "window/offered_boards.h"
 #include "window_test_support.h"
 
@@ -86,7 +86,8 @@ class NewGameStretched : public QTranslator
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         if (qstrcmp(context, "velturine::MainWindow") == 0 && qstrcmp(source, "New game") == 0)
-            return PseudoTranslator::stretched(QString::fromUtf8(source) + QStringLiteral(" again"));
+            return PseudoTranslator::stretched(QString::fromUtf8(source) +
+                                               QStringLiteral(" again"));
         return {};
     }
 };
@@ -112,7 +113,8 @@ enum class Screen {
 /// English with only "New game" long.
 void speak(const QString &language)
 {
-    const QList<QTranslator *> installed = QCoreApplication::instance()->findChildren<QTranslator *>();
+    const QList<QTranslator *> installed =
+        QCoreApplication::instance()->findChildren<QTranslator *>();
     for (QTranslator *translator : installed) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -230,8 +232,8 @@ QStringList misfits(const QWidget *window)
             QStyleOptionButton option;
             option.initFrom(button);
             option.text = button->text();
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents,
-                                                               &option, button);
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const int needed = button->fontMetrics().horizontalAdvance(shownText(button->text()));
             if (needed > room.width())
                 faults << QStringLiteral("%1 clips \"%2\": needs %3 in %4")
@@ -360,8 +362,9 @@ class TranslationFitTest : public QObject
         languages << QString::fromLatin1(kPseudo);
         for (const QString &language : std::as_const(languages)) {
             for (int board = 0; board < int(velturine::kOfferedBoards.size()); ++board)
-                QTest::addRow("%s, %s board", qPrintable(language),
-                              qPrintable(velturine::boardKey(velturine::kOfferedBoards[board].size)))
+                QTest::addRow(
+                    "%s, %s board", qPrintable(language),
+                    qPrintable(velturine::boardKey(velturine::kOfferedBoards[board].size)))
                     << language << Screen::Board << board;
             for (const auto &[name, screen] : screens)
                 QTest::addRow("%s, %s", qPrintable(language), name) << language << screen << -1;
@@ -397,12 +400,14 @@ class TranslationFitTest : public QObject
             auto main = classicMainWindow();
             QVERIFY(main);
             QTRY_VERIFY_WITH_TIMEOUT(
-                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(), 5000);
+                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(),
+                5000);
             velturine::TileImage *first = windowtest::tile(main.get(), 1);
             QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
                               first->mapTo(main.get(), first->rect().center()));
             windowtest::child<QAction>(main.get(), QStringLiteral("Pause1"))->trigger();
-            QVERIFY(windowtest::child<QLabel>(main.get(), QStringLiteral("pauseCover"))->isVisible());
+            QVERIFY(
+                windowtest::child<QLabel>(main.get(), QStringLiteral("pauseCover"))->isVisible());
             window = std::move(main);
             break;
         }
@@ -415,13 +420,12 @@ class TranslationFitTest : public QObject
             break;
         case Screen::Message:
             window = std::make_unique<velturine::MessageDialog>(
-                velturine::MessageDialog::Kind::Plain, fromGame("Game", "Try it again !"),
-                nullptr);
+                velturine::MessageDialog::Kind::Plain, fromGame("Game", "Try it again !"), nullptr);
             break;
         case Screen::Prompt:
-            window = std::make_unique<velturine::InputDialog>(
-                fromGame("Game", "Top score"), fromGame("Game", "Player name"),
-                QStringLiteral("Velturine"), nullptr);
+            window = std::make_unique<velturine::InputDialog>(fromGame("Game", "Top score"),
+                                                              fromGame("Game", "Player name"),
+                                                              QStringLiteral("Velturine"), nullptr);
             break;
         case Screen::PlacePrompt:
             window = std::make_unique<velturine::InputDialog>(
@@ -539,7 +543,8 @@ class TranslationFitTest : public QObject
             const auto window = mainWindowWith(board);
             QVERIFY(window);
             for (const char *name : {"Label1", "tiempo", "BitBtn13", "BitBtn14"}) {
-                const auto *control = windowtest::child<QWidget>(window.get(), QString::fromLatin1(name));
+                const auto *control =
+                    windowtest::child<QWidget>(window.get(), QString::fromLatin1(name));
                 QVERIFY2(!control->testAttribute(Qt::WA_SetFont), name);
             }
         }
