@@ -18,7 +18,8 @@ run_packages=(
   qt6-wayland
   fonts-liberation2
 )
-# The tests: GoogleTest and Qt Test, the fuzzing compiler, the benchmarks, an X
+# The tests: GoogleTest and Qt Test, the fuzzing compiler and the formatter the
+# sources are checked against, the benchmarks, an X
 # server with a window manager and input for the end-to-end tests, a headless
 # Wayland compositor, Mesa's drivers that Xvfb's GLX and Qt's EGL load there
 # (whose known leak tests/lsan.supp suppresses; weston only recommends them),
@@ -31,7 +32,7 @@ run_packages=(
 # serves xvfb-run, for running by hand.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   xvfb xauth openbox xdotool x11-utils imagemagick weston libgl1-mesa-dri strace
   dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-noto-cjk python3
