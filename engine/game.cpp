@@ -255,11 +255,7 @@ void Game::windowClosing()
     // A last pair turned just before the end counts as found.
     judgeWaitingTurn();
     giveUp();
-    const bool wasPaused = m_paused;
-    m_paused = false;
-    m_coverPending = false;
-    if (wasPaused)
-        m_events.pauseChanged(false);
+    endPauseWithGame();
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
 }
@@ -335,6 +331,16 @@ void Game::resume()
         m_board.setPaused(false);
     m_timers.clock.resume();
     m_events.pauseChanged(false);
+}
+
+void Game::endPauseWithGame()
+{
+    const bool wasPaused = m_paused;
+    m_paused = false;
+    m_coverPending = false;
+    m_pausedForAway = false;
+    if (wasPaused)
+        m_events.pauseChanged(false);
 }
 
 void Game::setAway(bool away)
@@ -447,12 +453,7 @@ void Game::judgeTick()
                 m_finishTime = m_minutes * 60 + m_seconds;
                 m_timers.clock.setEnabled(false);
                 // A pause asked for during this turn has nothing left to pause.
-                const bool wasPaused = m_paused;
-                m_paused = false;
-                m_coverPending = false;
-                m_pausedForAway = false;
-                if (wasPaused)
-                    m_events.pauseChanged(false);
+                endPauseWithGame();
                 // Ended before any dialog opens: the window closing behind one
                 // must not count the game as given up.
                 const bool counted = m_progress == Progress::Playing;

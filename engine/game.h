@@ -184,6 +184,9 @@ class Game
     void startBlink(int steps);
     void newRecord();
     void giveUp();
+    // The game a pause was for has ended (won, or the window closes): the
+    // pause ends with it, without the board's cover being taken away.
+    void endPauseWithGame();
 
     Board &m_board;
     Timers m_timers;

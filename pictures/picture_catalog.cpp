@@ -33,7 +33,7 @@ QString ownName()
 // Pictures put straight into the player's own folder, beside the subfolders.
 QString looseName()
 {
-    return QCoreApplication::translate("PictureCatalog", "My Pictures");
+    return QCoreApplication::translate("PictureCatalog", PictureCatalog::kLooseName);
 }
 
 bool samePlace(const QString &a, const QString &b)

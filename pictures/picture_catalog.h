@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ class PictureCatalog
   public:
     /// Where a set comes from.
     enum class Kind { Own, Shipped, Player };
+
+    /// The English name of the set of pictures put straight into the player's
+    /// own folder, as files keep it; the menu shows it translated.
+    static constexpr char kLooseName[] = QT_TRANSLATE_NOOP("PictureCatalog", "My Pictures");
 
     /// One set as the menu lists it.
     struct Entry {

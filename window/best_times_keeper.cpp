@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "engine/game.h"
 #include "offered_boards.h"
+#include "pictures/picture_catalog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,15 +25,13 @@ namespace velturine
 namespace
 {
 
-// The one set of the player's whose name the game gives it.
-constexpr char kMyPictures[] = "My Pictures";
-
 // A picture set as the player's language names it: the files keep the
 // English name of a set of the game's.
 QString shownPictures(const std::string &name)
 {
-    if (name == kMyPictures)
-        return QCoreApplication::translate("PictureCatalog", kMyPictures);
+    // The one set of the player's whose name the game gives it.
+    if (name == PictureCatalog::kLooseName)
+        return QCoreApplication::translate("PictureCatalog", PictureCatalog::kLooseName);
     return QCoreApplication::translate("PictureSets", name.c_str());
 }
 

@@ -82,24 +82,11 @@ QSize clientSize(BoardSize size)
             kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
 }
 
-/// The largest offered board, of at most `wanted`'s tiles, that `pictures` can
-/// fill and `fitsScreen` finds room for; the classic board when none can.
-BoardSize largestFitting(BoardSize wanted, PictureSource pictures,
-                         const std::function<bool(BoardSize)> &fitsScreen)
-{
-    BoardSize size = kClassicBoard;
-    for (const OfferedBoard &offered : kOfferedBoards)
-        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures) &&
-            fitsScreen(offered.size))
-            size = offered.size;
-    return size;
-}
-
 /// A picture set's name as the best times keep it: the English name of a set
 /// the game names (the tables show it translated), a folder's own name.
 QString namedForFiles(const PictureCatalog::Entry &entry)
 {
-    return entry.loose ? QStringLiteral("My Pictures") : entry.name;
+    return entry.loose ? QString::fromLatin1(PictureCatalog::kLooseName) : entry.name;
 }
 
 QFont windowFont()
@@ -218,6 +205,16 @@ void MainWindow::onBoardSizeChosen(BoardSize size)
     });
 }
 
+BoardSize MainWindow::largestFitting(BoardSize wanted, PictureSource pictures) const
+{
+    BoardSize size = kClassicBoard;
+    for (const OfferedBoard &offered : kOfferedBoards)
+        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures) &&
+            fitsScreen(offered.size))
+            size = offered.size;
+    return size;
+}
+
 bool MainWindow::fitsScreen(BoardSize size) const
 {
     // The classic board is always offered; it is the game's own.
@@ -250,8 +247,7 @@ void MainWindow::restoreBoardSize()
         return;
     // A board the pictures in play cannot fill, or the screen cannot hold,
     // gives way to the largest that can.
-    applyBoardSize(largestFitting(offered->size, m_game->usablePictures(),
-                                  [this](BoardSize size) { return fitsScreen(size); }));
+    applyBoardSize(largestFitting(offered->size, m_game->usablePictures()));
     FramePlacement::of(*this).centreOnScreen();
 }
 
@@ -569,8 +565,7 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
                                                 : DrawRule::EveryPicture};
     // A board the new set cannot fill gives way to the largest it can.
     if (!Game::fits(m_game->size(), source)) {
-        applyBoardSize(largestFitting(m_game->size(), source,
-                                      [this](BoardSize size) { return fitsScreen(size); }));
+        applyBoardSize(largestFitting(m_game->size(), source));
         if (m_shown)
             FramePlacement::of(*this).centreOnScreen();
     }

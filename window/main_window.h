@@ -100,6 +100,9 @@ class MainWindow : public QMainWindow
     void applyBoardSize(BoardSize size);
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
+    // The largest offered board, of at most `wanted`'s tiles, that `pictures`
+    // can fill and the screen can hold; the classic board when none can.
+    BoardSize largestFitting(BoardSize wanted, PictureSource pictures) const;
     void restoreBoardSize();
     void wireEvents();
     void restoreSettings();

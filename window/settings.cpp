@@ -150,7 +150,7 @@ std::string addedFolderKey(int number)
     return kAddedFolderKey + std::to_string(number);
 }
 
-// A folder's key as the file stores it, in the Set key's form.
+// The folder's key stored under `key` (Set, or an added folder's), read whole.
 QString storedFolder(const profile::Document &file, const std::string &key)
 {
     const std::optional<std::string> stored =
@@ -265,9 +265,7 @@ void Settings::load()
     record.seconds = trimControls(file.readString(kWindowSection, kTimeKey, record.seconds));
     // A folder's path may be longer than the other values ever are (a path of
     // 4 KiB, its bytes percent-encoded): it is read whole.
-    const std::optional<std::string> set =
-        file.lookup(kPicturesSection, kPictureSetKey, profile::Document::wholeValue);
-    m_pictureSet = keyFromStored(set ? profile::Document::textFromFile(*set) : std::string());
+    m_pictureSet = storedFolder(file, kPictureSetKey);
     m_addedFolders = addedFoldersIn(file);
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
     for (const SwitchKey &row : kSwitches) {
