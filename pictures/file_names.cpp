@@ -53,12 +53,17 @@ qsizetype sequenceAt(const QByteArray &bytes, qsizetype at)
     return length;
 }
 
-// UTF-8 to text, a byte-order mark at the start kept: in a name it is one of
-// its characters (QString::fromUtf8() and a default decoder drop it).
+// A decoder of UTF-8 that keeps a byte-order mark at the start: in a name it
+// is one of its characters (QString::fromUtf8() and a default decoder drop it).
+QStringDecoder nameDecoder()
+{
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom);
+}
+
 QString fromUtf8(const char *bytes, qsizetype length)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8 = nameDecoder();
     return utf8(QByteArrayView(bytes, length));
 }
 
@@ -71,8 +76,7 @@ bool isEscape(QChar c)
 
 QString FileNames::fromBytes(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8 = nameDecoder();
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;

@@ -154,8 +154,8 @@ std::vector<PictureCatalog::Entry> PictureCatalog::playerFolders() const
         });
         if (listed || offersAnyway(folder) || !FileNames::isFolder(folder))
             continue;
-        sets.push_back(Entry{
-            Kind::Player, folder, FileNames::shown(QFileInfo(folder).fileName()), folder, -1, {}});
+        // Never a player's root (offered anyway), so a folder's own entry.
+        sets.push_back(folderEntry(folder));
     }
     const NameOrder order;
     std::sort(sets.begin(), sets.end(),
