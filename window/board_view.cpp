@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_view.h"
 
+#include "card_table.h"
 #include "common/errors.h"
 #include "engine/game.h"
 #include "pictures/picture_set.h"
@@ -43,6 +44,8 @@ BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictur
     m_status = new QLabel(&m_clientArea);
     m_status->setObjectName(QStringLiteral("statusNote"));
     m_status->setGeometry(0, 0, 1, 1);
+    m_cards = new CardTable(m_clientArea);
+    m_cards->setObjectName(QStringLiteral("cardTable"));
     createTiles();
     setFlash(false);
 }
@@ -116,6 +119,7 @@ void BoardView::createTiles()
         panel->show();
     }
     m_currentTile = 1;
+    m_cards->setTiles({m_panels.begin(), m_panels.end()}, m_tiles);
     applyKeyboardPlay();
 }
 
@@ -201,6 +205,7 @@ void BoardView::showPicture(int tile, int picture, Side side)
     } else {
         image.showPicture(m_pictures.picture(shown, density), name);
     }
+    m_cards->show(tile, side == Side::Face, image.picture());
     // The player sees a turned tile before anything else happens.
     image.repaint();
     //: A tile's state for a screen reader; %1 is the name of its picture.
@@ -247,6 +252,7 @@ void BoardView::clearTile(int tile)
     if (m_reduceFlashing && !m_dealShown)
         return;
     tileImage(tile).clearPicture();
+    m_cards->clear(tile);
     m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
     describe(tile, tr("empty"));
 }
@@ -255,6 +261,7 @@ void BoardView::setInPlay(int tile, bool inPlay)
 {
     // A tile out of play takes no clicks; it keeps its look.
     TileImage &image = tileImage(tile);
+    m_cards->setInPlay(tile, inPlay);
     image.setInPlay(inPlay);
     image.setEnabled(inPlay || m_keyboardPlay);
     if (inPlay) {
@@ -269,13 +276,24 @@ void BoardView::setInPlay(int tile, bool inPlay)
 void BoardView::setReduceFlashing(bool on)
 {
     m_reduceFlashing = on;
+    m_cards->setMotion(!on);
     if (on)
         setFlash(false);
+}
+
+void BoardView::setModernLook(bool on, AnimationClock *clock)
+{
+    m_cards->setOn(on, clock);
+    m_cards->setMotion(!m_reduceFlashing);
+    QPalette palette = m_clientArea.palette();
+    palette.setColor(QPalette::Window, on ? m_cards->tableColor() : kBackground);
+    m_clientArea.setPalette(palette);
 }
 
 void BoardView::setDealShown(bool shown)
 {
     m_dealShown = shown;
+    m_cards->setDealShown(shown);
 }
 
 void BoardView::endRing(std::list<Ring>::iterator ring)
@@ -330,7 +348,10 @@ void BoardView::setFlash(bool on)
     }
     // The labels fill nothing themselves, so they follow this colour.
     QPalette palette = m_clientArea.palette();
-    palette.setColor(QPalette::Window, on ? kFlash : kBackground);
+    // The modern look's table never flashes: a found pair glows on its cards.
+    palette.setColor(QPalette::Window, m_cards->isOn() ? m_cards->tableColor()
+                                       : on            ? kFlash
+                                                       : kBackground);
     m_clientArea.setPalette(palette);
 }
 
@@ -355,6 +376,7 @@ void BoardView::setPaused(bool paused)
         m_cover->setPalette(palette);
         m_cover->setGeometry(gridArea(m_size));
         m_cover->installEventFilter(this);
+        m_cards->adoptLabel(*m_cover);
     }
     m_paused = paused;
     m_cover->setVisible(paused);

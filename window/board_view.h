@@ -23,6 +23,8 @@ class QWidget;
 namespace velturine
 {
 
+class AnimationClock;
+class CardTable;
 class PictureSet;
 class TileImage;
 class TilePanel;
@@ -67,6 +69,10 @@ class BoardView : public QObject, public Board, public GameEvents
     /// Shows found pairs calmly, by a steady highlight of the pair, instead of
     /// flashing the window's background.
     void setReduceFlashing(bool on);
+    /// Draws the tiles as cards on a table of the desktop's colours, turned,
+    /// set aside and dealt with short animations on `clock` (the window's
+    /// frame clock when none is given); off, the classic board.
+    void setModernLook(bool on, AnimationClock *clock = nullptr);
 
     /// Picture `picture` of a set decoded in the background is ready: every
     /// tile that waits for it shows it.
@@ -125,6 +131,8 @@ class BoardView : public QObject, public Board, public GameEvents
     QLabel *m_status = nullptr;
     bool m_paused = false;
     bool m_reduceFlashing = false;
+    // The modern look, which hears every change drawn, on or off.
+    CardTable *m_cards = nullptr;
     bool m_keyboardPlay = false;
     // The tile the board's one tab stop leads to: the one focused last.
     int m_currentTile = 1;

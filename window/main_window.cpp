@@ -72,6 +72,8 @@ constexpr SwitchEntry kSwitchEntries[] = {
      [](BoardView &board, bool on) { board.setKeyboardPlay(on); }},
     {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Reduce Flashing"), "ReduceFlashing1",
      [](BoardView &board, bool on) { board.setReduceFlashing(on); }},
+    {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Modern Look"), "ModernLook1",
+     [](BoardView &board, bool on) { board.setModernLook(on); }},
 };
 static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
 

@@ -40,7 +40,7 @@ struct WindowPlacement {
 
 /// The switches of the Settings menu. Each is kept in the file's [Settings]
 /// section under its key, as "1" or "0", once the player has changed it.
-enum class Switch { KeyboardPlay, ReduceFlashing };
+enum class Switch { KeyboardPlay, ReduceFlashing, ModernLook };
 
 /// One switch as the file knows it.
 struct SwitchKey {
@@ -50,9 +50,10 @@ struct SwitchKey {
 };
 
 /// Every switch, in the order the menu and the file list them.
-inline constexpr std::array<SwitchKey, 2> kSwitches{{
+inline constexpr std::array<SwitchKey, 3> kSwitches{{
     {Switch::KeyboardPlay, "KeyboardPlay", false},
     {Switch::ReduceFlashing, "ReduceFlashing", false},
+    {Switch::ModernLook, "ModernLook", false},
 }};
 
 /// What the game keeps between runs in velturine.ini: the top record, where
