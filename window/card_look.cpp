@@ -130,14 +130,18 @@ void CardLook::drawFace(QPainter &painter, const QRectF &card, const QImage &fac
     painter.setOpacity(1.0 - (1.0 - kAsideOpacity) * aside);
     painter.fillPath(outline, m_colors.face);
     if (!face.isNull()) {
-        // The picture fills the card, cut evenly where its shape differs.
+        // A picture made for the card's size is drawn pixel for pixel, centred
+        // as the classic tile centres it; any other is scaled to fill the card.
         const QSizeF picture = face.deviceIndependentSize();
-        const double scale =
-            std::max(card.width() / picture.width(), card.height() / picture.height());
-        const QSizeF shown = picture * scale;
-        const QRectF target(card.center() - QPointF(shown.width() / 2, shown.height() / 2), shown);
+        QSizeF shown = picture;
+        if (picture.width() < card.width() || picture.height() < card.height() ||
+            picture.width() > card.width() * 1.2 || picture.height() > card.height() * 1.2)
+            shown = picture *
+                    std::max(card.width() / picture.width(), card.height() / picture.height());
+        const QPointF corner(card.left() + std::trunc((card.width() - shown.width()) / 2),
+                             card.top() + std::trunc((card.height() - shown.height()) / 2));
         painter.setClipPath(outline);
-        painter.drawImage(target, face);
+        painter.drawImage(QRectF(corner, shown), face);
         painter.setClipping(false);
     }
     painter.setOpacity(1.0);
@@ -184,20 +188,25 @@ void CardLook::drawCard(QPainter &painter, const QRectF &place, const CardFrame 
 {
     if (frame.side == CardSide::None)
         return;
-    const double width = place.width() * frame.width;
-    const QRectF card(place.center().x() - width / 2, place.top(), width, place.height());
+    painter.save();
+    if (frame.width < 1.0) {
+        // Turning, the card is seen narrowed about its middle.
+        const double middle = place.center().x();
+        painter.translate(middle, 0);
+        painter.scale(frame.width, 1.0);
+        painter.translate(-middle, 0);
+    }
     if (frame.side == CardSide::Back) {
         const QPixmap &back =
             backPixmap(place.size().toSize(), painter.device()->devicePixelRatioF());
-        painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(card, back, QRectF(QPointF(0, 0), back.size()));
-        painter.restore();
+        painter.drawPixmap(place.topLeft(), back);
     } else {
-        drawFace(painter, card, face, frame.aside);
+        drawFace(painter, place, face, frame.aside);
     }
     if (frame.glow > 0.0)
-        drawGlow(painter, card, frame.glow);
+        drawGlow(painter, place, frame.glow);
+    painter.restore();
 }
 
 void CardLook::drawRing(QPainter &painter, const QRectF &place) const
