@@ -88,7 +88,7 @@ void CardTable::setOn(bool on, AnimationClock *clock)
     if (clock)
         m_ownClock = std::make_unique<BorrowedClock>(*clock);
     else
-        m_ownClock = std::make_unique<FrameClock>();
+        m_ownClock = std::make_unique<FrameClock>(this);
     m_animation = std::make_unique<CardAnimation>(*m_ownClock);
     m_animation->setTiles(static_cast<int>(m_tiles.size()));
     m_animation->setRepaint(

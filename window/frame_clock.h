@@ -28,7 +28,8 @@ class FrameClock : public QObject, public AnimationClock
 
   private:
     QElapsedTimer m_elapsed;
-    QTimer m_timer;
+    // A child, so that the window's tests find it by its name.
+    QTimer m_timer{this};
 };
 
 } // namespace velturine

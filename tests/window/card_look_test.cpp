@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -330,6 +331,23 @@ class CardLookTest : public QObject
             QCOMPARE(table.game.tile(t).state, TileState::FaceDown);
         }
         QVERIFY(!table.client.findChild<QWidget *>(QStringLiteral("dealLayer"))->isVisible());
+    }
+
+    // On the window's own frame clock, frames run while cards move and stop
+    // when they stop: an idle board wakes nothing.
+    void theFrameTimerRunsOnlyWhileCardsMove()
+    {
+        Table table(false);
+        table.board.setModernLook(true);
+        auto *frames = table.client.findChild<QTimer *>(QStringLiteral("cardFrames"));
+        QVERIFY(frames);
+        table.deal();
+        // The deal's animation runs on the wall clock's time here.
+        QTRY_VERIFY_WITH_TIMEOUT(!frames->isActive(), 2000);
+        table.click(1);
+        QVERIFY(frames->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!frames->isActive(), 2000);
+        QCOMPARE(table.cards().frame(1), kAtRestFace);
     }
 
     // With Reduce Flashing nothing moves: every change at once, the deal a
