@@ -11,6 +11,8 @@
 #                                    over a sample of finished games
 #   docs/screenshots/german.png      the game in German on the Medium 4 x 4 board
 #                                    with Food, its Game menu open
+#   docs/screenshots/modern.png      the classic board in the modern look (Settings >
+#                                    Modern Look): three pairs set aside, one card turned
 # Each is at most 1000x700, as software centres show them.
 #
 # Usage: scripts/screenshot.sh [path/to/velturine [path/to/docs]]
@@ -172,7 +174,9 @@ settled() {
   [[ $(tile_signature 1) == "$before" ]]
 }
 
-# Turns tile $1 and prints its face once it shows.
+# Turns tile $1 and prints its face once it shows; with $turn_s, once the
+# card's turn of that many seconds has ended.
+turn_s=
 turn() {
   # shellcheck disable=SC2046 # the centre is two words, x and y
   xdotool mousemove $(tile_centre "$1") click 1
@@ -184,6 +188,11 @@ turn() {
     ((SECONDS < end)) || fail "tile $1 did not turn face up"
     sleep 0.05
   done
+  if [[ -n $turn_s ]]; then
+    sleep "$turn_s"
+    grab_root
+    sig=$(tile_signature "$1")
+  fi
   echo "$sig"
 }
 
@@ -317,4 +326,20 @@ xdotool key --window "$window" alt+s
 sleep 1 # the menu drawn
 grab_root
 capture "$window" "$docs/screenshots/german.png"
+stop_game
+
+# The modern look, turned on from the Settings menu on the classic board:
+# three pairs set aside, then one more card turned, caught once it has turned.
+start_game modern 4 3
+xdotool key --window "$window" alt+s
+sleep 0.5
+xdotool key m
+sleep 1 # the look drawn
+grab_root
+back=$(tile_signature 1)
+turn_s=0.3
+play_pairs 3
+sleep 1 # the last pair set aside
+turn "$(unseen)" >/dev/null
+capture "$window" "$docs/screenshots/modern.png"
 stop_game
