@@ -23,6 +23,8 @@ enum class ColorScheme { Light, Dark };
 /// focus ring on the table) keeps a contrast of at least 4.5 : 1.
 struct CardColors {
     QColor table;
+    /// A card's place on the table while no card lies there.
+    QColor slot;
     QColor text;
     QColor back;
     QColor backPattern;

@@ -62,6 +62,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xsession import Failure, XConnection, XSession, wait_for  # noqa: E402
 
 BLUE = (0, 0, 160)
+# The modern look's tables, light and dark (window/card_look.cpp).
+TABLES = ((0xed, 0xf0, 0xf4), (0x1c, 0x21, 0x28))
 TICK = os.sysconf("SC_CLK_TCK")
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 0x80000
@@ -100,7 +102,7 @@ def tiles_drawn(image, board=CLASSIC):
     columns, rows = board
     corner = image.find(BLUE)
     if corner is None:
-        return None
+        return modern_tiles_drawn(image, board)
     x0, y0 = corner
     if x0 + 8 + 136 * (columns - 1) + 114 >= image.x + image.width or \
             y0 + 16 + 104 * (rows - 1) + 84 >= image.y + image.height:
@@ -113,6 +115,26 @@ def tiles_drawn(image, board=CLASSIC):
             if image.pixel(px + cx, py + cy) == BLUE:
                 return None
     return corner
+
+
+def modern_tiles_drawn(image, board):
+    """The modern look's first frame: the table, and on it each tile's place
+    (or card) drawn."""
+    columns, rows = board
+    for table in TABLES:
+        corner = image.find(table)
+        if corner is None:
+            continue
+        x0, y0 = corner
+        if x0 + 8 + 136 * (columns - 1) + 114 >= image.x + image.width or \
+                y0 + 16 + 104 * (rows - 1) + 84 >= image.y + image.height:
+            return None
+        for t in range(columns * rows):
+            px, py = x0 + 8 + 136 * (t % columns), y0 + 16 + 104 * (t // columns)
+            if image.pixel(px - 4, py + 40) != table or image.pixel(px + 57, py + 42) == table:
+                return None
+        return corner
+    return None
 
 
 class MapWatcher:
