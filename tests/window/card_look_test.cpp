@@ -18,6 +18,7 @@
 #include "window/color_scheme_portal.h"
 #include "window/tile_image.h"
 
+#include <QDBusConnection>
 #include <QDBusVariant>
 #include <QLabel>
 #include <QPainter>
@@ -54,6 +55,28 @@ class VirtualFrames : public AnimationClock
   private:
     VirtualClock &m_clock;
     FakeTimer m_timer;
+};
+
+// The desktop's settings portal as far as the colour scheme goes.
+class FakePortal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+  public:
+    uint scheme = 1;
+
+  public Q_SLOTS:
+    QDBusVariant Read(const QString &group, const QString &key)
+    {
+        const bool known = group == QStringLiteral("org.freedesktop.appearance") &&
+                           key == QStringLiteral("color-scheme");
+        // The portal wraps the value in a variant of its own.
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(known ? scheme : 0u)));
+    }
+
+  Q_SIGNALS:
+    void SettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 };
 
 // A board view playing a real game on fake timers, all on one virtual clock.
@@ -271,6 +294,35 @@ class CardLookTest : public QObject
         }
         table.board.setModernLook(false);
         QCOMPARE(table.client.palette().color(QPalette::Window), QColor(0, 0, 160));
+    }
+
+    // The desktop's preference, read without waiting and heard when it
+    // changes, chooses the scheme over the palette's. Runs on a private
+    // session bus (card_look_portal_test).
+    void theDesktopsPreferenceIsHeard()
+    {
+        if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("no session bus");
+        // The portal on a connection of its own, as another program on the bus.
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal"));
+        FakePortal portal;
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                   QDBusConnection::ExportAllSlots |
+                                       QDBusConnection::ExportAllSignals));
+        Table table(true);
+        // Start-up does not wait: the palette's light scheme until the answer.
+        QCOMPARE(table.cards().look().scheme(), ColorScheme::Light);
+        QTRY_COMPARE(table.cards().look().scheme(), ColorScheme::Dark);
+        QCOMPARE(table.client.palette().color(QPalette::Window),
+                 CardLook::colorsOf(ColorScheme::Dark).table);
+        Q_EMIT portal.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                                     QStringLiteral("color-scheme"), QDBusVariant(2u));
+        QTRY_COMPARE(table.cards().look().scheme(), ColorScheme::Light);
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
     }
 
     // A turn animates only in the drawing: the judge ticks when it would have
