@@ -117,12 +117,30 @@ def tiles_drawn(image, board=CLASSIC):
     return corner
 
 
+def find_run(image, rgb, length=16):
+    """The first pixel in scan order that begins a row of `length` pixels of
+    colour rgb: the client area's corner, not a pixel of some text."""
+    needle = bytes((rgb[2], rgb[1], rgb[0]))
+    start = 0
+    while True:
+        i = image.data.find(needle, start)
+        if i < 0:
+            return None
+        if i % 4 == 0:
+            p = i // 4
+            x, y = image.x + p % image.width, image.y + p // image.width
+            if x + length < image.x + image.width and \
+                    all(image.pixel(x + k, y) == rgb for k in range(length)):
+                return (x, y)
+        start = i + 1
+
+
 def modern_tiles_drawn(image, board):
     """The modern look's first frame: the table, and on it each tile's place
     (or card) drawn."""
     columns, rows = board
     for table in TABLES:
-        corner = image.find(table)
+        corner = find_run(image, table)
         if corner is None:
             continue
         x0, y0 = corner
