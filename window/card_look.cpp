@@ -32,6 +32,8 @@ double luminance(const QColor &color)
            0.0722 * channel(rgb.blue());
 }
 
+// How many sizes of the card back are kept drawn.
+constexpr std::size_t kBacksHeld = 4;
 // How dim a found card's face stays: the picture can still be told.
 constexpr double kAsideOpacity = 0.4;
 
@@ -108,16 +110,22 @@ void CardLook::drawBack(QPainter &painter, const QRectF &card) const
 
 const QPixmap &CardLook::backPixmap(QSize size, qreal ratio) const
 {
-    if (m_back.isNull() || m_back.deviceIndependentSize().toSize() != size ||
-        m_back.devicePixelRatio() != ratio) {
-        // Drawn at the screen's own pixels, so it is sharp at every ratio.
-        m_back = QPixmap((QSizeF(size) * ratio).toSize());
-        m_back.setDevicePixelRatio(ratio);
-        m_back.fill(Qt::transparent);
-        QPainter painter(&m_back);
-        drawBack(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    return m_back;
+    const auto found = std::find_if(m_backs.begin(), m_backs.end(), [&](const QPixmap &back) {
+        return back.deviceIndependentSize().toSize() == size && back.devicePixelRatio() == ratio;
+    });
+    if (found != m_backs.end())
+        return *found;
+    if (m_backs.size() >= kBacksHeld)
+        m_backs.erase(m_backs.begin());
+    // Drawn at the screen's own pixels, so it is sharp at every ratio.
+    QPixmap back((QSizeF(size) * ratio).toSize());
+    back.setDevicePixelRatio(ratio);
+    back.fill(Qt::transparent);
+    QPainter painter(&back);
+    drawBack(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    m_backs.push_back(back);
+    return m_backs.back();
 }
 
 void CardLook::drawFace(QPainter &painter, const QRectF &card, const QImage &face,

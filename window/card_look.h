@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 class QPalette;
 class QRectF;
@@ -73,8 +75,9 @@ class CardLook
 
     ColorScheme m_scheme;
     CardColors m_colors;
-    // The back drawn once for the size and ratio the cards have now.
-    mutable QPixmap m_back;
+    // The back drawn once for each size and ratio the cards have now (a board
+    // whose tiles differ by a pixel holds a few), the latest last.
+    mutable std::vector<QPixmap> m_backs;
 };
 
 } // namespace velturine
