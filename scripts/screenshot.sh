@@ -13,6 +13,9 @@
 #                                    with Food, its Game menu open
 #   docs/screenshots/modern.png      the classic board in the modern look (Settings >
 #                                    Modern Look): three pairs set aside, one card turned
+#   docs/screenshots/modern-dark.png the same on a desktop that prefers the dark, as a
+#                                    stand-in for its settings portal says
+#                                    (scripts/appearance_portal.py, on a private bus)
 # Each is at most 1000x700, as software centres show them.
 #
 # Usage: scripts/screenshot.sh [path/to/velturine [path/to/docs]]
@@ -31,7 +34,7 @@ fail() {
 }
 
 [[ -x $exe ]] || fail "no executable at $exe (build it: cmake --preset release && cmake --build --preset release)"
-for tool in Xvfb openbox xdotool xwininfo xprop import convert identify; do
+for tool in Xvfb openbox xdotool xwininfo xprop import convert identify dbus-daemon; do
   command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 
@@ -330,16 +333,38 @@ stop_game
 
 # The modern look, turned on from the Settings menu on the classic board:
 # three pairs set aside, then one more card turned, caught once it has turned.
-start_game modern 4 3
-xdotool key --window "$window" alt+s
-sleep 0.5
-xdotool key m
-sleep 1 # the look drawn
-grab_root
-back=$(tile_signature 1)
-turn_s=0.3
-play_pairs 3
-sleep 1 # the last pair set aside
-turn "$(unseen)" >/dev/null
-capture "$window" "$docs/screenshots/modern.png"
-stop_game
+# $1 names the shot; the rest is the game's environment.
+modern_shot() {
+  local name=$1
+  shift
+  start_game "$name" 4 3 "$@"
+  xdotool key --window "$window" alt+s
+  sleep 0.5
+  xdotool key m
+  sleep 1 # the look drawn
+  grab_root
+  back=$(tile_signature 1)
+  turn_s=0.2 # past the turn, before a pair's glow half a second after the click
+  play_pairs 3
+  sleep 1 # the last pair set aside
+  turn "$(unseen)" >/dev/null
+  turn_s=
+  capture "$window" "$docs/screenshots/$name.png"
+  stop_game
+}
+modern_shot modern
+
+# In the dark: a private session bus on which a stand-in portal says the
+# desktop prefers it.
+dbus-daemon --session --fork --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus.pid"
+pids+=("$(cat "$work/bus.pid")")
+bus=$(head -n 1 "$work/bus")
+DBUS_SESSION_BUS_ADDRESS=$bus /usr/bin/python3 "$root/scripts/appearance_portal.py" 1 &
+pids+=($!)
+portal_up() {
+  DBUS_SESSION_BUS_ADDRESS=$bus dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop |
+    grep -q true
+}
+wait_for "the stand-in portal" portal_up
+modern_shot modern-dark DBUS_SESSION_BUS_ADDRESS="$bus"
