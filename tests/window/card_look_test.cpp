@@ -257,6 +257,35 @@ class CardLookTest : public QObject
         QVERIFY(!table.frames.running());
     }
 
+    // A screen reader hears the same of the board in both looks, and the
+    // pause covers it in both, its text in the look's colour.
+    void theBoardSaysAndCoversTheSameInBothLooks()
+    {
+        QStringList said[2];
+        for (const bool modern : {false, true}) {
+            Table table(modern);
+            table.deal();
+            const auto [a, b] = table.tiles(true);
+            table.click(a);
+            table.click(b);
+            table.clock.advance(2000);
+            table.click(a == 1 || b == 1 ? (a == 2 || b == 2 ? 3 : 2) : 1);
+            for (int t = 1; t <= 12; ++t)
+                said[modern] << table.image(t).accessibleDescription();
+            table.board.setPaused(true);
+            auto *cover = table.client.findChild<QLabel *>(QStringLiteral("pauseCover"));
+            QVERIFY(cover && cover->isVisible());
+            QCOMPARE(table.client.childAt(table.image(1).mapTo(&table.client, QPoint(5, 5))),
+                     cover);
+            QCOMPARE(cover->palette().color(QPalette::WindowText),
+                     modern ? table.cards().look().colors().text : QColor(Qt::white));
+            said[modern] << table.image(1).accessibleDescription();
+        }
+        QCOMPARE(said[1], said[0]);
+        QVERIFY(said[0].contains(QStringLiteral("face down")));
+        QCOMPARE(said[0].last(), QStringLiteral("covered"));
+    }
+
     // Every colour pair a player reads keeps 4.5 : 1 in both schemes, and each
     // palette picks its scheme.
     void colorsKeepTheirContrastInLightAndDark()
