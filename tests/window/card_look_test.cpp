@@ -199,6 +199,44 @@ class CardLookTest : public QObject
         }
     }
 
+    // The back is drawn for the screen's pixels at every size and ratio, as
+    // sharp as its vectors: never a smaller drawing scaled up.
+    void theCardBackIsSharpAtEverySizeAndRatio()
+    {
+        const CardLook look;
+        for (const qreal ratio : {1.0, 2.0, 3.0}) {
+            for (const QSize size : {QSize(109, 79), QSize(64, 45), QSize(230, 170)}) {
+                QImage images[2];
+                for (int direct = 0; direct < 2; ++direct) {
+                    QImage &image = images[direct];
+                    image = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(look.colors().table);
+                    QPainter painter(&image);
+                    const QRectF place(QPointF(0, 0), QSizeF(size));
+                    if (direct)
+                        look.drawBack(painter, place);
+                    else
+                        look.drawCard(painter, place, kAtRestBack, QImage());
+                }
+                int worst = 0;
+                for (int y = 0; y < images[0].height(); ++y)
+                    for (int x = 0; x < images[0].width(); ++x) {
+                        const QColor a = images[0].pixelColor(x, y);
+                        const QColor b = images[1].pixelColor(x, y);
+                        worst = std::max({worst, std::abs(a.red() - b.red()),
+                                          std::abs(a.green() - b.green()),
+                                          std::abs(a.blue() - b.blue())});
+                    }
+                QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1x%2 at %3: %4")
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(ratio)
+                                                    .arg(worst)));
+            }
+        }
+    }
+
     // A found pair must end dimmed with its check mark, its face still there,
     // while the tiles still in play stay as they are.
     void foundPairsAreSetApart()
