@@ -248,6 +248,12 @@ void GameSession::usePictureSet(const PictureCatalog::Entry &entry)
     if (!Game::fits(m_game->size(), source))
         applyBoardSize(largestFitting(m_game->size(), source));
     m_game->setPictures(source);
+    // A shuffle over a player's pictures draws its backs among those decoded.
+    if (set.decodesInBackground())
+        m_game->setReadyPictures(
+            [this](int picture) { return m_pictures->isDecoded(picture, screenDensity()); });
+    else
+        m_game->setReadyPictures(nullptr);
     if (m_bestTimes)
         m_bestTimes->setPictures(namedForFiles(entry));
     // A player's photographs may be large or damaged: they are decoded on
