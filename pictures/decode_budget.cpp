@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace velturine
 {
@@ -21,6 +22,17 @@ DecodeBudget::Share::Share(Share &&other) noexcept
     : m_budget(other.m_budget), m_bytes(other.m_bytes)
 {
     other.m_budget = nullptr;
+}
+
+DecodeBudget::Share &DecodeBudget::Share::operator=(Share &&other) noexcept
+{
+    if (this != &other) {
+        if (m_budget)
+            m_budget->giveBack(m_bytes);
+        m_budget = std::exchange(other.m_budget, nullptr);
+        m_bytes = other.m_bytes;
+    }
+    return *this;
 }
 
 DecodeBudget::Share::~Share()

@@ -27,7 +27,7 @@ class DecodeBudget
     {
       public:
         Share(Share &&other) noexcept;
-        Share &operator=(Share &&) = delete;
+        Share &operator=(Share &&other) noexcept;
         Share(const Share &) = delete;
         Share &operator=(const Share &) = delete;
         ~Share();
