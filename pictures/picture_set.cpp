@@ -111,7 +111,7 @@ QString ownPictureSet()
     return shippedPictureSets() + QStringLiteral("/photos");
 }
 
-// The decoded pictures, shared with the decoding thread that fills them.
+// The decoded pictures, shared with the decoding threads that fill them.
 class PictureSet::Cache
 {
   public:
@@ -144,7 +144,7 @@ class PictureSet::Cache
         --m_workers;
     }
 
-    /// The picture, decoded by this thread unless the decoding thread has
+    /// The picture, decoded by this thread unless a decoding thread has
     /// begun it; then it waits for that one. A null image when unreadable.
     QImage get(int index, Density density)
     {

@@ -65,7 +65,7 @@ class PictureSet
     /// How far picture decoding has got with one picture at one density.
     enum class Status { Unread, Pending, Ready, Unreadable };
 
-    /// Told, on the decoding thread, that picture `index` at `density` has
+    /// Told, on a decoding thread, that picture `index` at `density` has
     /// been decoded (`readable`) or found unreadable.
     using DecodedHandler = std::function<void(int index, Density density, bool readable)>;
 
@@ -121,7 +121,7 @@ class PictureSet
     /// that order, in place of those requested before and not yet begun. Pictures
     /// decoded or found unreadable before are not read again.
     void request(const std::vector<int> &indexes, Density density);
-    /// Who is told of each picture request() decodes; called on the decoding
+    /// Who is told of each picture request() decodes; called on a decoding
     /// thread, never after the set is destroyed.
     void setDecodedHandler(DecodedHandler handler);
     /// A number that tells this set from every other one of this run.
