@@ -2,7 +2,9 @@
 // The game session on its own, with no main window: what it tells when a
 // board or a set is chosen, and the pictures the board then shows.
 #include "../pictures/picture_files.h"
+#include "pictures/decode_budget.h"
 #include "pictures/folder_scan.h"
+#include "pictures/picture_decoder.h"
 #include "window/board_view.h"
 #include "window/game_session.h"
 #include "window/tile_image.h"
@@ -12,12 +14,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 using velturine::BoardSize;
 using velturine::GameSession;
+using velturine::PictureSet;
 
 namespace
 {
@@ -93,6 +98,43 @@ class GameSessionTest : public QObject
         const QRegularExpression ofTheFolder(QStringLiteral("^p[0-9]+$"));
         QTRY_VERIFY_WITH_TIMEOUT(
             ofTheFolder.match(played.board->tileImage(1).pictureName()).hasMatch(), 5000);
+    }
+
+    // Catches a shuffle over a player's pictures that deals backs not decoded
+    // yet, which leave every tile dark until they are.
+    void aShuffleOverAPlayersPicturesDealsDecodedBacks()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("many"));
+        QVERIFY(picturefiles::writePlayerSet(folder, PictureSet::kMaxHeld));
+        Played played;
+        velturine::PictureCatalog::Entry entry = played.session->catalog().folderEntry(folder);
+        entry.pictures = velturine::FolderScan::pictures(folder);
+        entry.pictureCount = static_cast<int>(entry.pictures.size());
+        played.session->choosePictureSet(entry);
+        const auto *shuffle = played.session->findChild<QTimer *>(QStringLiteral("newgametim"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+        QVERIFY(PictureSet::backgroundDecodingSettles(std::chrono::seconds(10)));
+        const auto pictures = played.session->pictures();
+        const auto decoded = [&pictures](int picture) {
+            return pictures->isDecoded(picture, velturine::Density::Standard);
+        };
+        int ready = 0;
+        for (int i = 0; i < pictures->count(); ++i)
+            ready += decoded(i) ? 1 : 0;
+        QVERIFY2(ready >= 2 && ready < pictures->count(), qPrintable(QString::number(ready)));
+
+        // Nothing more is decoded while another decode holds the whole budget.
+        const auto all =
+            velturine::DecodeBudget::shared().take(velturine::PictureDecoder::kMaxDecodedBytes);
+        QStringList undecoded;
+        connect(played.session.get(), &GameSession::changed, this, [&] {
+            if (shuffle->isActive() && !decoded(played.session->game().back()))
+                undecoded << QString::number(played.session->game().back());
+        });
+        played.session->newGame();
+        QTRY_VERIFY_WITH_TIMEOUT(!shuffle->isActive(), 5000);
+        QVERIFY2(undecoded.isEmpty(), qPrintable(undecoded.join(u' ')));
     }
 };
 
