@@ -42,8 +42,8 @@ class PictureMenu : public QObject
     /// player cancelled.
     using FolderChooser = std::function<QUrl(QWidget *parent)>;
 
-    /// The menu, added to `bar`, over the sets of `catalog`, which outlives
-    /// it; the game's own set is in play.
+    /// The menu, added to `bar`, over the sets of `catalog` (the session's,
+    /// there for as long as the menu is used); the game's own set is in play.
     PictureMenu(QMenuBar &bar, const PictureCatalog &catalog);
 
     /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
