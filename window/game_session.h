@@ -66,6 +66,9 @@ class GameSession : public QObject
 
     /// The game, for reading.
     const Game &game() const { return *m_game; }
+    /// What happens in the game, for any listener to subscribe to (once the
+    /// session has started).
+    EventChannel &events() { return m_game->events(); }
     /// The pictures in play, shared with whoever draws them.
     std::shared_ptr<const PictureSet> pictures() const { return m_pictures; }
     /// The key of the picture set in play (PictureCatalog::Entry::key).
