@@ -89,7 +89,8 @@ struct HugeBoard {
     ManualClock frames;
     QWidget client;
     QLabel time{&client};
-    PictureSet pictures = PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount);
+    std::shared_ptr<const PictureSet> pictures = std::make_shared<const PictureSet>(
+        PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount));
     BoardView board;
     Game game;
 };

@@ -143,7 +143,8 @@ struct Table {
     VirtualFrames frames{clock, dialogs};
     QWidget client;
     QLabel time{&client};
-    PictureSet pictures = PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount);
+    std::shared_ptr<const PictureSet> pictures = std::make_shared<const PictureSet>(
+        PictureSet::openShipped(picturefiles::ownSet(), PictureSet::kOwnCount));
     BoardView board;
     Game game;
 };
