@@ -18,6 +18,7 @@
 #include "record_keeping.h"
 #include "settings.h"
 #include "window_frame.h"
+#include "window_sizing.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,13 +46,10 @@ namespace velturine
 namespace
 {
 
-// The classic board's client area; a board of more columns or rows adds
-// whole columns and rows of tiles around the same bottom strip.
-constexpr int kClientWidth = 542;
-constexpr int kClientHeight = 377;
-constexpr int kLineHeight = 24;
-// The bottom strip: the clock's caption and time, left of the buttons.
+// The bottom strip, at the classic board's opening size: the clock's caption
+// and time, left of the buttons.
 constexpr int kCaptionLeft = 8;
+constexpr int kStripTop = 346;
 constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
 constexpr int kStripGap = 8;   // before the buttons
@@ -75,11 +73,10 @@ constexpr SwitchEntry kSwitchEntries[] = {
 };
 static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
 
-/// The window's client area for a board of `size`.
+/// The window's client area for a board of `size` at its opening size.
 QSize clientSize(BoardSize size)
 {
-    return {kClientWidth + BoardView::kColumnStep * (size.columns - kClassicBoard.columns),
-            kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
+    return BoardGeometry::openingSize(size);
 }
 
 /// A picture set's name as the best times keep it: the English name of a set
@@ -153,19 +150,22 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     // decoding the icon's pictures again would only slow start-up.
     if (QGuiApplication::windowIcon().isNull())
         setWindowIcon(applicationIcon());
-    // No maximise button; the fixed size below keeps every border from sizing.
+    // The board fills the window at any size, maximised and full screen too.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     createControls();
     createMenus(pictureFolder);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_windowSize = new WindowSizing(*this, *m_board);
+    m_windowSize->setFullScreenAction(*m_fullScreenAction);
+    m_windowSize->openAt(kClassicBoard);
 
     m_game = std::make_unique<Game>(
         *m_board, Timers{m_judgeTimer, m_clockTimer, m_blinkTimer, m_shuffleTimer}, m_dialogs,
         m_random, kClassicBoard);
     m_game->setPictures({m_pictures.count(), DrawRule::OwnSet});
+    watchDecodes(m_pictures);
 
     // What happens in the game: the screen reader's news first, then the
     // record and the best times, which may open dialogs.
@@ -181,7 +181,7 @@ void MainWindow::applyBoardSize(BoardSize size)
         return;
     m_game->setBoardSize(size);
     m_board->setSize(size);
-    layOut(size);
+    m_windowSize->boardChanged(size);
     if (m_bestTimes)
         m_bestTimes->setBoard(size);
 }
@@ -192,7 +192,7 @@ void MainWindow::onBoardSizeChosen(BoardSize size)
         const bool changed = size != m_game->size();
         applyBoardSize(size);
         // A window of another size is centred again, whole on the screen.
-        if (changed)
+        if (changed && m_windowSize->normal())
             FramePlacement::of(*this).centreOnScreen();
         // Another board is a fresh start, whose clock waits for its first
         // click; the same board again is a "New game".
@@ -282,6 +282,7 @@ void MainWindow::setSettings(std::unique_ptr<Settings> settings)
 {
     m_settings = std::move(settings);
     m_recordKeeping.setSettings(m_settings.get());
+    m_windowSize->setSettings(m_settings.get());
 }
 
 void MainWindow::createControls()
@@ -303,23 +304,35 @@ void MainWindow::createControls()
 
     m_quitButton = makeButton(client, "BitBtn13", tr("Quit"), QRect());
     m_newGameButton = makeButton(client, "BitBtn14", tr("New game"), QRect());
-    layOut(kClassicBoard);
+    layOut();
+    // The bottom strip follows the board's geometry whenever it changes.
+    connect(m_board, &BoardView::geometryChanged, this, [this] { layOut(); });
+    connect(m_board, &BoardView::picturesWanted, this, [this] { requestPictures(); });
     QWidget::setTabOrder(m_quitButton, m_newGameButton);
     m_board->setFocusChain({m_quitButton, m_newGameButton});
     // The first tab stop takes the focus when the window is first activated.
     m_quitButton->setFocus();
 }
 
-void MainWindow::layOut(BoardSize size)
+void MainWindow::layOut()
 {
     // The bottom strip keeps its place below the tiles: the clock at the left,
-    // the buttons at the right.
-    const QSize client = clientSize(size);
-    const int right = client.width() - kClientWidth;
-    const int below = client.height() - kClientHeight;
-    centralWidget()->setFixedSize(client);
-    m_quitButton->setGeometry(280 + right, 329 + below, 110, 41);
-    m_newGameButton->setGeometry(416 + right, 329 + below, 110, 41);
+    // the buttons at the right, all of it at the board's scale.
+    const BoardGeometry &geometry = m_board->geometry();
+    if (centralWidget()->font().pixelSize() != geometry.fontPixels()) {
+        QFont font = centralWidget()->font();
+        font.setPixelSize(geometry.fontPixels());
+        centralWidget()->setFont(font);
+    }
+    const QRect caption = geometry.stripPlace(QRect(kCaptionLeft, kStripTop, 0, 0), false);
+    const int captionLeft = caption.left();
+    const int plainTimeLeft = geometry.stripPlace(QRect(kTimeLeft, kStripTop, 0, 0), false).left();
+    const int plainTimeWidth = geometry.scaled(kTimeWidth);
+    const int stripGap = geometry.scaled(kStripGap);
+    const int captionGap = geometry.scaled(kCaptionGap);
+    const int plainLineHeight = geometry.lineHeight();
+    m_quitButton->setGeometry(geometry.stripPlace(QRect(280, 329, 110, 41), true));
+    m_newGameButton->setGeometry(geometry.stripPlace(QRect(416, 329, 110, 41), true));
     // The English texts fit their places as they are; a longer translation
     // gets what room the strip has, then a smaller font where that is not enough.
     for (QWidget *control : std::initializer_list<QWidget *>{m_elapsedCaption, m_elapsedTime,
@@ -343,15 +356,15 @@ void MainWindow::layOut(BoardSize size)
     // buttons; the clock's widest text is that of the seconds.
     // A caption shorter than the English one keeps the English gap before
     // the time, which moves left with it.
-    const int stripRight = m_quitButton->x() - kStripGap;
-    const auto timeLeft = [this] {
+    const int stripRight = m_quitButton->x() - stripGap;
+    const auto timeLeft = [&] {
         const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
         const int shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
                             metrics.horizontalAdvance(m_elapsedCaption->text());
         if (shorter > 0)
-            return kTimeLeft - shorter;
-        return std::max(kTimeLeft,
-                        kCaptionLeft + m_elapsedCaption->sizeHint().width() + kCaptionGap);
+            return plainTimeLeft - shorter;
+        return std::max(plainTimeLeft,
+                        captionLeft + m_elapsedCaption->sizeHint().width() + captionGap);
     };
     const auto timeWidth = [this] {
         const QFontMetrics metrics = m_elapsedTime->fontMetrics();
@@ -365,19 +378,18 @@ void MainWindow::layOut(BoardSize size)
     });
     // A script the window's font lacks is drawn in a stand-in whose lines may
     // be taller, as Chinese and Japanese are: the line grows downwards to hold it.
-    const auto lineHeight = [](const QLabel &label, const QString &other) {
+    const auto lineHeight = [plainLineHeight](const QLabel &label, const QString &other) {
         const QFontMetrics metrics = label.fontMetrics();
-        return std::max({kLineHeight, metrics.boundingRect(label.text()).height(),
+        return std::max({plainLineHeight, metrics.boundingRect(label.text()).height(),
                          metrics.boundingRect(other).height()});
     };
     const QString seconds = QString::fromStdString(clockText(0));
-    m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
+    m_elapsedCaption->setGeometry(captionLeft, caption.top(), m_elapsedCaption->sizeHint().width(),
                                   lineHeight(*m_elapsedCaption, QString()));
-    m_elapsedTime->setGeometry(timeLeft(), 346 + below,
-                               std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
-                               lineHeight(*m_elapsedTime, seconds));
-    if (QLayout *windowLayout = layout())
-        windowLayout->activate();
+    m_elapsedTime->setGeometry(
+        timeLeft(), caption.top(),
+        std::max(timeWidth(), std::min(plainTimeWidth, stripRight - timeLeft())),
+        lineHeight(*m_elapsedTime, seconds));
 }
 
 void MainWindow::createGameMenu()
@@ -401,6 +413,10 @@ void MainWindow::createGameMenu()
     m_pauseAction->setCheckable(true);
     m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
     connect(m_pauseAction, &QAction::triggered, this, &MainWindow::onPauseChosen);
+    m_fullScreenAction = menu->addAction(tr("&Full Screen"));
+    m_fullScreenAction->setObjectName(QStringLiteral("FullScreen1"));
+    m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     menu->addSeparator();
     m_bestTimesAction = menu->addAction(tr("Best &Times..."));
     m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
@@ -551,11 +567,6 @@ const QString &MainWindow::pictureSetKey() const
     return m_pictureMenu->inPlay();
 }
 
-Density MainWindow::screenDensity() const
-{
-    return devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
-}
-
 void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
 {
     // Opened first: a set that cannot be read leaves the one in play.
@@ -572,29 +583,33 @@ void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
     m_game->setPictures(source);
     if (m_bestTimes)
         m_bestTimes->setPictures(namedForFiles(entry));
-    // A player's photographs may be large or damaged: they are decoded on
-    // another thread as the deals draw them, and the window hears of each.
-    if (set.decodesInBackground())
-        set.setDecodedHandler([this, serial = set.serial()](int index, Density, bool readable) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
-                Qt::QueuedConnection);
-        });
+    watchDecodes(set);
     m_pictures = std::move(set);
     m_pictureSetName = entry.name;
     m_requested.clear();
     m_pictureMenu->setInPlay(entry.key);
 }
 
+void MainWindow::watchDecodes(PictureSet &set)
+{
+    // A player's photographs may be large or damaged: they are decoded on
+    // another thread as the deals draw them, and the window hears of each.
+    // Any set's pictures are decoded there again for tiles of a new size.
+    set.setDecodedHandler([this, serial = set.serial()](int index, PictureSize, bool readable) {
+        QMetaObject::invokeMethod(
+            this, [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
+            Qt::QueuedConnection);
+    });
+}
+
 void MainWindow::requestPictures()
 {
-    if (!m_pictures.decodesInBackground())
-        return;
     // What the player waits for first, then the back every face-down tile
-    // shows, then the faces.
+    // shows, then the faces; of the game's own sets, only what tiles of a new
+    // size wait for.
     std::vector<int> wanted = m_board->awaitedPictures();
-    if (m_game->dealt()) {
+    const PictureSize size = m_board->pictureSize();
+    if (m_pictures.decodesInBackground() && m_game->dealt()) {
         std::vector<int> drawn{m_game->back()};
         for (int pair = 1; pair <= m_game->size().pairs(); ++pair)
             drawn.push_back(m_game->face(pair));
@@ -602,10 +617,11 @@ void MainWindow::requestPictures()
             if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end())
                 wanted.push_back(picture);
     }
-    if (wanted == m_requested)
+    if (wanted == m_requested && size == m_requestedSize)
         return;
     m_requested = wanted;
-    m_pictures.request(wanted, screenDensity());
+    m_requestedSize = size;
+    m_pictures.request(wanted, size);
 }
 
 void MainWindow::onPictureDecoded(quint64 set, int index, bool readable)
@@ -616,8 +632,10 @@ void MainWindow::onPictureDecoded(quint64 set, int index, bool readable)
     run([this, index, readable] {
         if (readable)
             m_board->pictureDecoded(index);
-        else
+        else if (m_pictures.decodesInBackground())
             dropPicture(index);
+        // A tile of the game's own sets keeps what it shows; showing the
+        // picture anew decodes it again, and fails as damage does.
     });
 }
 
@@ -698,6 +716,7 @@ void MainWindow::restoreSettings()
     // board chosen last time, in a window of that board's size.
     restorePictureChoice();
     restoreBoardSize();
+    m_windowSize->restore();
     const QRect frame = frameGeometry();
     if (const std::optional<QPoint> position = m_settings->position(frame.topLeft())) {
         const QRect wanted(*position, frame.size());
@@ -730,7 +749,8 @@ void MainWindow::saveSettings(bool destroying)
     WindowPlacement placement;
     placement.minimized = isMinimized();
     placement.maximized = isMaximized();
-    placement.frame = reportedFrame(*this, m_platformName);
+    placement.frame = m_windowSize->normalFrame(reportedFrame(*this, m_platformName));
+    m_windowSize->remember();
     m_settings->save(placement, destroying);
 }
 
@@ -741,6 +761,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    m_windowSize->fitToScreen();
     FramePlacement::of(*this).centreOnScreen();
     // The settings come first, so that the start-up rule sees the restored
     // record; a failed restore is reported and the game still starts.

@@ -32,6 +32,7 @@ class BestTimesKeeper;
 class BoardView;
 class PictureMenu;
 class Settings;
+class WindowSizing;
 
 /// The main window: the board, the elapsed time, two buttons, the menus and
 /// the game's four timers, wired to the game. Its controls carry the object
@@ -96,7 +97,7 @@ class MainWindow : public QMainWindow
     void createGameMenu();
     void createSettingsMenu();
     void refreshGameMenu();
-    void layOut(BoardSize size);
+    void layOut();
     void applyBoardSize(BoardSize size);
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
@@ -109,7 +110,7 @@ class MainWindow : public QMainWindow
     void saveSettings(bool destroying);
     void usePictureSet(const PictureCatalog::Entry &entry);
     void restorePictureChoice();
-    Density screenDensity() const;
+    void watchDecodes(PictureSet &set);
     void requestPictures();
     void onPictureDecoded(quint64 set, int index, bool readable);
     void dropPicture(int index);
@@ -128,6 +129,7 @@ class MainWindow : public QMainWindow
     QString m_pictureSetName;
     // What the set decoding in the background was last asked for.
     std::vector<int> m_requested;
+    PictureSize m_requestedSize = Density::Standard;
     WidgetDialogs m_dialogs;
     SystemRandom m_random;
     // The timers keep the object names they have always had.
@@ -152,11 +154,13 @@ class MainWindow : public QMainWindow
     QActionGroup *m_boardGroup = nullptr;
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
     // The Settings menu's switches, in the order of kSwitches.
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
+    WindowSizing *m_windowSize = nullptr;
 
     std::unique_ptr<Game> m_game;
     std::unique_ptr<Settings> m_settings;

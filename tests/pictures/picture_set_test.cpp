@@ -179,7 +179,7 @@ class PictureSetTest : public QObject
         QCOMPARE(player.count(), 8);
         std::mutex mutex;
         std::map<int, bool> told;
-        player.setDecodedHandler([&](int index, Density density, bool readable) {
+        player.setDecodedHandler([&](int index, velturine::PictureSize density, bool readable) {
             std::lock_guard lock(mutex);
             told[index] = readable && density == Density::Double;
         });
@@ -244,8 +244,9 @@ class PictureSetTest : public QObject
             PictureSet set = PictureSet::openFolder(dir.path());
             std::atomic<int> told = 0;
             std::atomic<int> unreadable = 0;
-            set.setDecodedHandler(
-                [&](int, Density, bool readable) { ++(readable ? told : unreadable); });
+            set.setDecodedHandler([&](int, velturine::PictureSize, bool readable) {
+                ++(readable ? told : unreadable);
+            });
             set.request({39, 3, 7}, Density::Double);
             QTRY_COMPARE(told.load(), 3);
             for (const int i : {39, 3, 7}) {
@@ -284,7 +285,7 @@ class PictureSetTest : public QObject
         std::atomic<int> late = 0;
         for (int round = 0; round < 5; ++round) {
             PictureSet dropped = PictureSet::openFolder(dir.path());
-            dropped.setDecodedHandler([&late](int, Density, bool) { ++late; });
+            dropped.setDecodedHandler([&late](int, velturine::PictureSize, bool) { ++late; });
             std::vector<int> all(120);
             std::iota(all.begin(), all.end(), 0);
             dropped.request(all, Density::Double);
