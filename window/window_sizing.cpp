@@ -204,8 +204,13 @@ bool WindowSizing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
         if (const QWindow *handle = m_window.windowHandle(); handle && normal()) {
             const QMargins margins = handle->frameMargins();
-            if (!margins.isNull())
+            if (!margins.isNull()) {
+                // Framed at last: the title bar may take the room the
+                // window needed, as under a panel on a small screen.
+                if (m_margins.isNull())
+                    QTimer::singleShot(0, this, &WindowSizing::fitToScreen);
                 m_margins = margins;
+            }
         }
         if (event->type() == QEvent::Resize && normal() && !m_window.isMinimized() && !m_giving &&
             m_window.isVisible()) {
