@@ -198,6 +198,17 @@ class ResizingTest : public QObject
         QVERIFY(!fullScreen->isChecked());
         QTRY_COMPARE(m_window->centralWidget()->size(), QSize(542, 377));
         QCOMPARE(panel(1)->geometry(), QRect(8, 16, 115, 85));
+
+        // Maximised, the board fills the work area; full screen from there
+        // goes back to maximised.
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QTRY_VERIFY(panel(1)->width() > 115);
+        fullScreen->trigger();
+        QTRY_VERIFY(m_window->isFullScreen());
+        fullScreen->trigger();
+        QTRY_VERIFY(!m_window->isFullScreen());
+        QTRY_VERIFY(m_window->isMaximized());
     }
 
     // Catches a size forgotten at the next start, one written for a player
