@@ -129,10 +129,13 @@ void BoardView::followArea()
 
 void BoardView::settle()
 {
-    if (m_settledArea == m_geometry.area())
+    const double ratio = m_clientArea.devicePixelRatioF();
+    if (m_settledArea == m_geometry.area() && m_settledRatio == ratio)
         return;
-    const PictureSize before = pictureSize();
+    const PictureSize before(BoardGeometry(m_size, m_settledArea, m_settledRatio).picturePixels(),
+                             m_settledRatio);
     m_settledArea = m_geometry.area();
+    m_settledRatio = ratio;
     if (pictureSize() == before)
         return;
     // Each tile shows its picture decoded for its new size, from the best
@@ -157,6 +160,7 @@ void BoardView::createTiles()
                                    : BoardGeometry::openingSize(m_size),
                                m_clientArea.devicePixelRatioF());
     m_settledArea = m_geometry.area();
+    m_settledRatio = m_clientArea.devicePixelRatioF();
     for (int t = 1; t <= m_size.tiles(); ++t) {
         auto *panel = new TilePanel(&m_clientArea);
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
@@ -456,6 +460,12 @@ bool BoardView::eventFilter(QObject *watched, QEvent *event)
     if (watched == &m_clientArea) {
         if (event->type() == QEvent::Resize)
             followArea();
+        // On a screen of another density the pictures are decoded again.
+        if (event->type() == QEvent::ScreenChangeInternal &&
+            m_clientArea.devicePixelRatioF() != m_settledRatio) {
+            followArea();
+            m_settle->start();
+        }
         return QObject::eventFilter(watched, event);
     }
     if (m_keyboardPlay) {

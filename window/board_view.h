@@ -145,8 +145,9 @@ class BoardView : public QObject, public Board, public GameEvents
     // Per tile, the picture it shows, to decode again when its size changes.
     std::vector<Awaited> m_shown;
     BoardGeometry m_geometry;
-    // The client area's size the pictures were last decoded for.
+    // The client area's size and density the pictures were last decoded for.
     QSize m_settledArea;
+    double m_settledRatio = 1.0;
     QTimer *m_settle = nullptr;
     // What each tile says to a screen reader when the board is not covered.
     std::vector<QString> m_descriptions;
