@@ -33,8 +33,9 @@ constexpr int kRingMs = kPairBlinkMs + kRingAfterBlinkMs;
 
 } // namespace
 
-BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictures, BoardSize size)
-    : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(pictures),
+BoardView::BoardView(QWidget &clientArea, QLabel &time, std::shared_ptr<const PictureSet> pictures,
+                     BoardSize size)
+    : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(std::move(pictures)),
       m_size(size), m_geometry(size, BoardGeometry::openingSize(size)),
       m_settledArea(BoardGeometry::openingSize(size))
 {
@@ -251,26 +252,31 @@ void BoardView::setFocusChain(const QList<QWidget *> &following)
         widget->installEventFilter(this);
 }
 
+void BoardView::setPictures(std::shared_ptr<const PictureSet> pictures)
+{
+    m_pictures = std::move(pictures);
+}
+
 void BoardView::showPicture(int tile, int picture, Side side, Decode decode)
 {
     TileImage &image = tileImage(tile);
     // Right after the player changes sets, until the first deal lands, the
     // game still holds indexes of the old set; a click then shows a picture
     // of the new one, the same for both tiles of a pair.
-    const int count = m_pictures.count();
+    const int count = m_pictures->count();
     const int shown = picture >= count ? picture % count : picture;
     // Decoded for the size the tile shows it at, times the screen's density,
     // so that it is drawn pixel for pixel.
     const PictureSize size = pictureSize();
-    const QString name = m_pictures.name(shown);
+    const QString name = m_pictures->name(shown);
     Awaited &awaited = m_awaited[static_cast<std::size_t>(tile - 1)];
     awaited = Awaited{};
     m_shown[static_cast<std::size_t>(tile - 1)] = Awaited{shown, side};
-    if (m_pictures.decodesInBackground() || decode == Decode::Later) {
+    if (m_pictures->decodesInBackground() || decode == Decode::Later) {
         // A player's picture may still be decoding: the tile stays dark until
         // it is ready, and the window goes on meanwhile. A picture decoded
         // again for a new size keeps the tile as it was until then.
-        const QImage ready = m_pictures.decoded(shown, size);
+        const QImage ready = m_pictures->decoded(shown, size);
         if (ready.isNull())
             awaited = Awaited{shown, side};
         if (!ready.isNull() || decode == Decode::Now)
@@ -278,7 +284,7 @@ void BoardView::showPicture(int tile, int picture, Side side, Decode decode)
         else
             return;
     } else {
-        image.showPicture(m_pictures.picture(shown, size), name);
+        image.showPicture(m_pictures->picture(shown, size), name);
     }
     // The player sees a turned tile before anything else happens.
     image.repaint();
