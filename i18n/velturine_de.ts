@@ -956,6 +956,10 @@ Drück P oder klick, um weiterzuspielen</translation>
         <source>&amp;Modern Look</source>
         <translation>&amp;Modernes Aussehen</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

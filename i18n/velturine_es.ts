@@ -956,6 +956,10 @@ Pulsa P o haz clic para seguir</translation>
         <source>&amp;Modern Look</source>
         <translation>Aspecto &amp;moderno</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pa&amp;ntalla completa</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

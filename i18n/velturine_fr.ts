@@ -956,6 +956,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>&amp;Modern Look</source>
         <translation>Apparence &amp;moderne</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -956,6 +956,10 @@ Premi P o fai clic per continuare</translation>
         <source>&amp;Modern Look</source>
         <translation>Aspetto &amp;moderno</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -955,6 +955,10 @@ P キーを押すかクリックすると再開します</translation>
         <source>&amp;Modern Look</source>
         <translation>モダンな外観(&amp;M)</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -956,6 +956,10 @@ Druk op P of klik om verder te spelen</translation>
         <source>&amp;Modern Look</source>
         <translation>&amp;Modern uiterlijk</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -957,6 +957,10 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <source>&amp;Modern Look</source>
         <translation>&amp;Nowoczesny wygląd</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

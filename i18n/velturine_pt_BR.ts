@@ -956,6 +956,10 @@ Pressione P ou clique para continuar</translation>
         <source>&amp;Modern Look</source>
         <translation>Visual &amp;moderno</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Te&amp;la cheia</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -957,6 +957,10 @@ Press P or click to go on</source>
         <source>&amp;Modern Look</source>
         <translation>&amp;Современный вид</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Полный &amp;экран</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -955,6 +955,10 @@ Press P or click to go on</source>
         <source>&amp;Modern Look</source>
         <translation>现代外观(&amp;M)</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
