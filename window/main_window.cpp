@@ -18,6 +18,7 @@
 #include "record_keeping.h"
 #include "settings.h"
 #include "window_frame.h"
+#include "window_sound.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -72,6 +73,8 @@ constexpr SwitchEntry kSwitchEntries[] = {
      [](BoardView &board, bool on) { board.setKeyboardPlay(on); }},
     {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Reduce Flashing"), "ReduceFlashing1",
      [](BoardView &board, bool on) { board.setReduceFlashing(on); }},
+    // The sound player hears it (createSettingsMenu()).
+    {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Sound"), "Sound1", [](BoardView &, bool) {}},
 };
 static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
 
@@ -158,6 +161,7 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    m_sound = new WindowSound(*this);
     createControls();
     createMenus(pictureFolder);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -171,6 +175,11 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     // record and the best times, which may open dialogs.
     m_game->events().subscribe(*m_board);
     m_game->events().subscribe(m_recordKeeping);
+    // The sounds before the best times, whose dialogs would hold a win's back.
+    m_game->events().subscribe(m_sound->player());
+    m_sound->player().setBestFinish([this](const GameResult &result) {
+        return m_bestTimes && m_bestTimes->entersTable(result);
+    });
     wireEvents();
     run([this] { m_game->windowCreated(); });
 }
@@ -259,6 +268,7 @@ MainWindow::~MainWindow()
     if (m_game) {
         m_game->events().leave(*m_board);
         m_game->events().leave(m_recordKeeping);
+        m_game->events().leave(m_sound->player());
         if (m_bestTimes)
             m_game->events().leave(*m_bestTimes);
     }
@@ -433,6 +443,14 @@ void MainWindow::createSettingsMenu()
         });
         m_switchActions[i] = action;
     }
+    // The sound's switch, which M turns too, and its volume.
+    QAction *sound = m_switchActions[static_cast<std::size_t>(Switch::Sound)];
+    sound->setShortcut(QKeySequence(Qt::Key_M));
+    connect(sound, &QAction::toggled, this, [this](bool on) { m_sound->player().setOn(on); });
+    m_sound->addVolumeMenu(*menu, [this](int percent) {
+        if (m_settings && m_settings->loaded())
+            m_settings->chooseVolume(percent);
+    });
 }
 
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
@@ -692,6 +710,8 @@ void MainWindow::restoreSettings()
     m_settings->load();
     for (std::size_t i = 0; i < kSwitches.size(); ++i)
         m_switchActions[i]->setChecked(m_settings->isOn(kSwitches[i].which));
+    if (const std::optional<int> volume = m_settings->volume())
+        m_sound->restoreVolume(*volume);
     if (!m_settings->addedFolders().isEmpty())
         m_pictureMenu->setAddedFolders(m_settings->addedFolders());
     // The first shuffle deals from the set the player chose last time, on the

@@ -32,6 +32,7 @@ class BestTimesKeeper;
 class BoardView;
 class PictureMenu;
 class Settings;
+class WindowSound;
 
 /// The main window: the board, the elapsed time, two buttons, the menus and
 /// the game's four timers, wired to the game. Its controls carry the object
@@ -76,6 +77,10 @@ class MainWindow : public QMainWindow
     void setFolderChooser(FolderChooser chooser);
     /// The key of the picture set in play (PictureCatalog::Entry::key).
     const QString &pictureSetKey() const;
+
+    /// The game's sounds: the player of its events, and how their output is
+    /// made once the window is shown (without that nothing is heard).
+    WindowSound &sound() { return *m_sound; }
 
     /// The window system's name as QGuiApplication::platformName() gives it;
     /// set by tests to act as another platform.
@@ -157,6 +162,7 @@ class MainWindow : public QMainWindow
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
+    WindowSound *m_sound = nullptr;
 
     std::unique_ptr<Game> m_game;
     std::unique_ptr<Settings> m_settings;

@@ -36,6 +36,7 @@ constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
+constexpr char kVolumeKey[] = "Volume";
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -273,6 +274,12 @@ void Settings::load()
         const int value = file.readInteger(kSettingsSection, row.key, row.byDefault ? 1 : 0);
         m_switches[index(row.which)] = row.byDefault ? value != 0 : value == 1;
     }
+    // A volume beyond 0 to 100 per cent counts as none chosen.
+    m_volume.reset();
+    if (const std::optional<std::string> volume = file.lookup(kSettingsSection, kVolumeKey))
+        if (const std::optional<std::int32_t> percent = parseInteger(trimControls(*volume));
+            percent && *percent >= 0 && *percent <= 100)
+            m_volume = *percent;
     remember(file);
     m_loaded = true;
 }
@@ -281,7 +288,11 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet, m_addedFolders, m_boardSize, m_switches};
+                            m_pictureSet,
+                            m_addedFolders,
+                            m_boardSize,
+                            m_switches,
+                            m_volume};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
@@ -317,6 +328,12 @@ void Settings::choose(Switch which, bool on)
 {
     m_switches[index(which)] = on;
     m_switchChosen[index(which)] = true;
+}
+
+void Settings::chooseVolume(int percent)
+{
+    m_volume = std::clamp(percent, 0, 100);
+    m_volumeChosen = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -393,6 +410,9 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
                     store(kSettingsSection, row.key, m_switches[i] != m_loadedValues.switches[i],
                           m_switches[i] ? "1" : "0");
             }
+            if (m_volumeChosen && m_volume)
+                store(kSettingsSection, kVolumeKey, m_volume != m_loadedValues.volume,
+                      std::to_string(*m_volume));
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());

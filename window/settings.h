@@ -40,7 +40,7 @@ struct WindowPlacement {
 
 /// The switches of the Settings menu. Each is kept in the file's [Settings]
 /// section under its key, as "1" or "0", once the player has changed it.
-enum class Switch { KeyboardPlay, ReduceFlashing };
+enum class Switch { KeyboardPlay, ReduceFlashing, Sound };
 
 /// One switch as the file knows it.
 struct SwitchKey {
@@ -50,9 +50,10 @@ struct SwitchKey {
 };
 
 /// Every switch, in the order the menu and the file list them.
-inline constexpr std::array<SwitchKey, 2> kSwitches{{
+inline constexpr std::array<SwitchKey, 3> kSwitches{{
     {Switch::KeyboardPlay, "KeyboardPlay", false},
     {Switch::ReduceFlashing, "ReduceFlashing", false},
+    {Switch::Sound, "Sound", true},
 }};
 
 /// What the game keeps between runs in velturine.ini: the top record, where
@@ -116,6 +117,12 @@ class Settings
     /// The player turned a switch on or off: it is kept from the next save on.
     void choose(Switch which, bool on);
 
+    /// The sound's volume in per cent (0 to 100) as last chosen, none when
+    /// none was; kept in [Settings] as "Volume".
+    std::optional<int> volume() const { return m_volume; }
+    /// The player chose a volume: it is kept from the next save on.
+    void chooseVolume(int percent);
+
     /// The board last chosen, as columns "x" rows ("6x4"), empty when none was.
     const QString &boardSize() const { return m_boardSize; }
     /// The player chose a board: it is kept from the next save on.
@@ -140,6 +147,7 @@ class Settings
         QStringList addedFolders;
         QString boardSize;
         std::array<bool, kSwitches.size()> switches{};
+        std::optional<int> volume;
     };
 
     static std::size_t index(Switch which) { return static_cast<std::size_t>(which); }
@@ -168,6 +176,8 @@ class Settings
     bool m_boardSizeChosen = false;
     std::array<bool, kSwitches.size()> m_switches{};
     std::array<bool, kSwitches.size()> m_switchChosen{};
+    std::optional<int> m_volume;
+    bool m_volumeChosen = false;
     // The file as this copy last read or wrote it, and its values then.
     profile::Document m_readFile;
     Loaded m_loadedValues;
