@@ -3,6 +3,8 @@
 
 #include "sound_module.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -24,6 +26,9 @@ QtSoundOutput::~QtSoundOutput() = default;
 
 void QtSoundOutput::play(Sound sound, double volume)
 {
+    // Without a device (no sound server) Qt would only warn at every sound.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
     QSoundEffect &effect = *m_effects[static_cast<std::size_t>(sound)];
     effect.setVolume(static_cast<float>(volume));
     effect.play();
