@@ -6,19 +6,28 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
 
 #include <cstddef>
 
 namespace velturine
 {
 
+namespace
+{
+
+// More at once than a game ever plays: beyond it a sound is left out, so that
+// effects Qt never reports ended cannot pile up.
+constexpr qsizetype kMostPlaying = 16;
+
+} // namespace
+
 QtSoundOutput::QtSoundOutput(const QString &folder)
 {
     for (std::size_t i = 0; i < kSoundFiles.size(); ++i) {
-        m_effects[i] = std::make_unique<QSoundEffect>();
-        m_effects[i]->setSource(
-            QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(kSoundFiles[i].file)));
+        m_files[i] =
+            QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(kSoundFiles[i].file));
+        m_loaded[i] = std::make_unique<QSoundEffect>();
+        m_loaded[i]->setSource(m_files[i]);
     }
 }
 
@@ -26,17 +35,30 @@ QtSoundOutput::~QtSoundOutput() = default;
 
 void QtSoundOutput::play(Sound sound, double volume)
 {
+    const auto i = static_cast<std::size_t>(sound);
     // Without a device (no sound server) Qt would only warn at every sound.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (m_loaded[i]->status() == QSoundEffect::Error ||
+        QMediaDevices::defaultAudioOutput().isNull())
         return;
-    QSoundEffect &effect = *m_effects[static_cast<std::size_t>(sound)];
-    effect.setVolume(static_cast<float>(volume));
-    effect.play();
+    if (m_playing.children().size() >= kMostPlaying)
+        return;
+    auto *effect = new QSoundEffect(&m_playing);
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    effect->setSource(m_files[i]);
+    effect->setVolume(static_cast<float>(volume));
+    effect->play();
 }
 
 void QtSoundOutput::stop()
 {
-    for (const std::unique_ptr<QSoundEffect> &effect : m_effects)
+    for (QSoundEffect *effect : m_playing.findChildren<QSoundEffect *>(Qt::FindDirectChildrenOnly))
         effect->stop();
 }
 
