@@ -23,9 +23,14 @@ constexpr qsizetype kMostPlaying = 16;
 
 QtSoundOutput::QtSoundOutput(const QString &folder)
 {
+    // Without a device (no sound server) nothing is loaded: Qt would only
+    // warn of it for every effect.
+    const bool device = !QMediaDevices::defaultAudioOutput().isNull();
     for (std::size_t i = 0; i < kSoundFiles.size(); ++i) {
         m_files[i] =
             QUrl::fromLocalFile(folder + QLatin1Char('/') + QLatin1String(kSoundFiles[i].file));
+        if (!device)
+            continue;
         m_loaded[i] = std::make_unique<QSoundEffect>();
         m_loaded[i]->setSource(m_files[i]);
     }
@@ -36,8 +41,8 @@ QtSoundOutput::~QtSoundOutput() = default;
 void QtSoundOutput::play(Sound sound, double volume)
 {
     const auto i = static_cast<std::size_t>(sound);
-    // Without a device (no sound server) Qt would only warn at every sound.
-    if (m_loaded[i]->status() == QSoundEffect::Error ||
+    // A server gone since leaves no device either.
+    if (!m_loaded[i] || m_loaded[i]->status() == QSoundEffect::Error ||
         QMediaDevices::defaultAudioOutput().isNull())
         return;
     if (m_playing.children().size() >= kMostPlaying)

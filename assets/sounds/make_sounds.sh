@@ -24,12 +24,17 @@ rate=24000
 # Intermediate pieces as 32-bit floats, so that mixing adds no rounding.
 float="-r $rate -c 1 -e floating-point -b 32"
 
+# product A B: the product of two decimal numbers.
+product() {
+  awk -v a="$1" -v b="$2" 'BEGIN { printf "%.6f", a * b }'
+}
+
 # note FILE FREQUENCY LENGTH GAIN: a soft struck note, like a small marimba
 # bar: the tone and a much quieter fourth harmonic, which dies away first.
 note() {
   sox -R -n $float "$work/low.wav" synth "$3" sine "$2" fade q 0.004 "$3" "$3" vol "$4"
-  sox -R -n $float "$work/high.wav" synth "$3" sine "$(echo "$2 * 4" | bc -l)" \
-    fade q 0.002 "$3" "$(echo "$3 * 0.9" | bc -l)" vol "$(echo "$4 * 0.12" | bc -l)"
+  sox -R -n $float "$work/high.wav" synth "$3" sine "$(product "$2" 4)" \
+    fade q 0.002 "$3" "$(product "$3" 0.9)" vol "$(product "$4" 0.12)"
   sox -R -m -v 1 "$work/low.wav" -v 1 "$work/high.wav" $float "$1"
 }
 
