@@ -952,6 +952,10 @@ Pulsa P o haz clic para seguir</translation>
         <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
         <translation>%1 (demasiado grande para esta pantalla)</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1028,6 +1032,25 @@ Pulsa P o haz clic para seguir</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Últimos %1 tiempos, mejor %2, último %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
     </message>
 </context>
 </TS>

@@ -952,6 +952,10 @@ Druk op P of klik om verder te spelen</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Te weinig afbeeldingen uit ‘%1’ zijn leesbaar voor dit bord. Het spel gaat verder met Foto’s.</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Geluid</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1028,6 +1032,25 @@ Druk op P of klik om verder te spelen</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>De laatste %1 tijden, beste %2, meest recente %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Luid</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Middel</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Zacht</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>
