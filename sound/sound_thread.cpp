@@ -6,6 +6,9 @@
 #include <QLibrary>
 #include <QThread>
 
+#include <atomic>
+#include <cstdio>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -17,6 +20,11 @@ namespace
 
 // How long the window's close waits for the thread to let its sounds go.
 constexpr unsigned long kEndWaitMs = 1000;
+
+// Threads that did not end in time, still running: kept where the leak
+// checker finds them, as the program lets them go on purpose.
+void *g_abandoned[4];
+std::atomic<unsigned> g_abandonedCount{0};
 
 } // namespace
 
@@ -56,8 +64,15 @@ SoundThread::~SoundThread()
         worker->output.reset();
         worker->thread.quit();
     });
-    if (worker->thread.wait(kEndWaitMs))
+    if (worker->thread.wait(kEndWaitMs)) {
         delete worker;
+        return;
+    }
+    std::fputs("velturine: the sound thread did not end in time; it ends with the program\n",
+               stderr);
+    const unsigned slot = g_abandonedCount++;
+    if (slot < std::size(g_abandoned))
+        g_abandoned[slot] = worker;
 }
 
 void SoundThread::play(Sound sound, double volume)
