@@ -185,10 +185,14 @@ class MainWindowTest : public QObject
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, QStringList({"Newgame1=&New game", "Toprecord1=&Top record", "N1=-",
                                      "Exit1=&Exit"}));
-        // Pause alone has a key of its own, P.
-        for (const QAction *action : m_window->findChildren<QAction *>())
-            if (action->objectName() != QLatin1String("Pause1"))
-                QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        // Pause alone has a key of its own, P, and the sound's switch M.
+        const std::map<QString, QKeySequence> keys{{"Pause1", QKeySequence(Qt::Key_P)},
+                                                   {"Sound1", QKeySequence(Qt::Key_M)}};
+        for (const QAction *action : m_window->findChildren<QAction *>()) {
+            const auto key = keys.find(action->objectName());
+            QVERIFY2(action->shortcut() == (key == keys.end() ? QKeySequence() : key->second),
+                     qPrintable(action->objectName()));
+        }
     }
 
     // Catches timers with the wrong interval, the coarse timer type, or running at start.
