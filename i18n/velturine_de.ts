@@ -953,6 +953,10 @@ Drück P oder klick, um weiterzuspielen</translation>
         <translation>%1 (zu groß für diesen Bildschirm)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>T&amp;on</translation>
     </message>

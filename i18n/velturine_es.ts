@@ -953,6 +953,10 @@ Pulsa P o haz clic para seguir</translation>
         <translation>%1 (demasiado grande para esta pantalla)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pa&amp;ntalla completa</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Sonido</translation>
     </message>

@@ -953,6 +953,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <translation>%1 (trop grand pour cet écran)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Son</translation>
     </message>

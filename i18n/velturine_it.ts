@@ -953,6 +953,10 @@ Premi P o fai clic per continuare</translation>
         <translation>Si possono leggere troppo poche immagini di «%1» per questo tabellone. La partita continua con la raccolta Foto.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Suoni</translation>
     </message>

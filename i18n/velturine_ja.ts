@@ -952,6 +952,10 @@ P キーを押すかクリックすると再開します</translation>
         <translation>「%1」には、この盤面で使える画像が足りません。「写真」でゲームを続けます。</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>サウンド(&amp;S)</translation>
     </message>

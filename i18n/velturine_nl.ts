@@ -953,6 +953,10 @@ Druk op P of klik om verder te spelen</translation>
         <translation>Te weinig afbeeldingen uit ‘%1’ zijn leesbaar voor dit bord. Het spel gaat verder met Foto’s.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Geluid</translation>
     </message>

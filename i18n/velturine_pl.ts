@@ -954,6 +954,10 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <translation>Z „%1” da się odczytać za mało obrazków dla tej planszy. Gra toczy się dalej z zestawem Zdjęcia.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Dźwięk</translation>
     </message>

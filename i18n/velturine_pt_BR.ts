@@ -953,6 +953,10 @@ Pressione P ou clique para continuar</translation>
         <translation>Não é possível ler imagens suficientes de “%1” para este tabuleiro. O jogo continua com Fotos.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Te&amp;la cheia</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Som</translation>
     </message>

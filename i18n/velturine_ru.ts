@@ -954,6 +954,10 @@ Press P or click to go on</source>
         <translation>Из набора «%1» читается слишком мало картинок для этого поля. Игра продолжится с набором «Фото».</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Полный &amp;экран</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>&amp;Звук</translation>
     </message>

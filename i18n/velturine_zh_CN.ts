@@ -952,6 +952,10 @@ Press P or click to go on</source>
         <translation>“%1”中能读取的图片太少，不够此牌阵使用。游戏将改用“照片”继续。</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Sound</source>
         <translation>声音(&amp;S)</translation>
     </message>
