@@ -45,6 +45,17 @@ class GameEvents
     virtual void pauseChanged(bool /*paused*/) {}
     /// The top record is now `record`.
     virtual void recordChanged(const TopRecord & /*record*/) {}
+    /// A shuffle began: the board is dealt anew, and the game before ends.
+    virtual void shuffleStarted() {}
+    /// The last deal of a shuffle landed: the board of a new game is ready.
+    virtual void boardDealt() {}
+    /// The window closes.
+    virtual void windowClosing() {}
+    /// With several players: it is now the turn of `player` (from 0).
+    virtual void turnChanged(int /*player*/) {}
+    /// With several players: `player` (from 0) found the pair on tiles
+    /// `first` and `second`, and plays again.
+    virtual void pairFound(int /*player*/, int /*first*/, int /*second*/) {}
 };
 
 } // namespace velturine
