@@ -27,6 +27,16 @@ void TurnOrder::setPlayers(PlayerChoice choice, std::vector<std::string> names)
     // The top record and its dialogs belong to the game of one player.
     m_game.setRecordKept(choice.solo());
     m_game.setClicksTaken(true);
+    setNames(std::move(names));
+    m_pairs.assign(static_cast<std::size_t>(count()), 0);
+    m_current = 0;
+    m_nextBeginner = 0;
+    m_playing = false;
+    m_result = {};
+}
+
+void TurnOrder::setNames(std::vector<std::string> names)
+{
     m_names = std::move(names);
     m_names.resize(static_cast<std::size_t>(count()));
     for (int p = 0; p < count(); ++p) {
@@ -40,11 +50,6 @@ void TurnOrder::setPlayers(PlayerChoice choice, std::vector<std::string> names)
             //: A player's name until the people give their own; %1 is 1 to 4.
             name = fillIn(translate("TurnOrder", "Player %1"), {std::to_string(p + 1)});
     }
-    m_pairs.assign(static_cast<std::size_t>(count()), 0);
-    m_current = 0;
-    m_nextBeginner = 0;
-    m_playing = false;
-    m_result = {};
 }
 
 const std::string &TurnOrder::name(int player) const

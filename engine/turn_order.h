@@ -43,6 +43,8 @@ class TurnOrder : public GameEvents
     /// computer's last); a missing or empty name is "Player n", or
     /// "Computer" for the computer.
     void setPlayers(PlayerChoice choice, std::vector<std::string> names = {});
+    /// New names for the players, keeping the game in play.
+    void setNames(std::vector<std::string> names);
     const PlayerChoice &choice() const { return m_choice; }
     /// The number of players, the computer included.
     int count() const { return m_choice.count(); }

@@ -8,6 +8,7 @@
 #include "common/clock_text.h"
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/names_dialog.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "offered_boards.h"
@@ -15,7 +16,9 @@
 #include "placement/frame_placement.h"
 #include "placement/script_fonts.h"
 #include "placement/text_fit.h"
+#include "players_menu.h"
 #include "record_keeping.h"
+#include "scoreboard.h"
 #include "settings.h"
 #include "window_frame.h"
 
@@ -32,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -171,6 +175,8 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     // record and the best times, which may open dialogs.
     m_game->events().subscribe(*m_board);
     m_game->events().subscribe(m_recordKeeping);
+    m_turns = std::make_unique<TurnOrder>(*m_game);
+    m_computer = std::make_unique<ComputerPlayer>(*m_game, *m_turns, m_paceTimer);
     wireEvents();
     run([this] { m_game->windowCreated(); });
 }
@@ -261,6 +267,8 @@ MainWindow::~MainWindow()
         m_game->events().leave(m_recordKeeping);
         if (m_bestTimes)
             m_game->events().leave(*m_bestTimes);
+        if (m_scoreboard)
+            m_game->events().leave(*m_scoreboard);
     }
     // A close whose save failed gets a second try. The player has been told
     // of the failure while the window was there: a second box, after the
@@ -396,6 +404,8 @@ void MainWindow::createGameMenu()
         m_boardActions.push_back(action);
     }
     menu->addSeparator();
+    m_playersMenu = new PlayersMenu(*menu);
+    menu->addSeparator();
     m_pauseAction = menu->addAction(tr("&Pause"));
     m_pauseAction->setObjectName(QStringLiteral("Pause1"));
     m_pauseAction->setCheckable(true);
@@ -529,6 +539,69 @@ void MainWindow::wireEvents()
     connect(m_pictureMenu, &PictureMenu::addFolderChosen, this, &MainWindow::onAddFolderChosen);
     connect(m_pictureMenu, &PictureMenu::removeFolderChosen, this,
             &MainWindow::onRemoveFolderChosen);
+    connect(m_playersMenu, &PlayersMenu::choiceMade, this, &MainWindow::onPlayersChosen);
+    connect(m_playersMenu, &PlayersMenu::namesChosen, this, &MainWindow::onNamesChosen);
+}
+
+void MainWindow::applyPlayers(PlayerChoice choice)
+{
+    std::vector<std::string> names;
+    for (int p = 0; p < choice.people; ++p)
+        names.push_back(m_playerNames.value(p).toStdString());
+    m_turns->setPlayers(choice, names);
+    m_playersMenu->setChoice(choice);
+    // The best times are those of the game of one player.
+    if (m_bestTimes) {
+        if (choice.solo())
+            m_game->events().subscribe(*m_bestTimes);
+        else
+            m_game->events().leave(*m_bestTimes);
+    }
+    if (!choice.solo() && !m_scoreboard) {
+        m_scoreboard = new Scoreboard(*m_turns, m_dialogs, this);
+        statusBar()->setObjectName(QStringLiteral("scoreStrip"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(m_scoreboard, 1);
+        m_game->events().subscribe(*m_scoreboard);
+    }
+    if (m_scoreboard) {
+        statusBar()->setVisible(!choice.solo());
+        m_scoreboard->refresh();
+    }
+}
+
+void MainWindow::onPlayersChosen(PlayerChoice choice)
+{
+    run([this, choice] {
+        // The game in play ends as with another board, heard by those who
+        // listened to it; the next is dealt for the new players.
+        m_game->startAfresh();
+        applyPlayers(choice);
+        if (m_settings)
+            m_settings->choosePlayers(PlayersMenu::keyOf(choice));
+    });
+}
+
+void MainWindow::onNamesChosen()
+{
+    run([this] {
+        QStringList defaults;
+        for (int p = 1; p <= NamesDialog::kPeople; ++p)
+            defaults << QString::fromStdString(
+                fillIn(translate("TurnOrder", "Player %1"), {std::to_string(p)}));
+        const std::optional<QStringList> names = NamesDialog::ask(m_playerNames, defaults);
+        if (!names)
+            return;
+        m_playerNames = *names;
+        std::vector<std::string> given;
+        for (int p = 0; p < m_turns->choice().people; ++p)
+            given.push_back(m_playerNames.value(p).toStdString());
+        m_turns->setNames(given);
+        if (m_scoreboard)
+            m_scoreboard->refresh();
+        if (m_settings)
+            m_settings->choosePlayerNames(m_playerNames);
+    });
 }
 
 void MainWindow::setPlayerPictureRoots(const QStringList &roots)
@@ -710,6 +783,8 @@ void MainWindow::restoreSettings()
     // A game closed minimised starts minimised, once start-up has finished.
     if (m_settings->startsMinimized())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
+    m_playerNames = m_settings->playerNames();
+    applyPlayers(PlayersMenu::fromKey(m_settings->players()).value_or(PlayerChoice{}));
     m_game->setRecord(m_settings->record);
     if (m_bestTimes) {
         if (m_settings->recordFound())

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/computer_player.h"
 #include "engine/game.h"
 #include "engine/system_random.h"
+#include "engine/turn_order.h"
 #include "pictures/picture_catalog.h"
 #include "pictures/picture_set.h"
 #include "record_keeping.h"
@@ -31,6 +33,8 @@ namespace velturine
 class BestTimesKeeper;
 class BoardView;
 class PictureMenu;
+class PlayersMenu;
+class Scoreboard;
 class Settings;
 
 /// The main window: the board, the elapsed time, two buttons, the menus and
@@ -123,6 +127,11 @@ class MainWindow : public QMainWindow
     void onRememberedSetCounted(const PictureCatalog::Entry &entry);
     void onBoardSizeChosen(BoardSize size);
     void onPauseChosen();
+    // Who plays from the next game on; the window shows the scoreboard for
+    // a game of several players.
+    void applyPlayers(PlayerChoice choice);
+    void onPlayersChosen(PlayerChoice choice);
+    void onNamesChosen();
 
     PictureSet m_pictures;
     QString m_pictureSetName;
@@ -139,6 +148,9 @@ class MainWindow : public QMainWindow
                              [this] { run([this] { m_game->blinkTick(); }); }, this};
     WindowTimer m_shuffleTimer{QStringLiteral("newgametim"), std::chrono::milliseconds(100),
                                [this] { run([this] { m_game->shuffleTick(); }); }, this};
+    // The computer opponent's pace: one tile a tick.
+    WindowTimer m_paceTimer{QStringLiteral("computerPace"), std::chrono::milliseconds(600),
+                            [this] { run([this] { m_computer->paceTick(); }); }, this};
 
     // Controls; the window owns them through Qt's parent links.
     QLabel *m_elapsedCaption = nullptr;
@@ -159,6 +171,12 @@ class MainWindow : public QMainWindow
     PictureMenu *m_pictureMenu = nullptr;
 
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<TurnOrder> m_turns;
+    std::unique_ptr<ComputerPlayer> m_computer;
+    PlayersMenu *m_playersMenu = nullptr;
+    Scoreboard *m_scoreboard = nullptr;
+    // The people's names as given (empty for one never named).
+    QStringList m_playerNames;
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;

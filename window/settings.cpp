@@ -36,6 +36,11 @@ constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
+// Who plays, and the people's names under "Name1" to "Name4".
+constexpr char kPlayersSection[] = "Players";
+constexpr char kPlayersKey[] = "Players";
+constexpr char kNameKey[] = "Name";
+constexpr int kNamedPeople = 4;
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -273,6 +278,11 @@ void Settings::load()
         const int value = file.readInteger(kSettingsSection, row.key, row.byDefault ? 1 : 0);
         m_switches[index(row.which)] = row.byDefault ? value != 0 : value == 1;
     }
+    m_players = QString::fromStdString(file.readString(kPlayersSection, kPlayersKey, ""));
+    m_playerNames.clear();
+    for (int n = 1; n <= kNamedPeople; ++n)
+        m_playerNames << QString::fromStdString(
+            trimControls(file.readString(kPlayersSection, kNameKey + std::to_string(n), "")));
     remember(file);
     m_loaded = true;
 }
@@ -281,7 +291,12 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet, m_addedFolders, m_boardSize, m_switches};
+                            m_pictureSet,
+                            m_addedFolders,
+                            m_boardSize,
+                            m_switches,
+                            m_players,
+                            m_playerNames};
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
@@ -317,6 +332,18 @@ void Settings::choose(Switch which, bool on)
 {
     m_switches[index(which)] = on;
     m_switchChosen[index(which)] = true;
+}
+
+void Settings::choosePlayers(const QString &players)
+{
+    m_players = players;
+    m_playersChosen = true;
+}
+
+void Settings::choosePlayerNames(const QStringList &names)
+{
+    m_playerNames = names;
+    m_playerNamesChosen = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -396,6 +423,15 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());
+            if (m_playersChosen)
+                store(kPlayersSection, kPlayersKey, m_players != m_loadedValues.players,
+                      m_players.toStdString());
+            for (int n = 1; m_playerNamesChosen && n <= kNamedPeople; ++n) {
+                const QString name = m_playerNames.value(n - 1);
+                store(kPlayersSection, kNameKey + std::to_string(n),
+                      name != m_loadedValues.playerNames.value(n - 1),
+                      trimControls(name.toStdString()));
+            }
             if (m_pictureSetChosen)
                 store(kPicturesSection, kPictureSetKey, m_pictureSet != m_loadedValues.pictureSet,
                       storedKey(m_pictureSet));
