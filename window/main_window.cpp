@@ -7,6 +7,7 @@
 #include "board_view.h"
 #include "common/clock_text.h"
 #include "common/errors.h"
+#include "computer_results_keeper.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/names_dialog.h"
 #include "engine/dispatch.h"
@@ -269,6 +270,8 @@ MainWindow::~MainWindow()
             m_game->events().leave(*m_bestTimes);
         if (m_scoreboard)
             m_game->events().leave(*m_scoreboard);
+        if (m_computerResults)
+            m_game->events().leave(*m_computerResults);
     }
     // A close whose save failed gets a second try. The player has been told
     // of the failure while the window was there: a second box, after the
@@ -455,8 +458,17 @@ void MainWindow::setBestTimesFile(const std::filesystem::path &file)
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
         m_bestTimes->setPictures(namedForFiles(*entry));
-    m_game->events().subscribe(*m_bestTimes);
+    if (m_turns->solo())
+        m_game->events().subscribe(*m_bestTimes);
     m_bestTimesAction->setEnabled(true);
+    // The results against the computer, in a file of their own beside it.
+    if (m_computerResults)
+        m_game->events().leave(*m_computerResults);
+    m_computerResults = std::make_unique<ComputerResultsKeeper>(
+        scores::OpponentResultsFile::besideBestTimes(file), *m_game, *m_turns);
+    m_game->events().subscribe(*m_computerResults);
+    m_bestTimes->setBoardExtras(
+        [this](BestTimesBoard &board) { board.computer = m_computerResults->results(board.key); });
 }
 
 void MainWindow::refreshGameMenu()
@@ -836,6 +848,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // Times that cannot be kept are told as a failed record file is.
     if (m_bestTimes)
         dispatch(m_dialogs, [this] { m_bestTimes->saveBeforeClose(); });
+    if (m_computerResults)
+        dispatch(m_dialogs, [this] { m_computerResults->save(); });
     event->accept();
 }
 

@@ -31,6 +31,7 @@ namespace velturine
 {
 
 class BestTimesKeeper;
+class ComputerResultsKeeper;
 class BoardView;
 class PictureMenu;
 class PlayersMenu;
@@ -180,6 +181,7 @@ class MainWindow : public QMainWindow
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;
+    std::unique_ptr<ComputerResultsKeeper> m_computerResults;
     QString m_platformName;
     bool m_shown = false;
     // Whether the player has chosen a set in this run.

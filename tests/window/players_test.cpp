@@ -195,6 +195,39 @@ class PlayersTest : public QObject
         QCOMPARE(place(1)->accessibleName(), QStringLiteral("Ada, 0 pairs, to play"));
     }
 
+    // Catches a game against the computer not kept beside the best times, kept
+    // inside them, or missing from the Best Times dialog.
+    void theResultsAgainstTheComputerAreKeptBesideTheBestTimesAndShown()
+    {
+        showAndDeal();
+        action("ComputerMedium1")->trigger();
+        waitForTheDeal();
+        windowtest::answerDialogs([&] {
+            for (const auto &[pair, both] : pairs())
+                turn(both[0], both[1]);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->game().inProgress(), 5000);
+            QTest::qWait(200);
+        });
+        const QString results = m_dir.filePath(QStringLiteral("data/computer-results.txt"));
+        QCOMPARE(windowtest::readAll(results),
+                 QByteArray("Velturine results against the computer 1\n4x3 Medium 1 1 0 0 W\n"));
+        QVERIFY(!QFile::exists(bestTimes()));
+
+        QStringList shown;
+        windowtest::withDialogs(
+            [&] { action("BestTimes1")->trigger(); },
+            [&](QWidget *dialog) {
+                if (!shown.isEmpty())
+                    return;
+                for (int c = 0; c < 6; ++c)
+                    shown << dialog
+                                 ->findChild<QLabel *>(QStringLiteral("computerResult1_%1").arg(c))
+                                 ->text();
+                dialog->close();
+            });
+        QCOMPARE(shown, (QStringList{"Medium", "1", "1", "0", "0", "W"}));
+    }
+
     // Catches a computer that does not play its turn in the window, or lets
     // the person's clicks through meanwhile.
     void theComputerPlaysItsTurnAndTheClicksWait()

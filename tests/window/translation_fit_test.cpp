@@ -320,6 +320,14 @@ QList<velturine::BestTimesBoard> fullBoards()
     board.averageSeconds = 77.4;
     board.fewestMoves = 9;
     board.recentTimes = {80, 60, 70, 45};
+    // Games against the computer at every level, each with its last ten.
+    for (const char *level : {"Easy", "Medium", "Hard"}) {
+        velturine::ComputerResultsRow row{
+            QCoreApplication::translate("ComputerResultsKeeper", level), 1234, 1000, 200, 34, {}};
+        for (int g = 0; g < 10; ++g)
+            row.recent << static_cast<velturine::ComputerResult>(g % 3);
+        board.computer.rows << row;
+    }
     velturine::BestTimesBoard empty;
     empty.key = QStringLiteral("4x4");
     empty.title = velturine::boardTitle(velturine::kOfferedBoards[1]);
