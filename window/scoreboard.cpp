@@ -143,9 +143,8 @@ void Scoreboard::gameWon(const GameResult &)
     if (m_turns.solo() || m_turns.result().winners.empty())
         return;
     refresh();
-    const QString text = resultText(m_turns);
-    announce(text);
-    m_dialogs.tell(text.toStdString());
+    // The box is read out as it opens; the news keeps who found the last pair.
+    m_dialogs.tell(resultText(m_turns).toStdString());
 }
 
 QString Scoreboard::resultText(const TurnOrder &turns)
