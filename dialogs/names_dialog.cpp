@@ -15,6 +15,19 @@
 namespace velturine
 {
 
+namespace
+{
+
+// The name boxes' labels, each with its number as its access key.
+constexpr const char *kLabels[NamesDialog::kPeople] = {
+    QT_TRANSLATE_NOOP("velturine::NamesDialog", "Player &1:"),
+    QT_TRANSLATE_NOOP("velturine::NamesDialog", "Player &2:"),
+    QT_TRANSLATE_NOOP("velturine::NamesDialog", "Player &3:"),
+    QT_TRANSLATE_NOOP("velturine::NamesDialog", "Player &4:"),
+};
+
+} // namespace
+
 NamesDialog::NamesDialog(const QStringList &names, const QStringList &defaults, QWidget *parent)
     : ModalDialog(parent)
 {
@@ -31,8 +44,7 @@ NamesDialog::NamesDialog(const QStringList &names, const QStringList &defaults, 
         edit->setText(names.value(p));
         edit->setPlaceholderText(defaults.value(p));
         edit->setMinimumWidth(units.across(30));
-        //: A name box's label; %1 is the player's number, 1 to 4, also its access key.
-        auto *label = new QLabel(tr("Player &%1:").arg(p + 1), this);
+        auto *label = new QLabel(tr(kLabels[p]), this);
         label->setBuddy(edit);
         form->addRow(label, edit);
         m_edits.push_back(edit);

@@ -144,18 +144,26 @@ class Driver:
 
     def choose(self, key, names):
         """Chooses who plays from Game > Players with the keyboard."""
-        self.activate()
-        self.bus.idle(1.5, self.check_alive)  # the shuffle
-        self.session.xdotool("key", "alt+g")
-        self.bus.idle(0.5, self.check_alive)
-        self.session.xdotool("key", "y")
-        self.bus.idle(0.5, self.check_alive)
-        self.session.xdotool("key", key)
         want = [(names[0], 0, True)] + [(n, 0, False) for n in names[1:]]
-        try:
-            self.wait(f"the scoreboard {want}", lambda: self.scoreboard() == want)
-        except Failure as failure:
-            raise Failure(f"{failure}; it reads {self.scoreboard()}")
+        self.bus.idle(1.5, self.check_alive)  # the shuffle
+        # A key pressed while the window manager still hands the focus over is
+        # lost: the menu is closed and the keys are pressed again.
+        for attempt in range(3):
+            self.activate()
+            self.session.xdotool("key", "alt+g")
+            self.bus.idle(0.5, self.check_alive)
+            self.session.xdotool("key", "y")
+            self.bus.idle(0.5, self.check_alive)
+            self.session.xdotool("key", key)
+            try:
+                self.wait(f"the scoreboard {want}", lambda: self.scoreboard() == want, 5)
+                break
+            except Failure as failure:
+                if attempt == 2:
+                    raise Failure(f"{failure}; it reads {self.scoreboard()}")
+                self.note(f"the menu did not take the keys, again: {failure}")
+                for _ in range(3):
+                    self.session.xdotool("key", "Escape")
         self.wait("every tile face down",
                   lambda: all(t.description == "face down" for t in self.tiles.values()))
         self.bus.idle(1.5, self.check_alive)
@@ -181,15 +189,22 @@ class Driver:
         """Presses OK in the result box, which must say `text`."""
         def box():
             return self.bus.dialog(self.app, TITLE)
+
+        def ready():
+            # The box comes on the bus before its controls do.
+            dialog = box()
+            if not dialog:
+                return None
+            nodes = list(self.bus.descendants(dialog))
+            labels = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+            ok = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
+            return (labels, ok) if labels and len(ok) == 1 else None
         try:
-            dialog = self.wait("the result box", box, 60)
+            labels, ok = self.wait("the result box", ready, 60)
         except Failure as failure:
             raise Failure(f"{failure}; the scoreboard reads {self.scoreboard()}")
-        nodes = list(self.bus.descendants(dialog))
-        texts = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
-        if text not in texts:
-            raise Failure(f"the result box does not say {text!r}; its labels: {texts}")
-        ok = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
+        if text not in labels:
+            raise Failure(f"the result box does not say {text!r}; its labels: {labels}")
         self.bus.press(ok[0], "OK in the result box")
         self.wait("the result box to close", lambda: not box())
         self.note(f"result box: {text!r}")
