@@ -18,9 +18,14 @@ ComputerPlayer::~ComputerPlayer()
     m_game.events().leave(*this);
 }
 
+bool ComputerPlayer::inGame() const
+{
+    return m_turns.playing() && m_turns.choice().computer.has_value();
+}
+
 bool ComputerPlayer::myTurn() const
 {
-    return m_turns.playing() && m_turns.isComputer(m_turns.current());
+    return inGame() && m_turns.isComputer(m_turns.current());
 }
 
 void ComputerPlayer::beginTurn()
@@ -74,6 +79,8 @@ void ComputerPlayer::shuffleStarted()
 
 void ComputerPlayer::boardDealt()
 {
+    // Heard before or after the turn order's, which may begin its turn: the
+    // memory is new either way before its first tick.
     const std::optional<OpponentLevel> level = m_turns.choice().computer;
     m_memory =
         OpponentMemory(level ? Recall::of(*level) : Recall::perfect(), m_game.size().tiles());
@@ -82,12 +89,14 @@ void ComputerPlayer::boardDealt()
 void ComputerPlayer::tileTurned(int tile, bool faceUp)
 {
     // What is face up is in sight: all it ever learns of the board.
-    if (faceUp)
+    if (faceUp && inGame())
         m_memory.seen(tile, m_game.tile(tile).pair);
 }
 
 void ComputerPlayer::turnJudged(int first, int second, bool pair)
 {
+    if (!inGame())
+        return;
     if (pair) {
         m_memory.matched(first);
         m_memory.matched(second);

@@ -52,6 +52,8 @@ class ComputerPlayer : public GameEvents
 
   private:
     enum class Step { Idle, First, Second };
+    // Whether a game against it is being played.
+    bool inGame() const;
     bool myTurn() const;
     void beginTurn();
     void stop();

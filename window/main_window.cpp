@@ -779,6 +779,9 @@ void MainWindow::restoreSettings()
         m_switchActions[i]->setChecked(m_settings->isOn(kSwitches[i].which));
     if (!m_settings->addedFolders().isEmpty())
         m_pictureMenu->setAddedFolders(m_settings->addedFolders());
+    // Who plays first: a scoreboard takes its room before the board is sized.
+    m_playerNames = m_settings->playerNames();
+    applyPlayers(PlayersMenu::fromKey(m_settings->players()).value_or(PlayerChoice{}));
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
     restorePictureChoice();
@@ -795,8 +798,6 @@ void MainWindow::restoreSettings()
     // A game closed minimised starts minimised, once start-up has finished.
     if (m_settings->startsMinimized())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
-    m_playerNames = m_settings->playerNames();
-    applyPlayers(PlayersMenu::fromKey(m_settings->players()).value_or(PlayerChoice{}));
     m_game->setRecord(m_settings->record);
     if (m_bestTimes) {
         if (m_settings->recordFound())

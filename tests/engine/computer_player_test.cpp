@@ -161,6 +161,23 @@ TEST(ComputerPlayer, waitsWhileThePlayerIsAway)
     EXPECT_EQ(h.log.ups.size(), 1u);
 }
 
+// Catches a computer that hears a game it does not play: tiles turned on a
+// larger board, also during its shuffle, before it ever knew the board.
+TEST(ComputerPlayer, aGameItDoesNotPlayOnAnyBoardLeavesItOut)
+{
+    MatchHarness h(1, {6, 6});
+    h.show();
+    h.clock.advance(350);
+    h.click(30);
+    h.clock.advance(1000);
+    h.click(36);
+    h.click(35);
+    h.clock.advance(500);
+    h.close();
+    EXPECT_EQ(h.dialogs.errors(), std::vector<std::string>{});
+    EXPECT_FALSE(h.computer.playing());
+}
+
 // Plays a whole game against the computer on the virtual clock: the person
 // misses whenever two tiles of different pairs are left.
 void playToTheEnd(MatchHarness &h)

@@ -45,7 +45,8 @@ class MatchLog : public GameEvents
 };
 
 struct MatchHarness : GameHarness {
-    explicit MatchHarness(std::uint32_t seed = 1) : GameHarness(seed)
+    explicit MatchHarness(std::uint32_t seed = 1, BoardSize size = kClassicBoard)
+        : GameHarness(seed, size)
     {
         paceTimer.setHandler([this] { dispatch(dialogs, [this] { computer.paceTick(); }); });
         game.events().subscribe(log);
