@@ -183,47 +183,83 @@ void OpponentResultsFile::add(const std::string &board, const std::string &level
 
 void OpponentResultsFile::save()
 {
+    const SaveResult result = saveJob()();
+    saveEnded(result);
+    if (!result.error.empty())
+        throw Error(result.error);
+}
+
+OpponentResultsFile::SaveJob OpponentResultsFile::saveJob() const
+{
     if (m_unsaved.empty())
-        return;
-    // A new folder is the player's own, as the best times' folder is.
-    const std::filesystem::path folder = m_file.parent_path();
-    std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        std::filesystem::create_directories(folder.parent_path(), error);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            throw Error("Cannot create the folder " + folder.string());
-    }
-    bool unreadable = false;
-    OpponentResults written;
+        return [] { return SaveResult{}; };
+    return
+        [file = m_file, calls = m_calls, events = m_unsaved] { return write(file, calls, events); };
+}
+
+OpponentResultsFile::SaveResult OpponentResultsFile::write(const std::filesystem::path &file,
+                                                           const AtomicFileCalls &calls,
+                                                           const std::vector<Event> &events)
+{
+    SaveResult result;
+    result.events = events.size();
     try {
+        // A new folder is the player's own, as the best times' folder is.
+        const std::filesystem::path folder = file.parent_path();
+        std::error_code error;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+            std::filesystem::create_directories(folder.parent_path(), error);
+            if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+                throw Error("Cannot create the folder " + folder.string());
+        }
+        bool unreadable = false;
         updateFile(
-            m_file,
+            file,
             [&](const std::optional<std::string> &present) -> std::optional<std::string> {
-                written = OpponentResults();
+                result.results = OpponentResults();
                 if (present) {
                     std::optional<OpponentResults> onDisk = OpponentResults::fromText(*present);
                     if (!onDisk) {
                         unreadable = true;
                         return std::nullopt;
                     }
-                    written = std::move(*onDisk);
+                    result.results = std::move(*onDisk);
                 }
-                for (const Event &event : m_unsaved)
-                    written.add(event.board, event.level, event.outcome);
-                return written.text();
+                for (const Event &event : events)
+                    result.results.add(event.board, event.level, event.outcome);
+                return result.results.text();
             },
-            m_calls);
+            calls);
+        if (unreadable)
+            result.state = State::Unreadable;
+        else
+            result.written = true;
     } catch (const FileUpdateError &failure) {
-        if (!failure.unreadable())
-            throw;
-        unreadable = true;
+        if (failure.unreadable())
+            result.state = State::Unreadable;
+        else
+            result.error = failure.what();
+    } catch (const std::exception &failure) {
+        // On another thread nothing may escape; the events wait for the next save.
+        result.error = failure.what();
     }
-    if (unreadable) {
+    return result;
+}
+
+void OpponentResultsFile::saveEnded(const SaveResult &result)
+{
+    if (result.state == State::Unreadable) {
         m_state = State::Unreadable;
         return;
     }
-    m_unsaved.clear();
-    m_results = std::move(written);
+    if (!result.written)
+        return;
+    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                               result.events, m_unsaved.size())));
+    m_results = result.results;
+    // Games that ended while the job ran stay on top, for the next save.
+    for (const Event &event : m_unsaved)
+        m_results.add(event.board, event.level, event.outcome);
     m_state = State::Ok;
 }
 

@@ -4,6 +4,7 @@
 #include "common/atomic_file.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,6 +68,22 @@ class OpponentResultsFile
   public:
     enum class State { Missing, Ok, Unreadable };
 
+    /// How a save ended.
+    struct SaveResult {
+        /// Unreadable when the file in place could not be read and was left alone.
+        State state = State::Ok;
+        /// Why the file could not be written; empty when nothing failed.
+        std::string error;
+        /// Whether `results` were written to the file.
+        bool written = false;
+        /// The results as written: the file's, with the events brought in.
+        OpponentResults results;
+        /// How many of the unsaved events, the oldest first, it brought in.
+        std::size_t events = 0;
+    };
+    /// A save that uses nothing of the object that made it, for any thread.
+    using SaveJob = std::function<SaveResult()>;
+
     explicit OpponentResultsFile(std::filesystem::path file, AtomicFileCalls calls = {});
 
     /// The file's place beside the best times file `bestTimes`.
@@ -86,6 +103,11 @@ class OpponentResultsFile
     /// be written; the events then wait for the next save. An unreadable file
     /// is left alone, and state() says so.
     void save();
+    /// The save of the unsaved events as a job; hand its result to saveEnded().
+    SaveJob saveJob() const;
+    /// Takes in how a job of this object ended; no other job may have ended
+    /// since this one was made, and no load() may have run meanwhile.
+    void saveEnded(const SaveResult &result);
 
   private:
     struct Event {
@@ -93,6 +115,8 @@ class OpponentResultsFile
         std::string level;
         Outcome outcome;
     };
+    static SaveResult write(const std::filesystem::path &file, const AtomicFileCalls &calls,
+                            const std::vector<Event> &events);
 
     std::filesystem::path m_file;
     AtomicFileCalls m_calls;

@@ -7,6 +7,7 @@
 #include "offered_boards.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <array>
 
@@ -49,6 +50,12 @@ ComputerResultsKeeper::ComputerResultsKeeper(std::filesystem::path file, const G
 {
 }
 
+ComputerResultsKeeper::~ComputerResultsKeeper()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
 void ComputerResultsKeeper::gameWon(const GameResult &)
 {
     const std::optional<OpponentLevel> level = m_turns.choice().computer;
@@ -61,18 +68,56 @@ void ComputerResultsKeeper::gameWon(const GameResult &)
     for (const LevelName &name : kLevels)
         if (name.level == *level)
             m_file.add(boardKey(m_game.size()).toStdString(), name.key, outcome);
-    try {
-        save();
-    } catch (const Error &) {
-        // Kept for the Best Times dialog; the game waits for the next save.
+    startSave();
+}
+
+void ComputerResultsKeeper::startSave()
+{
+    if (m_saving) {
+        m_saveAgain = true;
+        return;
     }
+    if (!m_file.hasUnsavedEvents())
+        return;
+    m_saving = true;
+    m_saveAgain = false;
+    m_worker = std::thread([this, job = m_file.saveJob()] {
+        // The job catches what it meets: nothing leaves this thread.
+        m_result = job();
+        QMetaObject::invokeMethod(
+            &m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
+    });
+}
+
+void ComputerResultsKeeper::saveEnded()
+{
+    if (!m_saving)
+        return;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_saving = false;
+    const scores::OpponentResultsFile::SaveResult result = std::move(m_result);
+    m_file.saveEnded(result);
+    // Kept for the Best Times dialog; the games wait for the next save.
+    m_saveError = QString::fromStdString(result.error);
+    if (m_saveAgain)
+        startSave();
+}
+
+void ComputerResultsKeeper::waitForSaves()
+{
+    while (m_saving)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void ComputerResultsKeeper::save()
 {
-    m_saveError.clear();
+    // The window is going: the last save may wait here.
+    m_saveAgain = false;
+    saveEnded();
     try {
         m_file.save();
+        m_saveError.clear();
     } catch (const Error &error) {
         m_saveError = QString::fromStdString(error.what());
         throw;
@@ -81,7 +126,9 @@ void ComputerResultsKeeper::save()
 
 ComputerResults ComputerResultsKeeper::results(const QString &board)
 {
-    m_file.load();
+    // Read again unless a save runs, which may have brought this run's games in.
+    if (!m_saving)
+        m_file.load();
     ComputerResults shown;
     for (const LevelName &name : kLevels) {
         const scores::OpponentRecord record =

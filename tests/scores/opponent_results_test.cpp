@@ -133,6 +133,24 @@ TEST(OpponentResultsFile, neverReplacesAFileItCannotRead)
     EXPECT_EQ(readBytes(path), kHeader + "4x3 Easy 1 1 0 0 W\n");
 }
 
+// A save runs on another thread while games go on: those that ended
+// meanwhile wait for the next save and are not lost or counted twice.
+TEST(OpponentResultsFile, gamesThatEndWhileASaveRunsWaitForTheNext)
+{
+    TempDir dir;
+    OpponentResultsFile file(dir / "computer-results.txt");
+    file.load();
+    file.add("4x3", "Easy", Outcome::Won);
+    const OpponentResultsFile::SaveJob job = file.saveJob();
+    file.add("4x3", "Easy", Outcome::Lost);
+    file.saveEnded(job());
+    EXPECT_TRUE(file.hasUnsavedEvents());
+    EXPECT_EQ(file.results().record("4x3", "Easy").games, 2);
+    EXPECT_EQ(readBytes(file.path()), kHeader + "4x3 Easy 1 1 0 0 W\n");
+    file.save();
+    EXPECT_EQ(readBytes(file.path()), kHeader + "4x3 Easy 2 1 0 1 WL\n");
+}
+
 int renameFails(const char *, const char *)
 {
     errno = EIO;

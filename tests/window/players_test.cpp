@@ -209,8 +209,10 @@ class PlayersTest : public QObject
             QTest::qWait(200);
         });
         const QString results = m_dir.filePath(QStringLiteral("data/computer-results.txt"));
-        QCOMPARE(windowtest::readAll(results),
-                 QByteArray("Velturine results against the computer 1\n4x3 Medium 1 1 0 0 W\n"));
+        // Saved in the background, as the game ends.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            windowtest::readAll(results),
+            QByteArray("Velturine results against the computer 1\n4x3 Medium 1 1 0 0 W\n"), 5000);
         QVERIFY(!QFile::exists(bestTimes()));
 
         QStringList shown;
