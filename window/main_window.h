@@ -28,6 +28,7 @@ class GameSession;
 class PictureMenu;
 class PlayersMenu;
 class Scoreboard;
+class WindowSizing;
 
 /// The main window: the board, the elapsed time, two buttons and the menus,
 /// wired to the game session, which plays the game; the window shows what the
@@ -95,7 +96,7 @@ class MainWindow : public QMainWindow
     void createGameMenu();
     void createSettingsMenu();
     void refreshGameMenu();
-    void layOut(BoardSize size);
+    void layOut();
     void onBoardSizeChanged(BoardSize size);
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
@@ -126,6 +127,7 @@ class MainWindow : public QMainWindow
     QActionGroup *m_boardGroup = nullptr;
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
     // The Settings menu's switches, in the order of kSwitches.
     std::array<QAction *, kSwitches.size()> m_switchActions{};
@@ -133,6 +135,7 @@ class MainWindow : public QMainWindow
     PictureMenu *m_pictureMenu = nullptr;
     PlayersMenu *m_playersMenu = nullptr;
     Scoreboard *m_scoreboard = nullptr;
+    WindowSizing *m_windowSize = nullptr;
 
     QString m_platformName;
     bool m_shown = false;
