@@ -474,10 +474,18 @@ void MainWindow::onPlayersChanged()
         statusBar()->addWidget(m_scoreboard, 1);
         m_session->events().subscribe(*m_scoreboard);
     }
-    if (m_scoreboard) {
+    if (m_scoreboard && statusBar()->isVisibleTo(this) == turns.solo()) {
+        const QSize board = centralWidget()->size();
         statusBar()->setVisible(!turns.solo());
-        m_scoreboard->refresh();
+        // The board keeps its room: a window of its own size grows by the
+        // scoreboard, or gives its room back.
+        if (!isMaximized() && !isFullScreen() && layout()) {
+            layout()->activate();
+            resize(size() + (board - centralWidget()->size()));
+        }
     }
+    if (m_scoreboard)
+        m_scoreboard->refresh();
 }
 
 void MainWindow::onNamesChosen()

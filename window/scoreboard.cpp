@@ -14,6 +14,8 @@ namespace
 {
 
 constexpr int kMostPlayers = 4;
+constexpr int kFrameWidth = 2;
+constexpr int kMargin = 2;
 constexpr char16_t kTurnMark = u'\u25B6'; // a right-pointing triangle
 
 QString nameOf(const TurnOrder &turns, int player)
@@ -52,7 +54,6 @@ Scoreboard::Scoreboard(const TurnOrder &turns, Dialogs &dialogs, QWidget *parent
         place->setAlignment(Qt::AlignCenter);
         // Each takes an equal share of the row, whatever its name's length.
         place->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        place->setMargin(2);
         layout->addWidget(place, 1);
         m_places.push_back(place);
     }
@@ -83,8 +84,11 @@ void Scoreboard::refresh()
         QFont font = place->font();
         font.setBold(turn);
         place->setFont(font);
-        place->setFrameStyle(turn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-        place->setLineWidth(2);
+        // The frame's width comes out of the margin, so that the place whose
+        // turn it is stays as large as the others.
+        place->setFrameStyle(QFrame::Box | QFrame::Plain);
+        place->setLineWidth(turn ? kFrameWidth : 0);
+        place->setMargin(turn ? kMargin : kMargin + kFrameWidth);
         const QString name = nameOf(m_turns, p);
         const QString pairs = pairsText(m_turns.pairs(p));
         // The arrow and the name share the first line, cut short to fit it.

@@ -109,12 +109,15 @@ class PlayersTest : public QObject
         showAndDeal();
         clickTile(1);
         QVERIFY(m_window->game().inProgress());
+        const QSize client = m_window->centralWidget()->size();
         action("ThreePlayers1")->trigger();
         QVERIFY(!m_window->game().inProgress());
         QVERIFY(child<QTimer>(QStringLiteral("newgametim"))->isActive());
         waitForTheDeal();
         QVERIFY(action("ThreePlayers1")->isChecked());
         QVERIFY(child<QStatusBar>(QStringLiteral("scoreStrip"))->isVisible());
+        // The board keeps its room: the window grows by the scoreboard.
+        QTRY_COMPARE(m_window->centralWidget()->size(), client);
         QCOMPARE(place(1)->text(), QStringLiteral("\u25B6 Player 1\n0 pairs"));
         QCOMPARE(place(1)->accessibleName(), QStringLiteral("Player 1, 0 pairs, to play"));
         QVERIFY(place(1)->font().bold());
@@ -137,6 +140,7 @@ class PlayersTest : public QObject
         // Back to one player: the scoreboard goes.
         action("OnePlayer1")->trigger();
         QVERIFY(!child<QStatusBar>(QStringLiteral("scoreStrip"))->isVisible());
+        QTRY_COMPARE(m_window->centralWidget()->size(), client);
     }
 
     // Catches a game of two that does not end in its result box, or that
