@@ -70,6 +70,7 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
     m_group->setExclusive(true);
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         fillKnown();
+        fitToScreen();
         scan();
     });
     fill(m_catalog.shippedEntries());
@@ -251,7 +252,10 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
                                      : action->objectName() == activeName))
                 m_menu->setActiveAction(action);
     }
-    fitToScreen();
+    // Laying the entries out to measure them costs start-up more than the
+    // rest of the menus: a closed menu is measured as it opens.
+    if (m_menu->isVisible())
+        fitToScreen();
 }
 
 void PictureMenu::fitToScreen()
