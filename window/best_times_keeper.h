@@ -16,8 +16,6 @@
 #include <string>
 #include <thread>
 
-class QWidget;
-
 namespace velturine
 {
 
@@ -55,11 +53,11 @@ class BestTimesKeeper : public GameEvents
     /// first use it becomes the classic table's first entry. The record the
     /// game starts with when there is none is no game, and is not taken in.
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
-    /// The dialogs' parent window.
-    void setWindow(QWidget *window) { m_window = window; }
     /// The dialogs the keeper asks and tells through; the window's own
     /// message boxes by default.
     void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
+    /// Where the Best Times dialog is shown; the window's own by default.
+    void setTables(BestTimesTables &tables) { m_tables = &tables; }
 
     void gameStarted() override;
     void gameWon(const GameResult &result) override;
@@ -79,8 +77,8 @@ class BestTimesKeeper : public GameEvents
     /// file could not be written, or cannot be read and the player has not
     /// been told so yet.
     void saveBeforeClose();
-    /// Opens the Best Times dialog on the board in play; `newest` marks the
-    /// entry a finish just made.
+    /// Shows the Best Times dialog on the board in play, through the tables
+    /// given; `newest` marks the entry a finish just made.
     void showDialog(std::optional<int> newest = std::nullopt);
 
     /// The book, read from the file if it was not yet.
@@ -113,9 +111,9 @@ class BestTimesKeeper : public GameEvents
     std::optional<TopRecord> m_earlierRecord;
     QString m_saveError;
     bool m_unreadableTold = false;
-    QWidget *m_window = nullptr;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;
+    BestTimesTables *m_tables = &m_ownDialogs;
 
     // One save at a time runs on the worker; its result is read once it has ended.
     std::thread m_worker;
