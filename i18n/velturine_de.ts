@@ -952,6 +952,10 @@ Drück P oder klick, um weiterzuspielen</translation>
         <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
         <translation>%1 (zu groß für diesen Bildschirm)</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -952,6 +952,10 @@ Pulsa P o haz clic para seguir</translation>
         <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
         <translation>%1 (demasiado grande para esta pantalla)</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pa&amp;ntalla completa</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

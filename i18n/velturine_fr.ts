@@ -952,6 +952,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <extracomment>A board whose window would not fit on the screen; %1 is the board&apos;s menu text.</extracomment>
         <translation>%1 (trop grand pour cet écran)</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -952,6 +952,10 @@ Premi P o fai clic per continuare</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Si possono leggere troppo poche immagini di «%1» per questo tabellone. La partita continua con la raccolta Foto.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -951,6 +951,10 @@ P キーを押すかクリックすると再開します</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>「%1」には、この盤面で使える画像が足りません。「写真」でゲームを続けます。</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

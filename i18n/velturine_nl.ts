@@ -952,6 +952,10 @@ Druk op P of klik om verder te spelen</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Te weinig afbeeldingen uit ‘%1’ zijn leesbaar voor dit bord. Het spel gaat verder met Foto’s.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -953,6 +953,10 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Z „%1” da się odczytać za mało obrazków dla tej planszy. Gra toczy się dalej z zestawem Zdjęcia.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -952,6 +952,10 @@ Pressione P ou clique para continuar</translation>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Não é possível ler imagens suficientes de “%1” para este tabuleiro. O jogo continua com Fotos.</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Te&amp;la cheia</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -953,6 +953,10 @@ Press P or click to go on</source>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>Из набора «%1» читается слишком мало картинок для этого поля. Игра продолжится с набором «Фото».</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Полный &amp;экран</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

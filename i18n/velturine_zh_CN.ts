@@ -951,6 +951,10 @@ Press P or click to go on</source>
         <source>Too few of the pictures in &quot;%1&quot; can be read for this board. The game goes on with Photos.</source>
         <translation>“%1”中能读取的图片太少，不够此牌阵使用。游戏将改用“照片”继续。</translation>
     </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>

@@ -26,6 +26,7 @@ namespace velturine
 class BoardView;
 class GameSession;
 class PictureMenu;
+class WindowSizing;
 
 /// The main window: the board, the elapsed time, two buttons and the menus,
 /// wired to the game session, which plays the game; the window shows what the
@@ -93,7 +94,7 @@ class MainWindow : public QMainWindow
     void createGameMenu();
     void createSettingsMenu();
     void refreshGameMenu();
-    void layOut(BoardSize size);
+    void layOut();
     void onBoardSizeChanged(BoardSize size);
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
@@ -120,11 +121,13 @@ class MainWindow : public QMainWindow
     QActionGroup *m_boardGroup = nullptr;
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
     // The Settings menu's switches, in the order of kSwitches.
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
+    WindowSizing *m_windowSize = nullptr;
 
     QString m_platformName;
     bool m_shown = false;
