@@ -40,14 +40,17 @@ prepare() {
     cp -r "$build/share/games/velturine/pictures" "$tree/share/games/velturine/"
     ln -s "$(cd "$build/share/games/velturine/translations" && pwd)" \
         "$tree/share/games/velturine/translations"
-    local one dense
-    one=$(find "$tree/share/games/velturine/pictures" -name '*.png' ! -name '*@2x.png' | sort | head -1)
-    dense=$(find "$tree/share/games/velturine/pictures" -name '*@2x.png' | sort | head -1)
-    cp "$one" "$work/one.png"
-    cp "$dense" "$work/dense.png"
-    find "$tree/share/games/velturine/pictures" -name '*@2x.png' -exec cp "$work/dense.png" {} \;
-    find "$tree/share/games/velturine/pictures" -name '*.png' ! -name '*@2x.png' \
-        -exec cp "$work/one.png" {} \;
+    # One picture for each size the sets come in ("00.png", "00@2x.png", ...),
+    # taken from the build itself.
+    local pictures=$tree/share/games/velturine/pictures picture size
+    for picture in "$build"/share/games/velturine/pictures/photos/00*.png; do
+        size=${picture##*/00}
+        if [ "$size" = .png ]; then
+            find "$pictures" -name '[0-9]*.png' ! -name '*@*' -exec cp "$picture" {} \;
+        else
+            find "$pictures" -name "[0-9]*$size" -exec cp "$picture" {} \;
+        fi
+    done
 }
 
 # Screenshots of one start: the first frame, then each menu in turn.
@@ -62,6 +65,10 @@ shoot() {
     local game=$!
     # The shuffle is over within two seconds of the first frame.
     sleep 3
+    if ! kill -0 "$game" 2>/dev/null; then
+        echo "$tree/app/velturine ended before its first frame ($locale)" >&2
+        exit 2
+    fi
     DISPLAY=":$display" import -window root "$out-0.png"
     DISPLAY=":$display" xdotool key alt
     sleep 0.3
