@@ -956,6 +956,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>&amp;Full Screen</source>
         <translation>P&amp;lein écran</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1032,6 +1036,25 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Les %1 derniers temps, meilleur %2, dernier %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Fort</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Doux</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

@@ -956,6 +956,10 @@ Druk op P of klik om verder te spelen</translation>
         <source>&amp;Full Screen</source>
         <translation>&amp;Volledig scherm</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Geluid</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1032,6 +1036,25 @@ Druk op P of klik om verder te spelen</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>De laatste %1 tijden, beste %2, meest recente %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Luid</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Middel</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Zacht</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

@@ -957,6 +957,10 @@ Press P or click to go on</source>
         <source>&amp;Full Screen</source>
         <translation>Полный &amp;экран</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Звук</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1033,6 +1037,25 @@ Press P or click to go on</source>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Последние результаты (%1): лучший %2, последний %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Громко</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средне</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Тихо</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Громкость</translation>
     </message>
 </context>
 </TS>

@@ -955,6 +955,10 @@ Press P or click to go on</source>
         <source>&amp;Full Screen</source>
         <translation>全屏(&amp;F)</translation>
     </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>声音(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1031,6 +1035,25 @@ Press P or click to go on</source>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>最近 %1 次完成用时，最佳 %2，最近一次 %3</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>大(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>中(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
     </message>
 </context>
 </TS>
