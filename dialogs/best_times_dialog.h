@@ -17,6 +17,7 @@ namespace velturine
 {
 
 class TimesChart;
+class ComputerResultsView;
 
 /// "Best Times": one board's best times, its statistics and a chart of its
 /// recent finishing times, with a choice of the other boards and a way to clear
@@ -49,6 +50,7 @@ class BestTimesDialog : public ModalDialog
     QLabel *m_noTimes = nullptr;
     QLabel *m_statistics = nullptr;
     TimesChart *m_chart = nullptr;
+    ComputerResultsView *m_computerResults = nullptr;
     QPushButton *m_resetButton = nullptr;
 };
 

@@ -326,7 +326,10 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
                     .toStdString()));
             return std::nullopt;
         }
-        return dialogBoard(offered, m_file.book().board(board.toStdString()));
+        BestTimesBoard cleared = dialogBoard(offered, m_file.book().board(board.toStdString()));
+        if (m_extras)
+            m_extras(cleared);
+        return cleared;
     }
     return std::nullopt;
 }
@@ -342,6 +345,9 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
         boards.append(
             dialogBoard(offered, m_file.book().board(boardKey(offered.size).toStdString())));
     }
+    if (m_extras)
+        for (BestTimesBoard &board : boards)
+            m_extras(board);
     if (newest)
         boards[current].newestRow = *newest;
     const bool unreadable = m_file.state() == scores::ScoreFile::State::Unreadable;

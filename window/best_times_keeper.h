@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -53,6 +54,11 @@ class BestTimesKeeper : public GameEvents
     /// first use it becomes the classic table's first entry. The record the
     /// game starts with when there is none is no game, and is not taken in.
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
+    /// What the window adds to each board the Best Times dialog shows.
+    void setBoardExtras(std::function<void(BestTimesBoard &)> extras)
+    {
+        m_extras = std::move(extras);
+    }
     /// The dialogs the keeper asks and tells through; the window's own
     /// message boxes by default.
     void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
@@ -114,6 +120,7 @@ class BestTimesKeeper : public GameEvents
     std::optional<TopRecord> m_earlierRecord;
     QString m_saveError;
     bool m_unreadableTold = false;
+    std::function<void(BestTimesBoard &)> m_extras;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;
     BestTimesTables *m_tables = &m_ownDialogs;

@@ -7,6 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
 #include "offered_boards.h"
+#include "players_keeper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +60,8 @@ void GameSession::start(BoardView &board)
     // record and the best times, which may open dialogs.
     m_game->events().subscribe(board);
     m_game->events().subscribe(m_recordKeeping);
+    m_players = std::make_unique<PlayersKeeper>(
+        *m_game, [this](const std::function<void()> &handler) { run(handler); }, this);
     run([this] { m_game->windowCreated(); });
 }
 
@@ -112,6 +115,7 @@ void GameSession::setBestTimesFile(const std::filesystem::path &file)
     if (const auto entry = m_catalog.find(m_pictureSetKey))
         m_bestTimes->setPictures(namedForFiles(*entry));
     m_game->events().subscribe(*m_bestTimes);
+    m_players->keepBesideBestTimes(*m_bestTimes, file);
     Q_EMIT bestTimesKept();
 }
 
@@ -460,6 +464,8 @@ void GameSession::restoreChoices()
         m_catalog.setAddedFolders(m_settings->addedFolders());
         Q_EMIT catalogueChanged();
     }
+    // Who plays first: a scoreboard takes its room before the board is sized.
+    m_players->restore(*m_settings);
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time.
     restorePictureChoice();
@@ -500,6 +506,7 @@ void GameSession::windowClosing()
     // Times that cannot be kept are told as a failed record file is.
     if (m_bestTimes)
         dispatch(m_dialogs, [this] { m_bestTimes->saveBeforeClose(); });
+    dispatch(m_dialogs, [this] { m_players->saveBeforeClose(); });
 }
 
 } // namespace velturine

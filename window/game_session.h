@@ -27,6 +27,7 @@ namespace velturine
 
 class BestTimesKeeper;
 class BoardView;
+class PlayersKeeper;
 
 /// One game as the player plays it, apart from any widget: the game and its
 /// timers, the picture set in play and the catalogue of sets, the best times,
@@ -83,6 +84,8 @@ class GameSession : public QObject
     bool entersBestTimes(const GameResult &result);
     /// The dialogs the game asks and tells through.
     Dialogs &dialogs() { return m_dialogs; }
+    /// Who plays (once the session has started).
+    PlayersKeeper &players() const { return *m_players; }
 
     /// The settings restored on first show and saved on close (and on
     /// destruction, when the close could not save them). Without any,
@@ -192,6 +195,8 @@ class GameSession : public QObject
     RoomCheck m_roomCheck;
     PlacementSource m_placement;
     std::unique_ptr<Game> m_game;
+    // Let go before the game it listens to.
+    std::unique_ptr<PlayersKeeper> m_players;
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;

@@ -26,6 +26,8 @@ namespace velturine
 class BoardView;
 class GameSession;
 class PictureMenu;
+class PlayersMenu;
+class Scoreboard;
 class WindowSizing;
 class WindowSound;
 
@@ -109,6 +111,10 @@ class MainWindow : public QMainWindow
     WindowPlacement placement() const;
     // Tells the game whether the player is away from the board.
     void updateAway();
+    // Shows who plays: the menu's choice, and the scoreboard of a game of
+    // several players.
+    void onPlayersChanged();
+    void onNamesChosen();
 
     // Made first and let go first, so that the game it plays never outlives
     // the controls it plays on; a child of the window, where the timers are found.
@@ -133,6 +139,8 @@ class MainWindow : public QMainWindow
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
     WindowSound *m_sound = nullptr;
+    PlayersMenu *m_playersMenu = nullptr;
+    Scoreboard *m_scoreboard = nullptr;
     WindowSizing *m_windowSize = nullptr;
 
     QString m_platformName;
