@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <optional>
 
 namespace velturine
@@ -50,6 +51,21 @@ QStringList ownShapesOf(const QString &language)
     }
 }
 
+/// Whether Qt draws `family` in a font of that name: an installed family as
+/// Qt's font database lists them (`listed`). The generic names Qt lists
+/// besides ("Sans Serif", "Serif", "Monospace") have no font of their own:
+/// Qt draws them in a stand-in.
+bool drawnAsNamed(const QString &family, const QStringList &listed)
+{
+    for (const char *generic : {"Sans Serif", "Serif", "Monospace"})
+        if (family.compare(QLatin1String(generic), Qt::CaseInsensitive) == 0)
+            return false;
+    // A family of several foundries is listed once for each, "Name [Foundry]".
+    return std::any_of(listed.cbegin(), listed.cend(), [&family](const QString &entry) {
+        return entry.section(QStringLiteral(" ["), 0, 0).compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
 QStringList &chosen()
 {
     static QStringList families;
@@ -79,14 +95,22 @@ void useScriptFamilies(const QString &language)
             break;
         }
     // The desktop's font is left to the desktop, and follows its changes,
-    // unless a family is to be added to it.
+    // unless a family is to be added to it. A desktop family that has no font
+    // of its own (the generic "Sans Serif" where no desktop names a font) is
+    // drawn in the first of its stand-ins, which is the family added: every
+    // text is then drawn in the added family. Naming that family alone draws
+    // the same, without asking fontconfig for the stand-ins of the missing
+    // family and of the one found, once for each script shown, which costs
+    // start-up more than all the rest of its fonts.
     static bool changed = false;
     chosen() = families;
     if (families.isEmpty() && !changed)
         return;
     QFont font = desktop;
     if (!families.isEmpty())
-        font.setFamilies(QStringList{desktop.family()} + families);
+        font.setFamilies(drawnAsNamed(desktop.family(), installed)
+                             ? QStringList{desktop.family()} + families
+                             : families);
     QApplication::setFont(font);
     changed = !families.isEmpty();
 }

@@ -50,9 +50,34 @@ class FontSteps
     int m_original;
 };
 
+/// How far a width foreseen by proportion may be off: the whole pixels the
+/// widths are rounded to, and the steps of the fractions the font lays the
+/// text out in, with room to spare.
+constexpr double kForeseenSlack = 2.0;
+
+/// The smallest size from `from` up to `below` (exclusive) at which the text
+/// is too wide beyond doubt, foreseen from `text`, its width at the original
+/// size: `below` where none is. A text laid out in whole pixels only (a font
+/// whose letters are fitted to the pixels, or letters as wide as the size)
+/// may not grow in proportion, and foresees nothing.
+int surelyTooWide(const FontSteps &steps, const TextRoom &fit, double text, int from, int below)
+{
+    if (!(text > 0) || text == std::floor(text))
+        return below;
+    int fails = below;
+    for (int size = below - 1; size >= from; --size) {
+        const double shrunk = text * (steps.original() - size) / steps.original();
+        if (fit.needed - shrunk - kForeseenSlack <= fit.room)
+            break;
+        fails = size;
+    }
+    return fails;
+}
+
 } // namespace
 
-void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
+void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure,
+                     const std::function<double()> &textWidth)
 {
     TextRoom fit = measure();
     if (fit.holds())
@@ -67,6 +92,7 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure)
     // the estimate is on the large side, and from two sizes it is close.
     int holds = steps.smallest() - 1;
     int fails = steps.original();
+    fails = surelyTooWide(steps, fit, textWidth ? textWidth() : 0.0, holds + 1, fails);
     int lastSize = steps.original();
     int lastNeeded = fit.needed;
     int otherSize = 0;

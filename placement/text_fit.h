@@ -27,6 +27,13 @@ struct TextRoom {
 /// Every size tried costs a font of that size to be loaded, which is felt at
 /// start-up, so the sizes tried are estimated from the widths seen: a few are
 /// tried, not every size on the way.
-void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure);
+///
+/// `textWidth`, where given, is the width of the text alone as the font lays
+/// it out, in fractions of a pixel; it is asked once, at the original size,
+/// when the text does not fit there. A font laid out in fractions of a pixel
+/// draws a text in proportion to its size, so the sizes too wide beyond doubt
+/// by that proportion are not tried.
+void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure,
+                     const std::function<double()> &textWidth = {});
 
 } // namespace velturine

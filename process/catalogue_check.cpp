@@ -50,9 +50,10 @@ std::uint32_t read16(std::string_view block, std::size_t at)
 }
 
 // Reads the records of the messages section, each from its start to its end
-// field; false when one is damaged or runs out of the section.
+// field, and keeps their texts in `messages` where given; false when one is
+// damaged or runs out of the section.
 bool readRecords(std::string_view block, std::vector<std::size_t> &starts,
-                 std::vector<CatalogueCheck::Message> &messages)
+                 std::vector<CatalogueCheck::Message> *messages)
 {
     std::size_t at = 0;
     while (at < block.size()) {
@@ -79,16 +80,19 @@ bool readRecords(std::string_view block, std::vector<std::size_t> &starts,
             // A translation is UTF-16: whole pairs of bytes.
             if (field == kTranslation && length % 2 != 0)
                 return false;
-            const std::string_view text = block.substr(at, length);
-            if (field == kSource)
-                message.source = text;
-            else if (field == kContext)
-                message.context = text;
-            else if (field == kComment)
-                message.comment = text;
+            if (messages) {
+                const std::string_view text = block.substr(at, length);
+                if (field == kSource)
+                    message.source = text;
+                else if (field == kContext)
+                    message.context = text;
+                else if (field == kComment)
+                    message.comment = text;
+            }
             at += length;
         }
-        messages.push_back(std::move(message));
+        if (messages)
+            messages->push_back(std::move(message));
     }
     return true;
 }
@@ -170,19 +174,33 @@ bool numerusRulesFit(std::string_view block)
 
 std::optional<std::vector<CatalogueCheck::Message>> CatalogueCheck::messages(std::string_view bytes)
 {
+    std::vector<Message> found;
+    if (!check(bytes, &found))
+        return std::nullopt;
+    return found;
+}
+
+bool CatalogueCheck::isSound(std::string_view bytes)
+{
+    // Checked only: the texts are not copied out.
+    return check(bytes, nullptr);
+}
+
+bool CatalogueCheck::check(std::string_view bytes, std::vector<Message> *found)
+{
     if (bytes.size() > kMaxBytes || bytes.size() < sizeof kMagic ||
         std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        return std::nullopt;
+        return false;
     std::string_view contexts, hashes, records;
     bool seen[256] = {};
     for (std::size_t at = sizeof kMagic; at < bytes.size();) {
         if (bytes.size() - at < 5)
-            return std::nullopt;
+            return false;
         const auto tag = static_cast<unsigned char>(bytes[at]);
         const std::uint32_t length = read32(bytes, at + 1);
         at += 5;
         if (length == 0 || length > bytes.size() - at || seen[tag])
-            return std::nullopt;
+            return false;
         seen[tag] = true;
         const std::string_view block = bytes.substr(at, length);
         switch (tag) {
@@ -197,22 +215,19 @@ std::optional<std::vector<CatalogueCheck::Message>> CatalogueCheck::messages(std
             break;
         case kNumerusRules:
             if (!numerusRulesFit(block))
-                return std::nullopt;
+                return false;
             break;
         case kLanguage:
             break;
         default: // other catalogues to open (kDependencies), or no section known
-            return std::nullopt;
+            return false;
         }
         at += length;
     }
     std::vector<std::size_t> starts;
-    std::vector<Message> found;
-    if (!readRecords(records, starts, found) || found.empty() || !hashesFit(hashes, starts))
-        return std::nullopt;
-    if (seen[kContexts] && !contextsFit(contexts))
-        return std::nullopt;
-    return found;
+    if (!readRecords(records, starts, found) || starts.empty() || !hashesFit(hashes, starts))
+        return false;
+    return !seen[kContexts] || contextsFit(contexts);
 }
 
 } // namespace velturine

@@ -35,7 +35,11 @@ class CatalogueCheck
     /// The texts of the catalogue `bytes`, or nothing when it is not sound.
     static std::optional<std::vector<Message>> messages(std::string_view bytes);
     /// Whether the catalogue `bytes` is sound.
-    static bool isSound(std::string_view bytes) { return messages(bytes).has_value(); }
+    static bool isSound(std::string_view bytes);
+
+  private:
+    /// Whether `bytes` is sound; its texts go to `found` where given.
+    static bool check(std::string_view bytes, std::vector<Message> *found);
 };
 
 } // namespace velturine

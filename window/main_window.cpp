@@ -25,6 +25,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -273,9 +274,16 @@ void MainWindow::layOut()
         if (control->testAttribute(Qt::WA_SetFont))
             control->setFont(QFont());
     for (QPushButton *button : {m_quitButton, m_newGameButton})
-        shrinkFontToFit(*button, [button] {
-            return TextRoom{button->sizeHint().width(), button->width()};
-        });
+        shrinkFontToFit(
+            *button,
+            [button] {
+                return TextRoom{button->sizeHint().width(), button->width()};
+            },
+            [button] {
+                return QFontMetricsF(button->font())
+                    .size(Qt::TextShowMnemonic, button->text())
+                    .width();
+            });
     // The two buttons stand side by side: where one needs a smaller font,
     // the other takes it too rather than look larger beside it.
     if (m_quitButton->font() != m_newGameButton->font()) {

@@ -69,6 +69,7 @@ PictureMenu::PictureMenu(QMenuBar &bar, const PictureCatalog &catalog)
     m_group->setExclusive(true);
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         fillKnown();
+        fitToScreen();
         scan();
     });
     fill(m_catalog.shippedEntries());
@@ -220,7 +221,10 @@ void PictureMenu::fill(const std::vector<PictureCatalog::Entry> &sets)
                                      : action->objectName() == activeName))
                 m_menu->setActiveAction(action);
     }
-    fitToScreen();
+    // Laying the entries out to measure them costs start-up more than the
+    // rest of the menus: a closed menu is measured as it opens.
+    if (m_menu->isVisible())
+        fitToScreen();
 }
 
 void PictureMenu::fitToScreen()

@@ -3,6 +3,7 @@
 // and finding it tries few sizes: each one tried loads a font.
 #include "placement/text_fit.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
@@ -92,6 +93,66 @@ class TextFitTest : public QObject
             if (!shown.contains(QString::number(size)))
                 shown << QString::number(size);
         QVERIFY2(shown.size() <= 4, qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
+    }
+
+    // Catches a size tried although the text's own width, laid out in
+    // fractions of a pixel, already shows it too wide (each size tried loads
+    // a font at start-up), and a size foreseen wrongly: the size kept is the
+    // one every size from the original down finds.
+    void sizesTooWideByProportionAreNotTried_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("sizes"); // the most sizes tried, the original included
+        // The New game button's texts, 8 pixels of margin, a room of 110.
+        QTest::newRow("French") << QStringLiteral("Nouvelle partie") << 110 << 2;
+        QTest::newRow("Spanish") << QStringLiteral("Nueva partida") << 110 << 2;
+        QTest::newRow("Italian, one pixel over one size down")
+            << QStringLiteral("Nuova partita") << 110 << 3;
+        QTest::newRow("German, one size down") << QStringLiteral("Neues Spiel") << 110 << 2;
+        QTest::newRow("never holds") << QStringLiteral("Nouvelle partie") << 20 << 2;
+    }
+
+    void sizesTooWideByProportionAreNotTried()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, room);
+        QFETCH(int, sizes);
+        constexpr int kMargin = 8;
+        QLabel label(text);
+        QFont font = label.font();
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+        font.setPixelSize(19);
+        label.setFont(font);
+        if (QFontMetricsF(font).horizontalAdvance(text) ==
+            qFloor(QFontMetricsF(font).horizontalAdvance(text)))
+            QSKIP("this platform lays text out in whole pixels: nothing is foreseen");
+        const auto needed = [&] { return label.fontMetrics().horizontalAdvance(text) + kMargin; };
+        int expected = 9;
+        for (int size = 19; size > 9; --size) {
+            setSize(label, true, size);
+            if (needed() <= room) {
+                expected = size;
+                break;
+            }
+        }
+
+        setSize(label, true, 19);
+        QList<int> tried;
+        velturine::shrinkFontToFit(
+            label,
+            [&] {
+                if (!tried.contains(label.font().pixelSize()))
+                    tried.append(label.font().pixelSize());
+                return velturine::TextRoom{needed(), room};
+            },
+            [&] { return QFontMetricsF(label.font()).horizontalAdvance(text); });
+        QCOMPARE(label.font().pixelSize(), expected);
+        QStringList shown;
+        for (int size : std::as_const(tried))
+            shown << QString::number(size);
+        QVERIFY2(tried.size() <= sizes,
+                 qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
     }
 };
 

@@ -337,12 +337,20 @@ class LanguageTest : public QObject
             first = language;
         if (first != language)
             QSKIP("another language's stand-in is kept for this run");
+        const QFont desktop = QApplication::font();
         QCOMPARE(velturine::installTranslations({language},
                                                 QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
                  language);
         // "直" is drawn differently in the two languages.
         const QString han = QStringLiteral("\u76f4");
         QCOMPARE(familyDrawing(han, QApplication::font()), family);
+        // Latin letters and Han alike are drawn as the desktop's font with the
+        // language's family behind it draws them, also where the application
+        // font names fewer families.
+        QFont behind = desktop;
+        behind.setFamilies({desktop.family(), family});
+        for (const QString &text : {han, QStringLiteral("Velturine 1.0")})
+            QCOMPARE(familyDrawing(text, QApplication::font()), familyDrawing(text, behind));
         // The main window's clock names a Latin font of its own.
         velturine::MainWindow window(picturefiles::ownSet());
         const auto *caption = window.findChild<QLabel *>(QStringLiteral("Label1"));
