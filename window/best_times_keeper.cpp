@@ -5,6 +5,7 @@
 #include "common/integer_text.h"
 #include "dialogs/dialogs.h"
 #include "engine/game.h"
+#include "engine/memory_tally.h"
 #include "offered_boards.h"
 #include "pictures/picture_catalog.h"
 
@@ -35,14 +36,23 @@ QString shownPictures(const std::string &name)
     return QCoreApplication::translate("PictureSets", name.c_str());
 }
 
-BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecords &records)
+void addSlips(BestTimesBoard &board, const scores::SlipRecords &slips)
+{
+    board.averageSlips = slips.averageSlips();
+    for (const scores::RecentGame &game : slips.recent)
+        board.recentGames.append({game.seconds, game.slips, QString::fromStdString(game.date)});
+}
+
+BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecords &records,
+                           const scores::SlipRecords &slips)
 {
     BestTimesBoard board;
     board.key = boardKey(offered.size);
     board.title = boardTitle(offered);
     for (const scores::Entry &entry : records.best)
         board.rows.append({QString::fromStdString(entry.name), entry.seconds, entry.moves,
-                           shownPictures(entry.pictures), QString::fromStdString(entry.date)});
+                           shownPictures(entry.pictures), QString::fromStdString(entry.date),
+                           entry.slips});
     const scores::Statistics &statistics = records.statistics;
     board.started = statistics.started;
     board.finished = statistics.finished;
@@ -52,6 +62,7 @@ BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecor
     board.fewestMoves = statistics.fewestMoves;
     for (const int seconds : statistics.recentTimes)
         board.recentTimes.append(seconds);
+    addSlips(board, slips);
     return board;
 }
 
@@ -153,6 +164,8 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
     const std::string date =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     scores::Entry entry{defaultName(), seconds, moves, m_pictures.toStdString(), date};
+    if (m_tally && m_tally->turns() == moves)
+        entry.slips = m_tally->slips();
     bool showTimes = false;
     if (m_board == kClassicBoard) {
         // The classic board asks for a name only for its top record, and that
@@ -316,7 +329,8 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
                     .toStdString()));
             return std::nullopt;
         }
-        return dialogBoard(offered, m_file.book().board(board.toStdString()));
+        return dialogBoard(offered, m_file.book().board(board.toStdString()),
+                           m_file.book().slips(board.toStdString()));
     }
     return std::nullopt;
 }
@@ -329,8 +343,8 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
     for (const OfferedBoard &offered : kOfferedBoards) {
         if (offered.size == m_board)
             current = static_cast<int>(boards.size());
-        boards.append(
-            dialogBoard(offered, m_file.book().board(boardKey(offered.size).toStdString())));
+        const std::string key = boardKey(offered.size).toStdString();
+        boards.append(dialogBoard(offered, m_file.book().board(key), m_file.book().slips(key)));
     }
     if (newest)
         boards[current].newestRow = *newest;

@@ -21,6 +21,8 @@ class QWidget;
 namespace velturine
 {
 
+class MemoryTally;
+
 /// Keeps the best times and statistics of every board in the player's best
 /// times file, as the games are played: it hears each game's start and end,
 /// asks a name for a finish on another board than the classic one, and saves
@@ -55,6 +57,8 @@ class BestTimesKeeper : public GameEvents
     /// first use it becomes the classic table's first entry. The record the
     /// game starts with when there is none is no game, and is not taken in.
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
+    /// Where a finish's slips are counted; without it none are kept.
+    void setTally(const MemoryTally *tally) { m_tally = tally; }
     /// The dialogs' parent window.
     void setWindow(QWidget *window) { m_window = window; }
     /// The dialogs the keeper asks and tells through; the window's own
@@ -114,6 +118,7 @@ class BestTimesKeeper : public GameEvents
     QString m_saveError;
     bool m_unreadableTold = false;
     QWidget *m_window = nullptr;
+    const MemoryTally *m_tally = nullptr;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;
 

@@ -9,7 +9,9 @@
 #include "common/errors.h"
 #include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
+#include "engine/memory_tally.h"
 #include "focus_mark_button.h"
+#include "memory_line.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
@@ -170,6 +172,11 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     // What happens in the game: the screen reader's news first, then the
     // record and the best times, which may open dialogs.
     m_game->events().subscribe(*m_board);
+    m_tally = std::make_unique<MemoryTally>(*m_game);
+    m_memoryLine = new MemoryLine(*centralWidget(), *m_tally);
+    m_memoryLine->place(clientSize(kClassicBoard));
+    m_game->events().subscribe(*m_tally);
+    m_game->events().subscribe(*m_memoryLine);
     m_game->events().subscribe(m_recordKeeping);
     wireEvents();
     run([this] { m_game->windowCreated(); });
@@ -258,6 +265,8 @@ MainWindow::~MainWindow()
     // The game may tell its listeners nothing more.
     if (m_game) {
         m_game->events().leave(*m_board);
+        m_game->events().leave(*m_tally);
+        m_game->events().leave(*m_memoryLine);
         m_game->events().leave(m_recordKeeping);
         if (m_bestTimes)
             m_game->events().leave(*m_bestTimes);
@@ -376,6 +385,8 @@ void MainWindow::layOut(BoardSize size)
     m_elapsedTime->setGeometry(timeLeft(), 346 + below,
                                std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
                                lineHeight(*m_elapsedTime, seconds));
+    if (m_memoryLine)
+        m_memoryLine->place(client);
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }
@@ -442,6 +453,7 @@ void MainWindow::setBestTimesFile(const std::filesystem::path &file)
     m_bestTimes = std::make_unique<BestTimesKeeper>(file);
     m_bestTimes->setWindow(this);
     m_bestTimes->setDialogs(m_dialogs);
+    m_bestTimes->setTally(m_tally.get());
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
         m_bestTimes->setPictures(namedForFiles(*entry));
@@ -683,6 +695,7 @@ void MainWindow::onRememberedSetCounted(const PictureCatalog::Entry &entry)
 void MainWindow::run(const std::function<void()> &handler)
 {
     dispatch(m_dialogs, handler);
+    m_memoryLine->follow(m_game->won());
     refreshGameMenu();
     requestPictures();
 }

@@ -30,6 +30,8 @@ namespace velturine
 
 class BestTimesKeeper;
 class BoardView;
+class MemoryLine;
+class MemoryTally;
 class PictureMenu;
 class Settings;
 
@@ -162,6 +164,9 @@ class MainWindow : public QMainWindow
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;
+    // The slips of each game, and the line a finished game leaves.
+    std::unique_ptr<MemoryTally> m_tally;
+    MemoryLine *m_memoryLine = nullptr;
     QString m_platformName;
     bool m_shown = false;
     // Whether the player has chosen a set in this run.

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "memory_line.h"
+
+#include "engine/memory_tally.h"
+#include "engine/perfect_memory.h"
+#include "placement/text_fit.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLocale>
+
+namespace velturine
+{
+
+namespace
+{
+
+// Below the classic board's last row of tiles, above the clock and buttons.
+constexpr int kLeft = 8;
+constexpr int kTopFromBottom = 377 - 309;
+constexpr int kHeight = 20;
+constexpr int kPixelSize = 14;
+
+} // namespace
+
+MemoryLine::MemoryLine(QWidget &clientArea, const MemoryTally &tally)
+    : QObject(&clientArea), m_tally(tally)
+{
+    setObjectName(QStringLiteral("memoryLineView"));
+    m_label = new QLabel(&clientArea);
+    m_label->setObjectName(QStringLiteral("memoryLine"));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_label->setPalette(palette);
+    m_label->hide();
+}
+
+QString MemoryLine::text(int turns, double perfect, int slips)
+{
+    // The English forms of one: the catalogues give each language its own.
+    const QString turnText = turns == 1 ? tr("1 turn") : tr("%n turns", nullptr, turns);
+    const QString slipText = slips == 1 ? tr("1 slip") : tr("%n slips", nullptr, slips);
+    //: After a game: the turns a player with perfect memory takes on this
+    //: board on average (%1, one decimal).
+    const QString perfectText = tr("perfect memory %1").arg(QLocale().toString(perfect, 'f', 1));
+    //: After a game: its turns (%1), the perfect-memory average (%2) and its
+    //: slips (%3).
+    return tr("%1 · %2 · %3").arg(turnText, perfectText, slipText);
+}
+
+void MemoryLine::place(QSize client)
+{
+    m_label->setGeometry(kLeft, client.height() - kTopFromBottom, client.width() - 2 * kLeft,
+                         kHeight);
+    fit();
+}
+
+void MemoryLine::fit()
+{
+    QFont font = m_label->parentWidget()->font();
+    font.setPixelSize(kPixelSize);
+    m_label->setFont(font);
+    shrinkFontToFit(*m_label, [this] {
+        return TextRoom{m_label->fontMetrics().horizontalAdvance(m_label->text()),
+                        m_label->width()};
+    });
+}
+
+void MemoryLine::follow(bool won)
+{
+    if (!won && !m_label->isHidden())
+        m_label->hide();
+}
+
+void MemoryLine::gameWon(const GameResult &result)
+{
+    const QString line =
+        text(result.moves, perfectMemoryTurns(result.board.pairs()).mean, m_tally.slips());
+    m_label->setText(line);
+    fit();
+    m_label->show();
+    // Said once, as the board's news is: by the name of a label.
+    m_label->setAccessibleName(line);
+}
+
+} // namespace velturine
