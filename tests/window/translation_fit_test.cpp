@@ -308,8 +308,10 @@ QList<velturine::BestTimesBoard> fullBoards()
     for (int r = 0; r < 10; ++r)
         board.rows.append({QStringLiteral("Player %1").arg(r), 30 + r * 7, 12 + r,
                            QCoreApplication::translate("PictureSets", "Photos"),
-                           QStringLiteral("2026-12-16 15:%1").arg(r + 10)});
+                           QStringLiteral("2026-12-16 15:%1").arg(r + 10), 10 + r});
     board.newestRow = 3;
+    board.averageSlips = 12.5;
+    board.recentGames = {{45, 3, QStringLiteral("2026-12-16 15:10")}};
     board.started = 120;
     board.finished = 100;
     board.givenUp = 20;
