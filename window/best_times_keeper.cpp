@@ -66,6 +66,24 @@ BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecor
     return board;
 }
 
+// A day's table, under its key "2027-01-02.4x3": the board's title with the date.
+std::optional<BestTimesBoard> dayBoard(const std::string &key, const scores::ScoreBook &book)
+{
+    const std::size_t dot = key.find('.');
+    for (const OfferedBoard &offered : kOfferedBoards) {
+        if (boardKey(offered.size).toStdString() != key.substr(dot + 1))
+            continue;
+        BestTimesBoard board = dialogBoard(offered, book.board(key), book.slips(key));
+        board.key = QString::fromStdString(key);
+        //: A table of the Best Times dialog for the deal of a day: the date
+        //: (%1, "2027-01-02") and the board's title (%2).
+        board.title = QCoreApplication::translate("BestTimesKeeper", "Deal of %1, %2")
+                          .arg(QString::fromStdString(key.substr(0, dot)), board.title);
+        return board;
+    }
+    return std::nullopt;
+}
+
 QString notSaved(const std::string &reason)
 {
     //: Above the Best Times table, and in the error box when the window
@@ -86,7 +104,7 @@ BestTimesKeeper::~BestTimesKeeper()
 
 std::string BestTimesKeeper::key() const
 {
-    return boardKey(m_board).toStdString();
+    return m_dayTable.value_or(boardKey(m_board).toStdString());
 }
 
 void BestTimesKeeper::nameGiven(const std::string &name)
@@ -306,8 +324,9 @@ void BestTimesKeeper::saveBeforeClose()
 
 std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
 {
+    const bool day = scores::isDayKey(board.toStdString());
     for (const OfferedBoard &offered : kOfferedBoards) {
-        if (boardKey(offered.size) != board)
+        if (!day && boardKey(offered.size) != board)
             continue;
         // One save at a time; the window's events go on while they run.
         waitForSaves();
@@ -329,6 +348,8 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
                     .toStdString()));
             return std::nullopt;
         }
+        if (day)
+            return dayBoard(board.toStdString(), m_file.book());
         return dialogBoard(offered, m_file.book().board(board.toStdString()),
                            m_file.book().slips(board.toStdString()));
     }
@@ -345,6 +366,17 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
             current = static_cast<int>(boards.size());
         const std::string key = boardKey(offered.size).toStdString();
         boards.append(dialogBoard(offered, m_file.book().board(key), m_file.book().slips(key)));
+    }
+    // The days' tables follow, the latest first.
+    const std::vector<std::string> keys = m_file.book().keys();
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        if (!scores::isDayKey(*key))
+            continue;
+        if (const std::optional<BestTimesBoard> board = dayBoard(*key, m_file.book())) {
+            if (m_dayTable == *key)
+                current = static_cast<int>(boards.size());
+            boards.append(*board);
+        }
     }
     if (newest)
         boards[current].newestRow = *newest;

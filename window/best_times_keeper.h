@@ -43,6 +43,9 @@ class BestTimesKeeper : public GameEvents
 
     /// The board played from now on.
     void setBoard(BoardSize size) { m_board = size; }
+    /// The table the games go to from now on is that of a day's deal, under
+    /// `key` ("2027-01-02.4x3"), or the board's own again.
+    void setDayTable(std::optional<std::string> key) { m_dayTable = std::move(key); }
     /// The name of the picture set played from now on, as the files keep it
     /// (a shipped set's English name).
     void setPictures(const QString &name) { m_pictures = name; }
@@ -110,6 +113,7 @@ class BestTimesKeeper : public GameEvents
     scores::ScoreFile m_file;
     bool m_loaded = false;
     BoardSize m_board = kClassicBoard;
+    std::optional<std::string> m_dayTable;
     QString m_pictures;
     std::string m_lastName;
     // The holder of a top record set since the game's first click.

@@ -7,6 +7,7 @@
 #include "board_view.h"
 #include "common/clock_text.h"
 #include "common/errors.h"
+#include "day_deal_mode.h"
 #include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
 #include "engine/memory_tally.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -178,6 +180,7 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     m_game->events().subscribe(*m_tally);
     m_game->events().subscribe(*m_memoryLine);
     m_game->events().subscribe(m_recordKeeping);
+    m_day = std::make_unique<DayDealMode>(*m_game, m_random);
     wireEvents();
     run([this] { m_game->windowCreated(); });
 }
@@ -195,6 +198,7 @@ void MainWindow::applyBoardSize(BoardSize size)
 
 void MainWindow::onBoardSizeChosen(BoardSize size)
 {
+    leaveDay();
     run([this, size] {
         const bool changed = size != m_game->size();
         applyBoardSize(size);
@@ -422,6 +426,72 @@ void MainWindow::createGameMenu()
                 m_bestTimes->showDialog();
         });
     });
+    menu->addSeparator();
+    m_dayAction = menu->addAction(tr("&Deal of the Day"));
+    m_dayAction->setObjectName(QStringLiteral("DealOfTheDay1"));
+    connect(m_dayAction, &QAction::triggered, this, [this] {
+        // The local calendar's date, on the board in play.
+        const QDate today = QDate::currentDate();
+        playDay({today.year(), today.month(), today.day(), m_game->size()});
+    });
+    m_dayCodeAction = menu->addAction(tr("Deal by C&ode..."));
+    m_dayCodeAction->setObjectName(QStringLiteral("DealByCode1"));
+    connect(m_dayCodeAction, &QAction::triggered, this, &MainWindow::onDayCodeChosen);
+}
+
+void MainWindow::playDay(const DayCode &code)
+{
+    // A remembered set counted meanwhile must not take the day's place.
+    m_setChosen = true;
+    run([this, code] {
+        // The game's own set, as every machine has it, on the code's board.
+        const PictureCatalog::Entry photos = m_pictureMenu->catalog().shippedEntries().front();
+        if (pictureSetKey() != photos.key)
+            usePictureSet(photos);
+        if (code.board != m_game->size()) {
+            applyBoardSize(code.board);
+            FramePlacement::of(*this).centreOnScreen();
+        }
+        m_day->start(code);
+        setWindowTitle(DayDealMode::title(QString::fromLatin1(kTitle), code));
+        if (m_bestTimes)
+            m_bestTimes->setDayTable(DayDealMode::tableKey(code));
+    });
+}
+
+void MainWindow::onDayCodeChosen()
+{
+    const QDate today = QDate::currentDate();
+    const DayCode suggested{today.year(), today.month(), today.day(), m_game->size()};
+    //: The caption and prompt of the dialog that plays the deal of a day's
+    //: code, as a friend gives it.
+    const QString typed =
+        inputText(tr("Deal by Code"), tr("A day's code, such as %1:").arg(suggested.text().c_str()),
+                  QString::fromStdString(suggested.text()));
+    const std::optional<DayCode> code = DayCode::parse(typed.toStdString());
+    const bool offered =
+        code &&
+        std::any_of(kOfferedBoards.begin(), kOfferedBoards.end(), [&](const OfferedBoard &board) {
+            return board.size == code->board && fitsScreen(board.size);
+        });
+    if (!offered) {
+        //: When the typed code names no day or no board this screen offers.
+        showInformation(tr("\"%1\" is not the code of a day's deal on a board offered here.")
+                            .arg(typed.trimmed()),
+                        width());
+        return;
+    }
+    playDay(*code);
+}
+
+void MainWindow::leaveDay()
+{
+    if (!m_day || !m_day->day())
+        return;
+    m_day->leave();
+    setWindowTitle(QString::fromLatin1(kTitle));
+    if (m_bestTimes)
+        m_bestTimes->setDayTable(std::nullopt);
 }
 
 void MainWindow::createSettingsMenu()
@@ -525,7 +595,10 @@ void MainWindow::wireEvents()
 {
     connect(m_board, &BoardView::tileClicked, this,
             [this](int tile) { run([this, tile] { m_game->tileClicked(tile); }); });
-    const auto newGame = [this] { run([this] { m_game->newGameChosen(); }); };
+    const auto newGame = [this] {
+        leaveDay();
+        run([this] { m_game->newGameChosen(); });
+    };
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_newGameButton, &QPushButton::clicked, this, newGame);
     connect(m_newGameAction, &QAction::triggered, this, newGame);
@@ -804,6 +877,7 @@ void MainWindow::updateAway()
 
 void MainWindow::onPictureSetChosen(const PictureCatalog::Entry &entry)
 {
+    leaveDay();
     m_setChosen = true;
     run([this, entry] {
         usePictureSet(entry);

@@ -30,6 +30,8 @@ namespace velturine
 
 class BestTimesKeeper;
 class BoardView;
+class DayDealMode;
+struct DayCode;
 class MemoryLine;
 class MemoryTally;
 class PictureMenu;
@@ -125,6 +127,10 @@ class MainWindow : public QMainWindow
     void onRememberedSetCounted(const PictureCatalog::Entry &entry);
     void onBoardSizeChosen(BoardSize size);
     void onPauseChosen();
+    // The deal of the day, or of a day's code; and back to the player's own games.
+    void playDay(const DayCode &code);
+    void onDayCodeChosen();
+    void leaveDay();
 
     PictureSet m_pictures;
     QString m_pictureSetName;
@@ -167,6 +173,9 @@ class MainWindow : public QMainWindow
     // The slips of each game, and the line a finished game leaves.
     std::unique_ptr<MemoryTally> m_tally;
     MemoryLine *m_memoryLine = nullptr;
+    std::unique_ptr<DayDealMode> m_day;
+    QAction *m_dayAction = nullptr;
+    QAction *m_dayCodeAction = nullptr;
     QString m_platformName;
     bool m_shown = false;
     // Whether the player has chosen a set in this run.
