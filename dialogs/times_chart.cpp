@@ -219,26 +219,17 @@ void TimesChart::paintEvent(QPaintEvent *)
     const QRectF area = plotArea();
     const qreal margin = fontMetrics().height() / 2.0;
     const QRectF heading(area.left(), margin / 2, area.width(), fontMetrics().height());
-    // The axis: its name above, zero and the largest value at its ends.
+    // The axis: its name and range above, faint lines at its ends.
     const int largest = std::max(1, *std::max_element(m_values.cbegin(), m_values.cend()));
-    painter.setPen(text);
     //: The chart's axis: what the heights are.
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     m_kind == Kind::Times ? tr("Time") : tr("Slips"));
+    const QString axis = m_kind == Kind::Times ? tr("Time") : tr("Slips");
+    //: Above the chart: its axis (%1) and the range it spans, from zero (%2)
+    //: to the largest value shown (%3).
+    const QString range = tr("%1: %2 to %3").arg(axis, valueText(0), valueText(largest));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawLine(area.topLeft(), QPointF(area.left() + margin, area.top()));
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    painter.setFont(small);
-    painter.setPen(text);
-    const qreal lineHeight = QFontMetricsF(small).height();
-    painter.drawText(
-        QRectF(area.left() + margin * 1.5, area.top() - lineHeight / 2, area.width(), lineHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, valueText(largest));
-    painter.drawText(QRectF(area.left(), area.bottom() - lineHeight, area.width(), lineHeight),
-                     Qt::AlignLeft | Qt::AlignBottom, valueText(0));
-    painter.setFont(font());
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    painter.drawLine(area.topLeft(), area.topRight());
 
     // The average, dashed across.
     const double average =
@@ -275,6 +266,11 @@ void TimesChart::paintEvent(QPaintEvent *)
                                               : QLocale().toString(average, 'f', 1));
     }
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, said);
+    // The axis takes what room the right's text leaves.
+    const int room = int(heading.width()) - fontMetrics().horizontalAdvance(said) -
+                     fontMetrics().averageCharWidth() * 2;
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(range, Qt::ElideRight, std::max(0, room)));
 }
 
 } // namespace velturine

@@ -86,6 +86,15 @@ QSize clientSize(BoardSize size)
             kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
 }
 
+/// Where the line after a game goes for a client area of `client`: below the
+/// tiles, above the clock and left of the buttons.
+QRect memoryLineRoom(QSize client)
+{
+    const int right = client.width() - kClientWidth;
+    const int below = client.height() - kClientHeight;
+    return {kCaptionLeft, 312 + below, 280 + right - kStripGap - kCaptionLeft, kLineHeight};
+}
+
 /// A picture set's name as the best times keep it: the English name of a set
 /// the game names (the tables show it translated), a folder's own name.
 QString namedForFiles(const PictureCatalog::Entry &entry)
@@ -176,7 +185,7 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     m_game->events().subscribe(*m_board);
     m_tally = std::make_unique<MemoryTally>(*m_game);
     m_memoryLine = new MemoryLine(*centralWidget(), *m_tally);
-    m_memoryLine->place(clientSize(kClassicBoard));
+    m_memoryLine->place(memoryLineRoom(clientSize(kClassicBoard)));
     m_game->events().subscribe(*m_tally);
     m_game->events().subscribe(*m_memoryLine);
     m_game->events().subscribe(m_recordKeeping);
@@ -390,7 +399,7 @@ void MainWindow::layOut(BoardSize size)
                                std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
                                lineHeight(*m_elapsedTime, seconds));
     if (m_memoryLine)
-        m_memoryLine->place(client);
+        m_memoryLine->place(memoryLineRoom(client));
     if (QLayout *windowLayout = layout())
         windowLayout->activate();
 }

@@ -9,16 +9,14 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace velturine
 {
 
 namespace
 {
 
-// Below the classic board's last row of tiles, above the clock and buttons.
-constexpr int kLeft = 8;
-constexpr int kTopFromBottom = 377 - 309;
-constexpr int kHeight = 20;
 constexpr int kPixelSize = 14;
 
 } // namespace
@@ -49,21 +47,24 @@ QString MemoryLine::text(int turns, double perfect, int slips)
     return tr("%1 · %2 · %3").arg(turnText, perfectText, slipText);
 }
 
-void MemoryLine::place(QSize client)
+void MemoryLine::place(const QRect &room)
 {
-    m_label->setGeometry(kLeft, client.height() - kTopFromBottom, client.width() - 2 * kLeft,
-                         kHeight);
-    fit();
+    m_label->setGeometry(room);
+    if (!m_label->isHidden())
+        fit();
 }
 
 void MemoryLine::fit()
 {
+    // Its font is made only once there is a line to show: start-up loads none.
     QFont font = m_label->parentWidget()->font();
     font.setPixelSize(kPixelSize);
     m_label->setFont(font);
     shrinkFontToFit(*m_label, [this] {
-        return TextRoom{m_label->fontMetrics().horizontalAdvance(m_label->text()),
-                        m_label->width()};
+        const QFontMetrics metrics = m_label->fontMetrics();
+        return TextRoom{std::max(metrics.horizontalAdvance(m_label->text()),
+                                 metrics.boundingRect(m_label->text()).width()),
+                        m_label->contentsRect().width()};
     });
 }
 

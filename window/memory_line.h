@@ -4,7 +4,7 @@
 #include "engine/game_events.h"
 
 #include <QObject>
-#include <QSize>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -32,8 +32,8 @@ class MemoryLine : public QObject, public GameEvents
     /// takes `perfect` turns on average, with `slips` slips.
     static QString text(int turns, double perfect, int slips);
 
-    /// Places the line below the tiles of a client area of `client`.
-    void place(QSize client);
+    /// Places the line in `room`, below the tiles and left of the buttons.
+    void place(const QRect &room);
     /// Keeps the line only while the game last won is still on the board.
     void follow(bool won);
 

@@ -32,6 +32,7 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace
@@ -106,7 +107,9 @@ enum class Screen {
     Error,
     BestTimes,
     PicturesFolder,
-    About
+    About,
+    Finished,
+    DayCodePrompt
 };
 
 /// Speaks `language` from now on: a shipped catalogue, the pseudo-language, or
@@ -358,6 +361,8 @@ class TranslationFitTest : public QObject
             {"Best Times dialog", Screen::BestTimes},
             {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
+            {"line after a game", Screen::Finished},
+            {"day's code prompt", Screen::DayCodePrompt},
         };
         QStringList languages = windowtest::shippedLanguages();
         QVERIFY(!languages.isEmpty());
@@ -456,6 +461,37 @@ class TranslationFitTest : public QObject
             break;
         case Screen::About:
             window = std::make_unique<velturine::AboutDialog>(nullptr);
+            break;
+        case Screen::Finished: {
+            // A board with no record's dialogs, played through.
+            auto main = mainWindowWith(velturine::kOfferedBoards.at(1));
+            QVERIFY(main);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(),
+                5000);
+            std::map<int, std::vector<int>> pairs;
+            for (int t = 1; t <= main->game().size().tiles(); ++t)
+                pairs[main->game().tile(t).pair].push_back(t);
+            auto *judge = windowtest::child<QTimer>(main.get(), QStringLiteral("Timer1"));
+            for (const auto &[pair, tiles] : pairs) {
+                for (const int t : tiles) {
+                    velturine::TileImage *tile = windowtest::tile(main.get(), t);
+                    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                                      tile->mapTo(main.get(), tile->rect().center()));
+                }
+                QTRY_VERIFY_WITH_TIMEOUT(!judge->isActive(), 5000);
+            }
+            QVERIFY(
+                windowtest::child<QLabel>(main.get(), QStringLiteral("memoryLine"))->isVisible());
+            window = std::move(main);
+            break;
+        }
+        case Screen::DayCodePrompt:
+            window = std::make_unique<velturine::InputDialog>(
+                QCoreApplication::translate("velturine::MainWindow", "Deal by Code"),
+                QCoreApplication::translate("velturine::MainWindow", "A day's code, such as %1:")
+                    .arg(QStringLiteral("2027-01-02 4x3")),
+                QStringLiteral("2027-01-02 4x3"), nullptr);
             break;
         }
         window->show();
