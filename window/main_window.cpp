@@ -471,12 +471,16 @@ void MainWindow::playDay(const DayCode &code)
 void MainWindow::onDayCodeChosen()
 {
     const QDate today = QDate::currentDate();
-    const DayCode suggested{today.year(), today.month(), today.day(), m_game->size()};
+    const DayCode example{today.year(), today.month(), today.day(), m_game->size()};
+    // The prompt starts empty: Cancel gives back what it started with.
     //: The caption and prompt of the dialog that plays the deal of a day's
     //: code, as a friend gives it.
     const QString typed =
-        inputText(tr("Deal by Code"), tr("A day's code, such as %1:").arg(suggested.text().c_str()),
-                  QString::fromStdString(suggested.text()));
+        inputText(tr("Deal by Code"), tr("A day's code, such as %1:").arg(example.text().c_str()),
+                  QString())
+            .trimmed();
+    if (typed.isEmpty())
+        return;
     const std::optional<DayCode> code = DayCode::parse(typed.toStdString());
     const bool offered =
         code &&
@@ -485,9 +489,9 @@ void MainWindow::onDayCodeChosen()
         });
     if (!offered) {
         //: When the typed code names no day or no board this screen offers.
-        showInformation(tr("\"%1\" is not the code of a day's deal on a board offered here.")
-                            .arg(typed.trimmed()),
-                        width());
+        showInformation(
+            tr("\"%1\" is not the code of a day's deal on a board offered here.").arg(typed),
+            width());
         return;
     }
     playDay(*code);

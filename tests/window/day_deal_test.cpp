@@ -2,6 +2,7 @@
 // The deal of a day through the window: the same board for the same code in
 // any window, its title, its own table, and the player's games after it.
 #include "../pictures/picture_files.h"
+#include "dialogs/dialogs.h"
 #include "window/main_window.h"
 #include "window_test_support.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 using velturine::MainWindow;
+namespace names = velturine::dialognames;
 
 namespace
 {
@@ -78,6 +80,17 @@ class DayDealTest : public QObject
             QStringLiteral("2027-02-30 4x3"));
         QCOMPARE(seen.size(), 2);
         QVERIFY2(seen.last().contains("is not the code of a day"), qPrintable(seen.join('\n')));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velturine 1.0"));
+
+        // Cancelled, the prompt plays nothing and says nothing more.
+        int dialogs = 0;
+        windowtest::withDialogs(
+            [&] { windowtest::child<QAction>(&window, QStringLiteral("DealByCode1"))->trigger(); },
+            [&](QWidget *dialog) {
+                ++dialogs;
+                dialog->findChild<QPushButton *>(QString::fromLatin1(names::cancelButton))->click();
+            });
+        QCOMPARE(dialogs, 1);
         QCOMPARE(window.windowTitle(), QStringLiteral("Velturine 1.0"));
     }
 
