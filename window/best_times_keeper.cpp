@@ -104,7 +104,7 @@ BestTimesKeeper::~BestTimesKeeper()
 
 std::string BestTimesKeeper::key() const
 {
-    return m_dayTable.value_or(boardKey(m_board).toStdString());
+    return m_gameDayTable.value_or(boardKey(m_board).toStdString());
 }
 
 void BestTimesKeeper::nameGiven(const std::string &name)
@@ -172,6 +172,7 @@ void BestTimesKeeper::gameStarted()
 {
     load();
     m_recordHolder.reset();
+    m_gameDayTable = m_dayTable;
     m_file.gameStarted(key());
 }
 

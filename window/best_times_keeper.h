@@ -43,8 +43,9 @@ class BestTimesKeeper : public GameEvents
 
     /// The board played from now on.
     void setBoard(BoardSize size) { m_board = size; }
-    /// The table the games go to from now on is that of a day's deal, under
-    /// `key` ("2027-01-02.4x3"), or the board's own again.
+    /// The games started from now on go to the table of a day's deal, under
+    /// `key` ("2027-01-02.4x3"), or to the board's own again. A game in play
+    /// ends in the table it started in.
     void setDayTable(std::optional<std::string> key) { m_dayTable = std::move(key); }
     /// The name of the picture set played from now on, as the files keep it
     /// (a shipped set's English name).
@@ -114,6 +115,8 @@ class BestTimesKeeper : public GameEvents
     bool m_loaded = false;
     BoardSize m_board = kClassicBoard;
     std::optional<std::string> m_dayTable;
+    // The day's table of the game last started, if it was a day's.
+    std::optional<std::string> m_gameDayTable;
     QString m_pictures;
     std::string m_lastName;
     // The holder of a top record set since the game's first click.

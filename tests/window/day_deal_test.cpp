@@ -94,8 +94,9 @@ class DayDealTest : public QObject
         QCOMPARE(window.windowTitle(), QStringLiteral("Velturine 1.0"));
     }
 
-    // Catches a day's game kept in the board's own table, and a day that
-    // does not end with the next game.
+    // Catches a day's game kept in the board's own table, a day's game left
+    // for another game counted in the other game's table, and a day that does
+    // not end with the next game.
     void theDaysGamesHaveATableOfTheirOwn()
     {
         QTemporaryDir dir;
@@ -104,8 +105,29 @@ class DayDealTest : public QObject
         window.setBestTimesFile(file.toStdString());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        windowtest::child<QAction>(&window, QStringLiteral("DealOfTheDay1"))->trigger();
+        auto *day = windowtest::child<QAction>(&window, QStringLiteral("DealOfTheDay1"));
+        auto *newGame = windowtest::child<QPushButton>(&window, QStringLiteral("BitBtn14"));
+        const auto click = [&](int t) {
+            const auto *tile = windowtest::tile(&window, t);
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                              tile->mapTo(&window, tile->rect().center()));
+        };
+        const QByteArray table =
+            "[" + QDate::currentDate().toString(Qt::ISODate).toLatin1() + ".4x3]\n";
+
+        // Begun and left for a new game: given up in the day's table.
+        day->trigger();
         QVERIFY(window.windowTitle().contains(QDate::currentDate().toString(Qt::ISODate)));
+        dealOf(window);
+        click(1);
+        newGame->click();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velturine 1.0"));
+        QTRY_VERIFY(
+            windowtest::readAll(file).contains(table + "started\t1\nfinished\t0\ngiven-up\t1\n"));
+        QVERIFY(!windowtest::readAll(file).contains("[4x3]"));
+
+        // Played again, and finished.
+        day->trigger();
         dealOf(window);
         std::map<int, std::vector<int>> pairs;
         for (int t = 1; t <= 12; ++t)
@@ -114,21 +136,14 @@ class DayDealTest : public QObject
         windowtest::answerDialogs(
             [&] {
                 for (const auto &[pair, tiles] : pairs) {
-                    for (const int t : tiles) {
-                        const auto *tile = windowtest::tile(&window, t);
-                        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                                          tile->mapTo(&window, tile->rect().center()));
-                    }
+                    for (const int t : tiles)
+                        click(t);
                     QTRY_VERIFY_WITH_TIMEOUT(!judge->isActive(), 5000);
                 }
             },
             QStringLiteral("Ana"));
-        const QByteArray day = QDate::currentDate().toString(Qt::ISODate).toLatin1() + ".4x3]";
-        QTRY_VERIFY(windowtest::readAll(file).contains("[" + day));
-        QVERIFY(!windowtest::readAll(file).contains("[4x3]\nstarted\t1\nfinished\t1"));
-
-        windowtest::child<QPushButton>(&window, QStringLiteral("BitBtn14"))->click();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Velturine 1.0"));
+        QTRY_VERIFY(windowtest::readAll(file).contains(table + "started\t2\nfinished\t1\n"));
+        QVERIFY(!windowtest::readAll(file).contains("[4x3]"));
         window.close();
     }
 };
