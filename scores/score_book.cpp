@@ -564,7 +564,10 @@ bool ScoreBook::takeSlips(std::string_view text)
         const auto found = read->find(key);
         if (found == read->end())
             continue;
-        m_slips[key] = found->second.counts;
+        // More games counted than finished: the board was cleared by a copy
+        // of the game that keeps no slips, and its counts are of no game now.
+        if (found->second.counts.games <= records.statistics.finished)
+            m_slips[key] = found->second.counts;
         std::vector<bool> used(found->second.best.size(), false);
         for (Entry &entry : records.best) {
             if (entry.slips)

@@ -384,11 +384,22 @@ TEST(Text, SlipsReadBackBesideTheBestTimes)
     EXPECT_EQ(read->board("4x3").best[1].slips, 3);
     EXPECT_EQ(read->slips("4x3").games, 1);
 
-    // Another copy's reset of the board leaves no slips where nothing is.
+    // An earlier version's reset of the board leaves no slips where nothing
+    // is, nor where a game was finished since.
     ScoreBook cleared = *ScoreBook::fromText(book.text());
     cleared.reset("4x3");
     ASSERT_TRUE(cleared.takeSlips(book.slipsText()));
     EXPECT_EQ(cleared.slips("4x3"), scores::SlipRecords{});
+    ScoreBook twoCounted;
+    for (int seconds : {30, 31}) {
+        Entry entry{"Di", seconds, 12, "Photos", ""};
+        entry.slips = 1;
+        twoCounted.gameFinished("4x3", entry);
+    }
+    ScoreBook oneSince;
+    oneSince.gameFinished("4x3", {"Di", 40, 12, "Photos", ""});
+    ASSERT_TRUE(oneSince.takeSlips(twoCounted.slipsText()));
+    EXPECT_EQ(oneSince.slips("4x3"), scores::SlipRecords{});
 
     const std::string text = book.slipsText();
     for (const std::string &damaged :
