@@ -35,7 +35,7 @@
     <message>
         <source>Deal of %1, %2</source>
         <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
-        <translation>%1 の今日の配置、%2</translation>
+        <translation>%1 の日替わり配置、%2</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     <message>
         <source>%1 · Deal of %2</source>
         <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
-        <translation>%1 · %2 の今日の配置</translation>
+        <translation>%1 · %2 の日替わり配置</translation>
     </message>
 </context>
 <context>
@@ -985,7 +985,7 @@ P キーを押すかクリックすると再開します</translation>
     </message>
     <message>
         <source>&amp;Deal of the Day</source>
-        <translation>今日の配置(&amp;D)</translation>
+        <translation>日替わり配置(&amp;D)</translation>
     </message>
     <message>
         <source>Deal by C&amp;ode...</source>
@@ -1003,7 +1003,7 @@ P キーを押すかクリックすると再開します</translation>
     <message>
         <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
         <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
-        <translation>「%1」は、ここで選べる盤面の今日の配置のコードではありません。</translation>
+        <translation>「%1」は、ここで選べる盤面の日替わり配置のコードではありません。</translation>
     </message>
 </context>
 <context>
