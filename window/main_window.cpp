@@ -180,8 +180,9 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
         m_random, kClassicBoard);
     m_game->setPictures({m_pictures.count(), DrawRule::OwnSet});
 
-    // What happens in the game: the screen reader's news first, then the
-    // record and the best times, which may open dialogs.
+    // What happens in the game: the screen reader's news first, the slips and
+    // the line after a game, then the record and the best times, which may
+    // open dialogs.
     m_game->events().subscribe(*m_board);
     m_tally = std::make_unique<MemoryTally>(*m_game);
     m_memoryLine = new MemoryLine(*centralWidget(), *m_tally);
@@ -436,16 +437,16 @@ void MainWindow::createGameMenu()
         });
     });
     menu->addSeparator();
-    m_dayAction = menu->addAction(tr("&Deal of the Day"));
-    m_dayAction->setObjectName(QStringLiteral("DealOfTheDay1"));
-    connect(m_dayAction, &QAction::triggered, this, [this] {
+    QAction *day = menu->addAction(tr("&Deal of the Day"));
+    day->setObjectName(QStringLiteral("DealOfTheDay1"));
+    connect(day, &QAction::triggered, this, [this] {
         // The local calendar's date, on the board in play.
         const QDate today = QDate::currentDate();
         playDay({today.year(), today.month(), today.day(), m_game->size()});
     });
-    m_dayCodeAction = menu->addAction(tr("Deal by C&ode..."));
-    m_dayCodeAction->setObjectName(QStringLiteral("DealByCode1"));
-    connect(m_dayCodeAction, &QAction::triggered, this, &MainWindow::onDayCodeChosen);
+    QAction *dayCode = menu->addAction(tr("Deal by C&ode..."));
+    dayCode->setObjectName(QStringLiteral("DealByCode1"));
+    connect(dayCode, &QAction::triggered, this, &MainWindow::onDayCodeChosen);
 }
 
 void MainWindow::playDay(const DayCode &code)

@@ -173,9 +173,8 @@ class MainWindow : public QMainWindow
     // The slips of each game, and the line a finished game leaves.
     std::unique_ptr<MemoryTally> m_tally;
     MemoryLine *m_memoryLine = nullptr;
+    // The deal of a day, while one is played.
     std::unique_ptr<DayDealMode> m_day;
-    QAction *m_dayAction = nullptr;
-    QAction *m_dayCodeAction = nullptr;
     QString m_platformName;
     bool m_shown = false;
     // Whether the player has chosen a set in this run.
