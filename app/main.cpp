@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/picture_set.h"
 #include "process/language.h"
 #include "process/session_end.h"
 #include "process/startup.h"

@@ -4,6 +4,7 @@
 // the real window. Every deal should land on its 100 ms tick; the figure to
 // watch is how late each one is. Not a timed test: run it by hand, in a
 // Release tree, on a quiet machine.
+#include "photographs.h"
 #include "tests/pictures/picture_files.h"
 #include "window/main_window.h"
 
@@ -11,18 +12,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
-#include <thread>
 #include <vector>
 
 namespace
@@ -33,55 +30,6 @@ constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 constexpr int kDeals = 10;
 constexpr char kFolder[] = "Camera";
-
-// A photograph-like picture: broad gradients, a few shapes and fine grain,
-// so that it compresses (and decodes) as a camera's JPEG does, not as a
-// flat colour or pure noise would.
-QImage photograph(int seed)
-{
-    std::mt19937 random(static_cast<unsigned>(seed));
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, kWidth, kHeight);
-    sky.setColorAt(0, QColor::fromHsv(static_cast<int>(random() % 360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(static_cast<int>(random() % 360), 200, 90));
-    painter.fillRect(image.rect(), sky);
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(
-            QColor::fromHsv(static_cast<int>(random() % 360), 150, 60 + random() % 180));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(
-            QPoint(static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight)),
-            100 + static_cast<int>(random() % 600), 100 + static_cast<int>(random() % 400));
-    }
-    painter.end();
-    for (int y = 0; y < kHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            const int grain = static_cast<int>(random() % 17) - 8;
-            const QRgb p = line[x];
-            line[x] =
-                qRgb(std::clamp(qRed(p) + grain, 0, 255), std::clamp(qGreen(p) + grain, 0, 255),
-                     std::clamp(qBlue(p) + grain, 0, 255));
-        }
-    }
-    return image;
-}
-
-void writePhotographs(const QString &folder)
-{
-    QDir().mkpath(folder);
-    // Two writers: the machine has two cores, and this is only the set-up.
-    std::vector<std::thread> writers;
-    for (int w = 0; w < 2; ++w)
-        writers.emplace_back([&folder, w] {
-            for (int i = w; i < kPhotos; i += 2)
-                photograph(i).save(
-                    QDir(folder).filePath(QStringLiteral("IMG_%1.jpg").arg(1000 + i)), "JPG", 90);
-        });
-    for (std::thread &writer : writers)
-        writer.join();
-}
 
 QAction *menuAction(QMainWindow &window, const QString &text)
 {
@@ -110,7 +58,7 @@ int main(int argc, char *argv[])
         data.filePath(QStringLiteral("velturine/pictures/") + QLatin1String(kFolder));
     QElapsedTimer setup;
     setup.start();
-    writePhotographs(folder);
+    benchphotos::write(folder, kPhotos, kWidth, kHeight);
     qint64 bytes = 0;
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
         bytes += file.size();

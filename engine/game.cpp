@@ -176,6 +176,8 @@ void Game::deal()
     const int count = m_pictures.count;
     const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
     for (auto position = m_drawn.begin(); position != m_drawn.end(); ++position) {
+        if (drawReadyBack(position))
+            continue;
         for (;;) {
             const int c = m_random->random(ownSet ? count - 1 : count);
             if (ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures))
@@ -419,12 +421,41 @@ void Game::tileClicked(int t)
         m_timers.judge.setEnabled(true);
 }
 
+bool Game::drawReadyBack(std::vector<int>::iterator position)
+{
+    const auto backAt = m_drawn.begin() + (m_size.pairs() - 1);
+    if (!m_shuffling || !m_ready || position != backAt)
+        return false;
+    // As any deal draws, but among the pictures ready.
+    const int count = m_pictures.count;
+    const bool ownSet = m_pictures.rule == DrawRule::OwnSet;
+    std::vector<int> ready;
+    for (int c = 0; c < (ownSet ? count - 1 : count); ++c)
+        if (!(ownSet && std::ranges::find(kUndealtPictures, c) != std::end(kUndealtPictures)) &&
+            std::ranges::find(m_dropped, c) == m_dropped.end() &&
+            (position == m_drawn.begin() ||
+             std::find(m_drawn.begin(), position + 1, c) == position + 1) &&
+            m_ready(c))
+            ready.push_back(c);
+    if (ready.empty())
+        return false;
+    *position = ready[static_cast<std::size_t>(m_random->random(static_cast<int>(ready.size())))];
+    return true;
+}
+
 void Game::shuffleTick()
 {
     // Only the last deal of a shuffle is the one played.
     const bool last = m_dealsLeft <= 1;
     m_board.setDealShown(last);
-    deal();
+    m_shuffling = true;
+    try {
+        deal();
+    } catch (...) {
+        m_shuffling = false;
+        throw;
+    }
+    m_shuffling = false;
     if (!last)
         m_board.setDealShown(true);
     --m_dealsLeft;

@@ -7,6 +7,7 @@
 #include "ports.h"
 #include "top_record.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,11 @@ class Game
     /// it. False, changing nothing else, when the pictures left cannot fill
     /// the board; the caller then gives the game another set.
     bool dropPicture(int picture);
+    /// Which pictures can be shown at once, for a set whose pictures are
+    /// made ready one by one: a shuffle's deals draw their back among those,
+    /// so that the tiles are not dark while the rest come, and among every
+    /// picture while none is. Without it (the default), every picture is ready.
+    void setReadyPictures(std::function<bool(int picture)> ready) { m_ready = std::move(ready); }
     /// Whether a deal on `size` can draw from `pictures`.
     static bool fits(BoardSize size, PictureSource pictures);
     /// A board of `size` with nothing dealt yet, ending a pause; throws Error
@@ -182,6 +188,10 @@ class Game
     int faceUpCount() const;
     void setFlash(bool on);
     void startBlink(int steps);
+    // In a shuffle's deal, draws the back at `position` among the pictures
+    // ready to be shown; false, drawing nothing, when `position` is not the
+    // back's or it is drawn as any deal draws.
+    bool drawReadyBack(std::vector<int>::iterator position);
     void newRecord();
     void giveUp();
     // The game a pause was for has ended (won, or the window closes): the
@@ -197,6 +207,9 @@ class Game
     PictureSource m_pictures;
     // Pictures of the set that could not be shown, never drawn again.
     std::vector<int> m_dropped;
+    std::function<bool(int)> m_ready;
+    // Whether the deal being drawn is one of a shuffle's.
+    bool m_shuffling = false;
 
     std::vector<Tile> m_tiles;
     std::vector<int> m_order; // per tile, its place in the table of pair values

@@ -90,6 +90,8 @@ class PictureCatalog
     const QString &shippedRoot() const { return m_shippedRoot; }
     /// The key of the game's own set.
     QString ownKey() const;
+    /// Where the player's own sets are looked for, the user's folder first.
+    const QStringList &playerRoots() const { return m_playerRoots; }
 
     /// The most folders a player may add.
     static constexpr int kMaxAddedFolders = 100;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_decoder.h"
 
+#include "decode_budget.h"
 #include "file_names.h"
 #include "jpeg_frame.h"
 #include "png_reader.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -117,6 +119,12 @@ class BoundedDevice : public QIODevice
     }
     bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_inner.seek(m_start + pos); }
 
+    /// The time reads may take counts from now.
+    void restartClock()
+    {
+        m_deadline = std::chrono::steady_clock::now() +
+                     std::chrono::milliseconds(PictureDecoder::kMaxDecodeMs);
+    }
     /// Lets reads go on up to `limit` bytes.
     void setLimit(qint64 limit) { m_limit = limit; }
     /// From now on fails every read once `cancel` is set.
@@ -168,7 +176,7 @@ class BoundedDevice : public QIODevice
     const qint64 m_start;
     qint64 m_limit;
     const std::atomic<bool> *m_cancel;
-    const std::chrono::steady_clock::time_point m_deadline =
+    std::chrono::steady_clock::time_point m_deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(PictureDecoder::kMaxDecodeMs);
     bool m_stopped = false;
     bool m_pastEnd = false;
@@ -192,6 +200,7 @@ struct Header {
     QSize shown;  // turned as the file says it is shown
     bool sideways = false;
     bool png = false; // read by PngReader, not by Qt's reader
+    qint64 bytes = 0; // the memory its decode takes, as the bounds count it
 };
 
 // The canvas a GIF reader allocates: its logical screen, which the frame's
@@ -265,7 +274,8 @@ bool readPngHeader(BoundedDevice &device, Header &header)
     header.stored = png.size;
     header.shown = png.size;
     header.png = true;
-    return pixels(png.size) * (png.deep ? 8 : 4) <= PictureDecoder::kMaxDecodedBytes;
+    header.bytes = pixels(png.size) * (png.deep ? 8 : 4);
+    return header.bytes <= PictureDecoder::kMaxDecodedBytes;
 }
 
 // Opens `device` in `reader` and reads its header; false when it is no
@@ -304,8 +314,8 @@ bool readHeader(BoundedDevice &device, const char *format, QSize target, QImageR
         decodedSize(header, canvas, PictureDecoder::coverSize(header.shown, target));
     const qint64 coefficients =
         header.start == Start::Jpeg ? coefficientBytes(frame, header.stored) : 0;
-    return pixels(decoded) * bytesPerPixel(reader) + coefficients <=
-           PictureDecoder::kMaxDecodedBytes;
+    header.bytes = pixels(decoded) * bytesPerPixel(reader) + coefficients;
+    return header.bytes <= PictureDecoder::kMaxDecodedBytes;
 }
 
 // Opens the regular file at `path` into `file` by the name's bytes, which need
@@ -381,6 +391,13 @@ QImage PictureDecoder::decodeCover(QIODevice &device, QSize target, const char *
     Header header;
     if (!readHeader(bounded, format, target, reader, header) || cancelled())
         return {};
+    // Decodes running at once share one bound on the memory they take: this
+    // one waits for its share, and its time counts from when it has it.
+    const std::optional<DecodeBudget::Share> share =
+        DecodeBudget::shared().take(header.bytes, cancel);
+    if (!share)
+        return {};
+    bounded.restartClock();
     bounded.setLimit(kMaxFileBytes);
     bounded.setCancel(cancel);
     const QSize cover = coverSize(header.shown, target);

@@ -20,6 +20,8 @@ namespace velturine
 /// the file, by the picture's real canvas (the size the decoder will allocate,
 /// not only the first numbers of the header), by the memory that canvas takes
 /// and by time. A picture beyond any bound is refused as an unreadable one is.
+/// Pictures decoded at the same time share the memory bound between them
+/// (DecodeBudget): a decode waits for its share before it reads any pixel.
 class PictureDecoder
 {
   public:

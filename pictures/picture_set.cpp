@@ -111,7 +111,7 @@ QString ownPictureSet()
     return shippedPictureSets() + QStringLiteral("/photos");
 }
 
-// The decoded pictures, shared with the decoding thread that fills them.
+// The decoded pictures, shared with the decoding threads that fill them.
 class PictureSet::Cache
 {
   public:
@@ -127,10 +127,24 @@ class PictureSet::Cache
     OnDamage onDamage() const { return m_onDamage; }
     quint64 serial() const { return m_serial; }
 
-    /// Whether the cache waits in the decoding thread's line.
-    std::atomic<bool> queued = false;
+    /// Counts a decoding thread more as working for the set, unless `most`
+    /// do already or nothing waits to be decoded; whether it counted one.
+    bool addWorker(unsigned most)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_workers >= most || m_queue.size() <= m_workers || m_stopped)
+            return false;
+        ++m_workers;
+        return true;
+    }
+    /// A decoding thread has done its job for the set.
+    void removeWorker()
+    {
+        std::lock_guard lock(m_mutex);
+        --m_workers;
+    }
 
-    /// The picture, decoded by this thread unless the decoding thread has
+    /// The picture, decoded by this thread unless a decoding thread has
     /// begun it; then it waits for that one. A null image when unreadable.
     QImage get(int index, Density density)
     {
@@ -295,6 +309,8 @@ class PictureSet::Cache
     std::deque<std::pair<int, Density>> m_queue;
     DecodedHandler m_handler;
     bool m_stopped = false;
+    // The decoding threads with a job for this set, waiting or running.
+    unsigned m_workers = 0;
     // Read by the decoder at every read of a file; set when the set goes.
     std::atomic<bool> m_cancelled = false;
     const quint64 m_serial;
@@ -303,28 +319,31 @@ class PictureSet::Cache
 namespace
 {
 
-// The one thread that decodes in the background for every set. A decode still
-// running when the program ends is abandoned (backgroundDecodingSettles() says
-// whether it is safe to return from main).
-WorkerThread s_decoder;
+// The threads that decode in the background for every set: a few, so that a
+// deal's pictures come in parallel, and no more, so that the window's thread
+// keeps a core. A decode still running when the program ends is abandoned
+// (backgroundDecodingSettles() says whether it is safe to return from main).
+WorkerThread s_decoder(PictureSet::kDecodingThreads);
 
 } // namespace
 
-// Queues `cache` for its next picture, once: one picture, then the next set in turn.
+// Queues `cache` for its next pictures, one job a picture, on as many threads
+// as are free for it: each job decodes one picture, then the set queues again
+// behind the other sets' jobs.
 void PictureSet::decodeInTurn(const std::shared_ptr<Cache> &cache)
 {
-    if (cache->queued.exchange(true))
-        return;
-    s_decoder.post([weak = std::weak_ptr<Cache>(cache)] {
-        const std::shared_ptr<Cache> set = weak.lock();
-        if (!set)
-            return;
-        set->queued = false;
-        if (const auto job = set->next()) {
-            set->decodeNext(job->first, job->second);
+    while (cache->addWorker(s_decoder.threads())) {
+        s_decoder.post([weak = std::weak_ptr<Cache>(cache)] {
+            const std::shared_ptr<Cache> set = weak.lock();
+            if (!set)
+                return;
+            if (const auto job = set->next())
+                set->decodeNext(job->first, job->second);
+            set->removeWorker();
+            // What was requested meanwhile, while this thread was counted.
             decodeInTurn(set);
-        }
-    });
+        });
+    }
 }
 
 PictureSet::PictureSet(std::vector<Source> sources, OnDamage onDamage, const char *format)

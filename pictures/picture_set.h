@@ -30,12 +30,13 @@ enum class Density { Standard, Double };
 /// (Standard) or 230x162 at device pixel ratio 2 (Double), opaque.
 ///
 /// A player's pictures may be of any size and in any state, so they are
-/// decoded on a background thread when asked for with request(), and the
-/// caller is told when each is ready or found unreadable. One thread serves
-/// every set and decodes one picture at a time, so the memory decoding takes
-/// is that of one picture within PictureDecoder's bounds; a set holds at most
+/// decoded on background threads when asked for with request(), and the
+/// caller is told when each is ready or found unreadable. A few threads
+/// (kDecodingThreads at most) serve every set, each decoding one picture at a
+/// time; the decodes running at once share PictureDecoder's memory bound, so
+/// together they take no more than one alone may. A set holds at most
 /// kMaxHeld decoded pictures beyond those last requested. Nothing ever waits
-/// for that thread but picture(), which the tests and the game's own sets use.
+/// for those threads but picture(), which the tests and the game's own sets use.
 class PictureSet
 {
   public:
@@ -51,6 +52,9 @@ class PictureSet
 
     /// Decoded pictures a set keeps beyond those last requested.
     static constexpr int kMaxHeld = 48;
+    /// The most threads that decode in the background, on a machine of as
+    /// many cores or more.
+    static constexpr unsigned kDecodingThreads = 4;
 
     /// What becomes of a picture whose file turns out unreadable when it is first shown.
     enum class OnDamage {
@@ -61,7 +65,7 @@ class PictureSet
     /// How far picture decoding has got with one picture at one density.
     enum class Status { Unread, Pending, Ready, Unreadable };
 
-    /// Told, on the decoding thread, that picture `index` at `density` has
+    /// Told, on a decoding thread, that picture `index` at `density` has
     /// been decoded (`readable`) or found unreadable.
     using DecodedHandler = std::function<void(int index, Density density, bool readable)>;
 
@@ -113,18 +117,18 @@ class PictureSet
     Status status(int index, Density density) const;
     /// Picture `index` at `density` if it is decoded, else a null image; never waits.
     QImage decoded(int index, Density density) const;
-    /// Has `indexes` decoded at `density` on the decoding thread, in that
-    /// order, in place of those requested before and not yet begun. Pictures
+    /// Has `indexes` decoded at `density` on the decoding threads, begun in
+    /// that order, in place of those requested before and not yet begun. Pictures
     /// decoded or found unreadable before are not read again.
     void request(const std::vector<int> &indexes, Density density);
-    /// Who is told of each picture request() decodes; called on the decoding
+    /// Who is told of each picture request() decodes; called on a decoding
     /// thread, never after the set is destroyed.
     void setDecodedHandler(DecodedHandler handler);
     /// A number that tells this set from every other one of this run.
     quint64 serial() const;
 
-    /// Waits at most `limit` for the decoding thread to finish what it is
-    /// doing; whether it is idle. Sets destroyed before have cancelled their
+    /// Waits at most `limit` for the decoding threads to finish what they are
+    /// doing; whether they are idle. Sets destroyed before have cancelled their
     /// decodes, which stop at their next read.
     static bool backgroundDecodingSettles(std::chrono::milliseconds limit);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worker_thread.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -11,6 +12,9 @@ namespace velturine
 class WorkerThread::State
 {
   public:
+    /// Counts each thread about to start as busy, until it first waits for a job.
+    explicit State(unsigned threads) : m_busy(threads) {}
+
     void post(Job job)
     {
         std::lock_guard lock(m_mutex);
@@ -22,7 +26,7 @@ class WorkerThread::State
     {
         std::unique_lock lock(m_mutex);
         return m_idle.wait_for(lock, limit, [this, until] {
-            return !m_busy && (until == Until::JobDone || m_jobs.empty());
+            return m_busy == 0 && (until == Until::JobDone || m_jobs.empty());
         });
     }
 
@@ -32,12 +36,12 @@ class WorkerThread::State
             Job job;
             {
                 std::unique_lock lock(m_mutex);
-                m_busy = false;
+                --m_busy;
                 m_idle.notify_all();
                 m_wake.wait(lock, [this] { return !m_jobs.empty(); });
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
-                m_busy = true;
+                ++m_busy;
             }
             job();
         }
@@ -48,14 +52,21 @@ class WorkerThread::State
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::deque<Job> m_jobs;
-    bool m_busy = true;
+    unsigned m_busy;
 };
+
+unsigned WorkerThread::threads() const
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, std::max(m_most, 1u));
+}
 
 WorkerThread::State &WorkerThread::state()
 {
     std::call_once(m_started, [this] {
-        auto *created = new State;
-        std::thread([created] { created->run(); }).detach();
+        const unsigned count = threads();
+        auto *created = new State(count);
+        for (unsigned i = 0; i < count; ++i)
+            std::thread([created] { created->run(); }).detach();
         m_state.store(created);
     });
     return *m_state.load();

@@ -388,10 +388,10 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
     else if (!m_saveError.isEmpty())
         notice = m_saveError;
     // A file that cannot be read cannot be cleared either.
-    std::function<std::optional<BestTimesBoard>(const QString &)> reset;
+    BestTimesTables::Reset reset;
     if (!unreadable)
         reset = [this](const QString &board) { return resetBoard(board); };
-    showBestTimes(boards, current, notice, reset, m_window);
+    m_tables->showBestTimes(boards, current, notice, reset);
 }
 
 } // namespace velturine

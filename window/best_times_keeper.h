@@ -16,8 +16,6 @@
 #include <string>
 #include <thread>
 
-class QWidget;
-
 namespace velturine
 {
 
@@ -63,11 +61,11 @@ class BestTimesKeeper : public GameEvents
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
     /// Where a finish's slips are counted; without it none are kept.
     void setTally(const MemoryTally *tally) { m_tally = tally; }
-    /// The dialogs' parent window.
-    void setWindow(QWidget *window) { m_window = window; }
     /// The dialogs the keeper asks and tells through; the window's own
     /// message boxes by default.
     void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
+    /// Where the Best Times dialog is shown; the window's own by default.
+    void setTables(BestTimesTables &tables) { m_tables = &tables; }
 
     void gameStarted() override;
     void gameWon(const GameResult &result) override;
@@ -87,8 +85,8 @@ class BestTimesKeeper : public GameEvents
     /// file could not be written, or cannot be read and the player has not
     /// been told so yet.
     void saveBeforeClose();
-    /// Opens the Best Times dialog on the board in play; `newest` marks the
-    /// entry a finish just made.
+    /// Shows the Best Times dialog on the board in play, through the tables
+    /// given; `newest` marks the entry a finish just made.
     void showDialog(std::optional<int> newest = std::nullopt);
 
     /// The book, read from the file if it was not yet.
@@ -124,10 +122,10 @@ class BestTimesKeeper : public GameEvents
     std::optional<TopRecord> m_earlierRecord;
     QString m_saveError;
     bool m_unreadableTold = false;
-    QWidget *m_window = nullptr;
     const MemoryTally *m_tally = nullptr;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;
+    BestTimesTables *m_tables = &m_ownDialogs;
 
     // One save at a time runs on the worker; its result is read once it has ended.
     std::thread m_worker;

@@ -33,8 +33,9 @@ constexpr int kRingMs = kPairBlinkMs + kRingAfterBlinkMs;
 
 } // namespace
 
-BoardView::BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictures, BoardSize size)
-    : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(pictures),
+BoardView::BoardView(QWidget &clientArea, QLabel &time, std::shared_ptr<const PictureSet> pictures,
+                     BoardSize size)
+    : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(std::move(pictures)),
       m_size(size)
 {
     setObjectName(QStringLiteral("boardView"));
@@ -178,28 +179,33 @@ void BoardView::setFocusChain(const QList<QWidget *> &following)
         widget->installEventFilter(this);
 }
 
+void BoardView::setPictures(std::shared_ptr<const PictureSet> pictures)
+{
+    m_pictures = std::move(pictures);
+}
+
 void BoardView::showPicture(int tile, int picture, Side side)
 {
     TileImage &image = tileImage(tile);
     // Right after the player changes sets, until the first deal lands, the
     // game still holds indexes of the old set; a click then shows a picture
     // of the new one, the same for both tiles of a pair.
-    const int count = m_pictures.count();
+    const int count = m_pictures->count();
     const int shown = picture >= count ? picture % count : picture;
     // A denser screen gets the picture made for it, drawn pixel for pixel.
     const Density density = image.devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
-    const QString name = m_pictures.name(shown);
+    const QString name = m_pictures->name(shown);
     Awaited &awaited = m_awaited[static_cast<std::size_t>(tile - 1)];
     awaited = Awaited{};
-    if (m_pictures.decodesInBackground()) {
+    if (m_pictures->decodesInBackground()) {
         // A player's picture may still be decoding: the tile stays dark until
         // it is ready, and the window goes on meanwhile.
-        const QImage ready = m_pictures.decoded(shown, density);
+        const QImage ready = m_pictures->decoded(shown, density);
         if (ready.isNull())
             awaited = Awaited{shown, side};
         image.showPicture(ready, name);
     } else {
-        image.showPicture(m_pictures.picture(shown, density), name);
+        image.showPicture(m_pictures->picture(shown, density), name);
     }
     // The player sees a turned tile before anything else happens.
     image.repaint();

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -37,8 +38,9 @@ class BoardView : public QObject, public Board, public GameEvents
 
   public:
     /// Tiles for a board of `size` in `clientArea`, showing pictures of
-    /// `pictures`; `time` shows the clock. All of them outlive the view.
-    BoardView(QWidget &clientArea, QLabel &time, const PictureSet &pictures, BoardSize size);
+    /// `pictures`; `time` shows the clock. Both of them outlive the view.
+    BoardView(QWidget &clientArea, QLabel &time, std::shared_ptr<const PictureSet> pictures,
+              BoardSize size);
 
     /// Where tile frames start and how far apart they stand, in pixels.
     static constexpr int kGridLeft = 8;
@@ -68,6 +70,8 @@ class BoardView : public QObject, public Board, public GameEvents
     /// flashing the window's background.
     void setReduceFlashing(bool on);
 
+    /// The tiles show pictures of `pictures` from now on.
+    void setPictures(std::shared_ptr<const PictureSet> pictures);
     /// Picture `picture` of a set decoded in the background is ready: every
     /// tile that waits for it shows it.
     void pictureDecoded(int picture);
@@ -107,7 +111,7 @@ class BoardView : public QObject, public Board, public GameEvents
 
     QWidget &m_clientArea;
     QLabel &m_time;
-    const PictureSet &m_pictures;
+    std::shared_ptr<const PictureSet> m_pictures;
     BoardSize m_size;
     std::vector<TilePanel *> m_panels;
     std::vector<TileImage *> m_tiles;

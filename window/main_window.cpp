@@ -3,31 +3,25 @@
 
 #include "about/about_dialog.h"
 #include "application_icon.h"
-#include "best_times_keeper.h"
 #include "board_view.h"
 #include "common/clock_text.h"
-#include "common/errors.h"
 #include "day_deal_mode.h"
 #include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
-#include "engine/memory_tally.h"
 #include "focus_mark_button.h"
+#include "game_session.h"
 #include "memory_line.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
 #include "placement/script_fonts.h"
 #include "placement/text_fit.h"
-#include "record_keeping.h"
-#include "settings.h"
 #include "window_frame.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,22 +80,6 @@ QSize clientSize(BoardSize size)
             kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
 }
 
-/// Where the line after a game goes for a client area of `client`: below the
-/// tiles, above the clock and left of the buttons.
-QRect memoryLineRoom(QSize client)
-{
-    const int right = client.width() - kClientWidth;
-    const int below = client.height() - kClientHeight;
-    return {kCaptionLeft, 312 + below, 280 + right - kStripGap - kCaptionLeft, kLineHeight};
-}
-
-/// A picture set's name as the best times keep it: the English name of a set
-/// the game names (the tables show it translated), a folder's own name.
-QString namedForFiles(const PictureCatalog::Entry &entry)
-{
-    return entry.loose ? QString::fromLatin1(PictureCatalog::kLooseName) : entry.name;
-}
-
 QFont windowFont()
 {
     // Where "MS Sans Serif" is missing, a font of the same widths keeps
@@ -153,11 +131,19 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
     return button;
 }
 
+/// Where the line after a game goes for a client area of `client`: below the
+/// tiles, above the clock and left of the buttons.
+QRect memoryLineRoom(QSize client)
+{
+    const int right = client.width() - kClientWidth;
+    const int below = client.height() - kClientHeight;
+    return {kCaptionLeft, 312 + below, 280 + right - kStripGap - kCaptionLeft, kLineHeight};
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
-    : QMainWindow(parent),
-      m_pictures(PictureSet::openShipped(pictureFolder, PictureSet::kOwnCount)),
+    : QMainWindow(parent), m_session(new GameSession(pictureFolder, this)),
       m_platformName(QGuiApplication::platformName())
 {
     setObjectName(QStringLiteral("Fprincipal"));
@@ -172,68 +158,26 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
                    Qt::WindowCloseButtonHint);
 
     createControls();
-    createMenus(pictureFolder);
+    createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_game = std::make_unique<Game>(
-        *m_board, Timers{m_judgeTimer, m_clockTimer, m_blinkTimer, m_shuffleTimer}, m_dialogs,
-        m_random, kClassicBoard);
-    m_game->setPictures({m_pictures.count(), DrawRule::OwnSet});
-
-    // What happens in the game: the screen reader's news first, the slips and
-    // the line after a game, then the record and the best times, which may
-    // open dialogs.
-    m_game->events().subscribe(*m_board);
-    m_tally = std::make_unique<MemoryTally>(*m_game);
-    m_memoryLine = new MemoryLine(*centralWidget(), *m_tally);
-    m_memoryLine->place(memoryLineRoom(clientSize(kClassicBoard)));
-    m_game->events().subscribe(*m_tally);
-    m_game->events().subscribe(*m_memoryLine);
-    m_game->events().subscribe(m_recordKeeping);
-    m_day = std::make_unique<DayDealMode>(*m_game, m_random);
+    m_session->setWindow(this);
+    m_session->setRoomCheck([this](BoardSize size) { return fitsScreen(size); });
+    m_session->setPlacementSource([this] { return placement(); });
     wireEvents();
-    run([this] { m_game->windowCreated(); });
+    m_session->start(*m_board);
+    m_memoryLine = new MemoryLine(*centralWidget(), m_session->tally());
+    m_memoryLine->place(memoryLineRoom(clientSize(kClassicBoard)));
+    m_session->events().subscribe(*m_memoryLine);
 }
 
-void MainWindow::applyBoardSize(BoardSize size)
+void MainWindow::onBoardSizeChanged(BoardSize size)
 {
-    if (size == m_game->size())
-        return;
-    m_game->setBoardSize(size);
     m_board->setSize(size);
     layOut(size);
-    if (m_bestTimes)
-        m_bestTimes->setBoard(size);
-}
-
-void MainWindow::onBoardSizeChosen(BoardSize size)
-{
-    leaveDay();
-    run([this, size] {
-        const bool changed = size != m_game->size();
-        applyBoardSize(size);
-        // A window of another size is centred again, whole on the screen.
-        if (changed)
-            FramePlacement::of(*this).centreOnScreen();
-        // Another board is a fresh start, whose clock waits for its first
-        // click; the same board again is a "New game".
-        if (changed)
-            m_game->startAfresh();
-        else
-            m_game->newGameChosen();
-        if (m_settings)
-            m_settings->chooseBoardSize(boardKey(size));
-    });
-}
-
-BoardSize MainWindow::largestFitting(BoardSize wanted, PictureSource pictures) const
-{
-    BoardSize size = kClassicBoard;
-    for (const OfferedBoard &offered : kOfferedBoards)
-        if (offered.size.tiles() <= wanted.tiles() && Game::fits(offered.size, pictures) &&
-            fitsScreen(offered.size))
-            size = offered.size;
-    return size;
+    // A window of another size is centred again, whole on the screen.
+    if (m_shown)
+        FramePlacement::of(*this).centreOnScreen();
 }
 
 bool MainWindow::fitsScreen(BoardSize size) const
@@ -248,63 +192,24 @@ bool MainWindow::fitsScreen(BoardSize size) const
     return roomFor(clientSize(size) + around, *shown);
 }
 
-void MainWindow::onPauseChosen()
-{
-    run([this] {
-        if (m_game->paused())
-            m_game->resume();
-        else
-            m_game->pause();
-    });
-}
-
-void MainWindow::restoreBoardSize()
-{
-    const QString key = m_settings->boardSize();
-    const auto offered =
-        std::find_if(std::begin(kOfferedBoards), std::end(kOfferedBoards),
-                     [&](const OfferedBoard &b) { return boardKey(b.size) == key; });
-    if (offered == std::end(kOfferedBoards) || offered->size == m_game->size())
-        return;
-    // A board the pictures in play cannot fill, or the screen cannot hold,
-    // gives way to the largest that can.
-    applyBoardSize(largestFitting(offered->size, m_game->usablePictures()));
-    FramePlacement::of(*this).centreOnScreen();
-}
-
 MainWindow::~MainWindow()
 {
-    // A picture decoded from now on is of no concern.
-    m_pictures.setDecodedHandler(nullptr);
-    // The game may tell its listeners nothing more.
-    if (m_game) {
-        m_game->events().leave(*m_board);
-        m_game->events().leave(*m_tally);
-        m_game->events().leave(*m_memoryLine);
-        m_game->events().leave(m_recordKeeping);
-        if (m_bestTimes)
-            m_game->events().leave(*m_bestTimes);
-    }
-    // A close whose save failed gets a second try. The player has been told
-    // of the failure while the window was there: a second box, after the
-    // window has gone, would say nothing new.
-    if (m_settings && m_settings->loaded() && !m_settings->saved()) {
-        if (m_closeSaveFailed) {
-            try {
-                saveSettings(true);
-            } catch (...) {
-                // Nothing may leave a destructor; the failure was reported.
-            }
-        } else {
-            dispatch(m_dialogs, [this] { saveSettings(true); });
-        }
-    }
+    // The session goes first, while the window it saves the place of is
+    // still there, and before the controls its game plays on.
+    if (m_memoryLine)
+        m_session->events().leave(*m_memoryLine);
+    delete m_session;
+    m_session = nullptr;
 }
 
 void MainWindow::setSettings(std::unique_ptr<Settings> settings)
 {
-    m_settings = std::move(settings);
-    m_recordKeeping.setSettings(m_settings.get());
+    m_session->setSettings(std::move(settings));
+}
+
+const Game &MainWindow::game() const
+{
+    return m_session->game();
 }
 
 void MainWindow::createControls()
@@ -322,7 +227,7 @@ void MainWindow::createControls()
     m_elapsedTime->setAccessibleDescription(tr("Elapsed time"));
 
     // The tiles come before the buttons, so that they lie beneath nothing.
-    m_board = new BoardView(*client, *m_elapsedTime, m_pictures, kClassicBoard);
+    m_board = new BoardView(*client, *m_elapsedTime, m_session->pictures(), kClassicBoard);
 
     m_quitButton = makeButton(client, "BitBtn13", tr("Quit"), QRect());
     m_newGameButton = makeButton(client, "BitBtn14", tr("New game"), QRect());
@@ -417,7 +322,7 @@ void MainWindow::createGameMenu()
         action->setCheckable(true);
         m_boardGroup->addAction(action);
         connect(action, &QAction::triggered, this,
-                [this, size = offered.size] { onBoardSizeChosen(size); });
+                [this, size = offered.size] { m_session->chooseBoard(size); });
         m_boardActions.push_back(action);
     }
     menu->addSeparator();
@@ -425,54 +330,29 @@ void MainWindow::createGameMenu()
     m_pauseAction->setObjectName(QStringLiteral("Pause1"));
     m_pauseAction->setCheckable(true);
     m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
-    connect(m_pauseAction, &QAction::triggered, this, &MainWindow::onPauseChosen);
+    connect(m_pauseAction, &QAction::triggered, m_session, &GameSession::togglePause);
     menu->addSeparator();
     m_bestTimesAction = menu->addAction(tr("Best &Times..."));
     m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
     m_bestTimesAction->setEnabled(false);
-    connect(m_bestTimesAction, &QAction::triggered, this, [this] {
-        run([this] {
-            if (m_bestTimes)
-                m_bestTimes->showDialog();
-        });
-    });
+    connect(m_bestTimesAction, &QAction::triggered, m_session, &GameSession::showBestTimes);
     menu->addSeparator();
     QAction *day = menu->addAction(tr("&Deal of the Day"));
     day->setObjectName(QStringLiteral("DealOfTheDay1"));
     connect(day, &QAction::triggered, this, [this] {
         // The local calendar's date, on the board in play.
         const QDate today = QDate::currentDate();
-        playDay({today.year(), today.month(), today.day(), m_game->size()});
+        m_session->playDay({today.year(), today.month(), today.day(), m_session->game().size()});
     });
     QAction *dayCode = menu->addAction(tr("Deal by C&ode..."));
     dayCode->setObjectName(QStringLiteral("DealByCode1"));
     connect(dayCode, &QAction::triggered, this, &MainWindow::onDayCodeChosen);
 }
 
-void MainWindow::playDay(const DayCode &code)
-{
-    // A remembered set counted meanwhile must not take the day's place.
-    m_setChosen = true;
-    run([this, code] {
-        // The game's own set, as every machine has it, on the code's board.
-        const PictureCatalog::Entry photos = m_pictureMenu->catalog().shippedEntries().front();
-        if (pictureSetKey() != photos.key)
-            usePictureSet(photos);
-        if (code.board != m_game->size()) {
-            applyBoardSize(code.board);
-            FramePlacement::of(*this).centreOnScreen();
-        }
-        m_day->start(code);
-        setWindowTitle(DayDealMode::title(QString::fromLatin1(kTitle), code));
-        if (m_bestTimes)
-            m_bestTimes->setDayTable(DayDealMode::tableKey(code));
-    });
-}
-
 void MainWindow::onDayCodeChosen()
 {
     const QDate today = QDate::currentDate();
-    const DayCode example{today.year(), today.month(), today.day(), m_game->size()};
+    const DayCode example{today.year(), today.month(), today.day(), m_session->game().size()};
     // The prompt starts empty: Cancel gives back what it started with.
     //: The caption and prompt of the dialog that plays the deal of a day's
     //: code, as a friend gives it.
@@ -495,17 +375,14 @@ void MainWindow::onDayCodeChosen()
             width());
         return;
     }
-    playDay(*code);
+    m_session->playDay(*code);
 }
 
-void MainWindow::leaveDay()
+void MainWindow::onDayChanged()
 {
-    if (!m_day || !m_day->day())
-        return;
-    m_day->leave();
-    setWindowTitle(QString::fromLatin1(kTitle));
-    if (m_bestTimes)
-        m_bestTimes->setDayTable(std::nullopt);
+    const std::optional<DayCode> day = m_session->day();
+    setWindowTitle(day ? DayDealMode::title(QString::fromLatin1(kTitle), *day)
+                       : QString::fromLatin1(kTitle));
 }
 
 void MainWindow::createSettingsMenu()
@@ -522,9 +399,7 @@ void MainWindow::createSettingsMenu()
         action->setChecked(kSwitches[i].byDefault);
         connect(action, &QAction::toggled, this, [this, i](bool on) {
             kSwitchEntries[i].apply(*m_board, on);
-            const Switch which = kSwitches[i].which;
-            if (m_settings && m_settings->loaded() && on != m_settings->isOn(which))
-                m_settings->choose(which, on);
+            m_session->chooseSwitch(kSwitches[i].which, on);
         });
         m_switchActions[i] = action;
     }
@@ -532,27 +407,16 @@ void MainWindow::createSettingsMenu()
 
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
 {
-    if (m_bestTimes)
-        m_game->events().leave(*m_bestTimes);
-    m_bestTimes = std::make_unique<BestTimesKeeper>(file);
-    m_bestTimes->setWindow(this);
-    m_bestTimes->setDialogs(m_dialogs);
-    m_bestTimes->setTally(m_tally.get());
-    m_bestTimes->setBoard(m_game->size());
-    if (const auto entry = m_pictureMenu->catalog().find(pictureSetKey()))
-        m_bestTimes->setPictures(namedForFiles(*entry));
-    m_game->events().subscribe(*m_bestTimes);
-    m_bestTimesAction->setEnabled(true);
+    m_session->setBestTimesFile(file);
 }
 
 void MainWindow::refreshGameMenu()
 {
-    if (!m_game)
-        return;
+    const Game &game = m_session->game();
     for (std::size_t i = 0; i < m_boardActions.size(); ++i) {
         const BoardSize size = kOfferedBoards[i].size;
         QAction *action = m_boardActions[i];
-        const bool fits = Game::fits(size, m_game->usablePictures());
+        const bool fits = Game::fits(size, game.usablePictures());
         const bool room = fitsScreen(size);
         QString text = boardText(kOfferedBoards[i]);
         if (!fits)
@@ -560,7 +424,7 @@ void MainWindow::refreshGameMenu()
             //: menu text (%1) and the number of pictures it needs (%2).
             text = tr("%1 (needs at least %2 pictures)")
                        .arg(text)
-                       .arg(Game::smallestSet(size, m_game->pictures().rule));
+                       .arg(Game::smallestSet(size, game.pictures().rule));
         else if (!room)
             //: A board whose window would not fit on the screen; %1 is the
             //: board's menu text.
@@ -568,13 +432,13 @@ void MainWindow::refreshGameMenu()
         if (action->text() != text)
             action->setText(text);
         action->setEnabled(fits && room);
-        action->setChecked(size == m_game->size());
+        action->setChecked(size == game.size());
     }
-    m_pauseAction->setEnabled(m_game->canPause() || m_game->paused());
-    m_pauseAction->setChecked(m_game->paused());
+    m_pauseAction->setEnabled(game.canPause() || game.paused());
+    m_pauseAction->setChecked(game.paused());
 }
 
-void MainWindow::createMenus(const QString &pictureFolder)
+void MainWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -593,10 +457,7 @@ void MainWindow::createMenus(const QString &pictureFolder)
 
     createGameMenu();
 
-    // The game's own set is one of the shipped sets, in the folder that lists them.
-    m_pictureMenu =
-        new PictureMenu(*bar, PictureCatalog(pictureFolder, QFileInfo(pictureFolder).absolutePath(),
-                                             PictureCatalog::defaultPlayerRoots()));
+    m_pictureMenu = new PictureMenu(*bar, m_session->catalog());
 
     createSettingsMenu();
 
@@ -607,32 +468,44 @@ void MainWindow::createMenus(const QString &pictureFolder)
 
 void MainWindow::wireEvents()
 {
-    connect(m_board, &BoardView::tileClicked, this,
-            [this](int tile) { run([this, tile] { m_game->tileClicked(tile); }); });
-    const auto newGame = [this] {
-        leaveDay();
-        run([this] { m_game->newGameChosen(); });
-    };
+    GameSession *session = m_session;
+    connect(m_board, &BoardView::tileClicked, session, &GameSession::tileClicked);
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_newGameButton, &QPushButton::clicked, this, newGame);
-    connect(m_newGameAction, &QAction::triggered, this, newGame);
-    connect(m_topRecordAction, &QAction::triggered, this,
-            [this] { run([this] { m_game->showTopRecord(); }); });
+    connect(m_newGameButton, &QPushButton::clicked, session, &GameSession::newGame);
+    connect(m_newGameAction, &QAction::triggered, session, &GameSession::newGame);
+    connect(m_topRecordAction, &QAction::triggered, session, &GameSession::showTopRecord);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(m_aboutAction, &QAction::triggered, this, [this] { run([this] { showAbout(this); }); });
-    connect(m_pictureMenu, &PictureMenu::setChosen, this, &MainWindow::onPictureSetChosen);
-    connect(m_pictureMenu, &PictureMenu::setCounted, this, &MainWindow::onRememberedSetCounted);
-    connect(m_board, &BoardView::coverClicked, this, [this] { run([this] { m_game->resume(); }); });
+    connect(m_aboutAction, &QAction::triggered, this,
+            [this] { m_session->run([this] { showAbout(this); }); });
+    connect(m_pictureMenu, &PictureMenu::setChosen, session, &GameSession::choosePictureSet);
+    connect(m_board, &BoardView::coverClicked, session, &GameSession::resume);
     connect(m_pictureMenu, &PictureMenu::openFolderChosen, this,
-            [this] { run([this] { m_pictureMenu->openPlayerFolder(); }); });
-    connect(m_pictureMenu, &PictureMenu::addFolderChosen, this, &MainWindow::onAddFolderChosen);
-    connect(m_pictureMenu, &PictureMenu::removeFolderChosen, this,
-            &MainWindow::onRemoveFolderChosen);
+            [this] { m_session->run([this] { m_pictureMenu->openPlayerFolder(); }); });
+    connect(m_pictureMenu, &PictureMenu::addFolderChosen, this,
+            [this] { m_session->addFolder(m_pictureMenu->chooseFolder()); });
+    connect(m_pictureMenu, &PictureMenu::removeFolderChosen, session,
+            &GameSession::removeFolderInPlay);
+
+    // What the session tells, the window and its menus show.
+    connect(session, &GameSession::changed, this, &MainWindow::refreshGameMenu);
+    // The line after a game stays only while that game is on the board.
+    connect(session, &GameSession::changed, this, [this] {
+        if (m_memoryLine)
+            m_memoryLine->follow(m_session->game().won());
+    });
+    connect(session, &GameSession::dayChanged, this, &MainWindow::onDayChanged);
+    connect(session, &GameSession::boardSizeChanged, this, &MainWindow::onBoardSizeChanged);
+    connect(session, &GameSession::pictureSetChanged, m_pictureMenu, &PictureMenu::setInPlay);
+    connect(session, &GameSession::catalogueChanged, m_pictureMenu, &PictureMenu::catalogueChanged);
+    connect(session, &GameSession::playerRootsChanged, m_pictureMenu,
+            &PictureMenu::playerRootsChanged);
+    connect(session, &GameSession::bestTimesKept, this,
+            [this] { m_bestTimesAction->setEnabled(true); });
 }
 
 void MainWindow::setPlayerPictureRoots(const QStringList &roots)
 {
-    m_pictureMenu->setPlayerRoots(roots);
+    m_session->setPlayerRoots(roots);
 }
 
 void MainWindow::setFolderOpener(FolderOpener opener)
@@ -647,175 +520,31 @@ void MainWindow::setFolderChooser(FolderChooser chooser)
 
 const QString &MainWindow::pictureSetKey() const
 {
-    return m_pictureMenu->inPlay();
-}
-
-Density MainWindow::screenDensity() const
-{
-    return devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
-}
-
-void MainWindow::usePictureSet(const PictureCatalog::Entry &entry)
-{
-    // Opened first: a set that cannot be read leaves the one in play.
-    PictureSet set = m_pictureMenu->catalog().open(entry);
-    const PictureSource source{set.count(), entry.kind == PictureCatalog::Kind::Own
-                                                ? DrawRule::OwnSet
-                                                : DrawRule::EveryPicture};
-    // A board the new set cannot fill gives way to the largest it can.
-    if (!Game::fits(m_game->size(), source)) {
-        applyBoardSize(largestFitting(m_game->size(), source));
-        if (m_shown)
-            FramePlacement::of(*this).centreOnScreen();
-    }
-    m_game->setPictures(source);
-    if (m_bestTimes)
-        m_bestTimes->setPictures(namedForFiles(entry));
-    // A player's photographs may be large or damaged: they are decoded on
-    // another thread as the deals draw them, and the window hears of each.
-    if (set.decodesInBackground())
-        set.setDecodedHandler([this, serial = set.serial()](int index, Density, bool readable) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
-                Qt::QueuedConnection);
-        });
-    m_pictures = std::move(set);
-    m_pictureSetName = entry.name;
-    m_requested.clear();
-    m_pictureMenu->setInPlay(entry.key);
-}
-
-void MainWindow::requestPictures()
-{
-    if (!m_pictures.decodesInBackground())
-        return;
-    // What the player waits for first, then the back every face-down tile
-    // shows, then the faces.
-    std::vector<int> wanted = m_board->awaitedPictures();
-    if (m_game->dealt()) {
-        std::vector<int> drawn{m_game->back()};
-        for (int pair = 1; pair <= m_game->size().pairs(); ++pair)
-            drawn.push_back(m_game->face(pair));
-        for (const int picture : drawn)
-            if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end())
-                wanted.push_back(picture);
-    }
-    if (wanted == m_requested)
-        return;
-    m_requested = wanted;
-    m_pictures.request(wanted, screenDensity());
-}
-
-void MainWindow::onPictureDecoded(quint64 set, int index, bool readable)
-{
-    // A picture of a set no longer in play is of no concern.
-    if (set != m_pictures.serial())
-        return;
-    run([this, index, readable] {
-        if (readable)
-            m_board->pictureDecoded(index);
-        else
-            dropPicture(index);
-    });
-}
-
-void MainWindow::dropPicture(int index)
-{
-    // Another picture takes its place wherever the deal uses it.
-    if (m_game->dropPicture(index))
-        return;
-    // Too few are left for this board: the game's own set takes over, which
-    // the player is told once.
-    const QString failed = m_pictureSetName;
-    usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
-    m_game->startAfresh();
-    // Wrapped to the window's width, where half the screen may be far wider.
-    showInformation(tr("Too few of the pictures in \"%1\" can be read for this board. "
-                       "The game goes on with Photos.")
-                        .arg(failed),
-                    width());
-}
-
-void MainWindow::restorePictureChoice()
-{
-    const QString key = m_settings ? m_settings->pictureSet() : QString();
-    if (key.isEmpty() || key == pictureSetKey())
-        return;
-    // A player's folder is counted in the background, so that however large
-    // it is the first frame does not wait; the game's own set is dealt
-    // meanwhile and the folder's pictures take over when it is counted.
-    if (QDir::isAbsolutePath(key) && !key.startsWith(QLatin1Char(':'))) {
-        m_pictureMenu->countInBackground(key);
-        return;
-    }
-    // A set that has gone, shrunk below eight pictures or no longer reads
-    // leaves the game's own set in play, without a word: the player sees it
-    // and can choose again.
-    const std::optional<PictureCatalog::Entry> entry = m_pictureMenu->catalog().find(key);
-    if (!entry || !entry->usable())
-        return;
-    try {
-        usePictureSet(*entry);
-    } catch (const Error &) {
-    }
-}
-
-void MainWindow::onRememberedSetCounted(const PictureCatalog::Entry &entry)
-{
-    // Too late once the player has chosen a set or begun to play: the
-    // remembered choice then waits for the next start.
-    if (!entry.usable() || m_setChosen || m_game->inProgress() || m_game->paused())
-        return;
-    run([this, entry] {
-        try {
-            usePictureSet(entry);
-        } catch (const Error &) {
-            return;
-        }
-        // A shuffle still running deals the new pictures; after it, a new one does.
-        if (!m_shuffleTimer.enabled())
-            m_game->startAfresh();
-    });
-}
-
-void MainWindow::run(const std::function<void()> &handler)
-{
-    dispatch(m_dialogs, handler);
-    m_memoryLine->follow(m_game->won());
-    refreshGameMenu();
-    requestPictures();
+    return m_session->pictureSetKey();
 }
 
 void MainWindow::restoreSettings()
 {
-    m_settings->load();
+    m_session->loadSettings();
+    const Settings &settings = *m_session->settings();
     for (std::size_t i = 0; i < kSwitches.size(); ++i)
-        m_switchActions[i]->setChecked(m_settings->isOn(kSwitches[i].which));
-    if (!m_settings->addedFolders().isEmpty())
-        m_pictureMenu->setAddedFolders(m_settings->addedFolders());
+        m_switchActions[i]->setChecked(settings.isOn(kSwitches[i].which));
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
-    restorePictureChoice();
-    restoreBoardSize();
+    m_session->restoreChoices();
     const QRect frame = frameGeometry();
-    if (const std::optional<QPoint> position = m_settings->position(frame.topLeft())) {
+    if (const std::optional<QPoint> position = settings.position(frame.topLeft())) {
         const QRect wanted(*position, frame.size());
-        if (m_game->size() == kClassicBoard)
+        if (m_session->game().size() == kClassicBoard)
             FramePlacement::of(*this).placeFrameAt(*position, &reachableFrame);
         else if (wholeOnAScreen(wanted))
             FramePlacement::of(*this).placeFrameAt(*position);
         // Elsewhere a larger window stays centred, whole on the screen.
     }
     // A game closed minimised starts minimised, once start-up has finished.
-    if (m_settings->startsMinimized())
+    if (settings.startsMinimized())
         QTimer::singleShot(0, this, [this] { showMinimized(); });
-    m_game->setRecord(m_settings->record);
-    if (m_bestTimes) {
-        if (m_settings->recordFound())
-            m_bestTimes->setEarlierRecord(m_settings->record);
-        m_bestTimes->nameGiven(m_settings->record.holder);
-    }
+    m_session->restoreRecord();
 }
 
 void MainWindow::saveSettings()
@@ -825,13 +554,16 @@ void MainWindow::saveSettings()
 
 void MainWindow::saveSettings(bool destroying)
 {
-    if (!m_settings || !m_settings->loaded())
-        return;
+    m_session->saveSettings(destroying);
+}
+
+WindowPlacement MainWindow::placement() const
+{
     WindowPlacement placement;
     placement.minimized = isMinimized();
     placement.maximized = isMaximized();
     placement.frame = reportedFrame(*this, m_platformName);
-    m_settings->save(placement, destroying);
+    return placement;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -844,23 +576,15 @@ void MainWindow::showEvent(QShowEvent *event)
     FramePlacement::of(*this).centreOnScreen();
     // The settings come first, so that the start-up rule sees the restored
     // record; a failed restore is reported and the game still starts.
-    if (m_settings)
-        dispatch(m_dialogs, [this] { restoreSettings(); });
-    run([this] { m_game->windowShown(); });
+    if (m_session->settings())
+        dispatch(m_session->dialogs(), [this] { restoreSettings(); });
+    m_session->windowShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // A turn still waiting for its judge is judged first, so that what it
-    // wins is saved with the rest.
-    run([this] { m_game->judgeWaitingTurn(); });
-    // Nothing refuses a close: the settings are written, then the clock stops.
-    dispatch(m_dialogs, [this] { saveSettings(false); });
-    m_closeSaveFailed = m_settings && m_settings->loaded() && !m_settings->saved();
-    run([this] { m_game->windowClosing(); });
-    // Times that cannot be kept are told as a failed record file is.
-    if (m_bestTimes)
-        dispatch(m_dialogs, [this] { m_bestTimes->saveBeforeClose(); });
+    // Nothing refuses a close.
+    m_session->windowClosing();
     event->accept();
 }
 
@@ -884,48 +608,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::updateAway()
 {
-    const bool away = m_blocked || isMinimized();
-    if (m_game && away != m_game->away())
-        run([this, away] { m_game->setAway(away); });
-}
-
-void MainWindow::onPictureSetChosen(const PictureCatalog::Entry &entry)
-{
-    leaveDay();
-    m_setChosen = true;
-    run([this, entry] {
-        usePictureSet(entry);
-        // A fresh start with the new pictures from the first deal on, whose
-        // clock waits for its first click.
-        m_game->startAfresh();
-        if (m_settings)
-            m_settings->choosePictureSet(entry.key);
-    });
-}
-
-void MainWindow::onAddFolderChosen()
-{
-    run([this] {
-        // Listed among the player's sets; the game in progress goes on.
-        if (m_pictureMenu->addFolder() && m_settings)
-            m_settings->chooseAddedFolders(m_pictureMenu->catalog().addedFolders());
-    });
-}
-
-void MainWindow::onRemoveFolderChosen()
-{
-    m_setChosen = true;
-    run([this] {
-        const QString folder = pictureSetKey();
-        m_pictureMenu->removeAddedFolder(folder);
-        if (m_settings)
-            m_settings->chooseAddedFolders(m_pictureMenu->catalog().addedFolders());
-        // It is offered only while it is in play: Photos takes over, from a fresh start.
-        usePictureSet(m_pictureMenu->catalog().shippedEntries().front());
-        m_game->startAfresh();
-        if (m_settings)
-            m_settings->choosePictureSet(pictureSetKey());
-    });
+    if (m_session)
+        m_session->setAway(m_blocked || isMinimized());
 }
 
 } // namespace velturine

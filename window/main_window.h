@@ -2,12 +2,7 @@
 #pragma once
 
 #include "engine/game.h"
-#include "engine/system_random.h"
-#include "pictures/picture_catalog.h"
-#include "pictures/picture_set.h"
-#include "record_keeping.h"
-#include "widget_dialogs.h"
-#include "window_timer.h"
+#include "settings.h"
 
 #include <QMainWindow>
 
@@ -28,19 +23,16 @@ class QUrl;
 namespace velturine
 {
 
-class BestTimesKeeper;
 class BoardView;
-class DayDealMode;
-struct DayCode;
+class GameSession;
 class MemoryLine;
-class MemoryTally;
 class PictureMenu;
-class Settings;
 
-/// The main window: the board, the elapsed time, two buttons, the menus and
-/// the game's four timers, wired to the game. Its controls carry the object
-/// names the tests and the accessibility tree know them by ("Fprincipal",
-/// "bitbtn01", "tiempo", "BitBtn13", ...).
+/// The main window: the board, the elapsed time, two buttons and the menus,
+/// wired to the game session, which plays the game; the window shows what the
+/// session tells and hands it the player's commands. Its controls carry the
+/// object names the tests and the accessibility tree know them by
+/// ("Fprincipal", "bitbtn01", "tiempo", "BitBtn13", ...).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -80,13 +72,15 @@ class MainWindow : public QMainWindow
     void setFolderChooser(FolderChooser chooser);
     /// The key of the picture set in play (PictureCatalog::Entry::key).
     const QString &pictureSetKey() const;
+    /// The session the window shows.
+    GameSession &session() const { return *m_session; }
 
     /// The window system's name as QGuiApplication::platformName() gives it;
     /// set by tests to act as another platform.
     void setPlatformName(QString name) { m_platformName = std::move(name); }
 
     /// The game, for reading.
-    const Game &game() const { return *m_game; }
+    const Game &game() const;
 
   protected:
     bool event(QEvent *event) override;
@@ -96,57 +90,28 @@ class MainWindow : public QMainWindow
 
   private:
     void createControls();
-    void createMenus(const QString &pictureFolder);
+    void createMenus();
     void createGameMenu();
     void createSettingsMenu();
     void refreshGameMenu();
     void layOut(BoardSize size);
-    void applyBoardSize(BoardSize size);
+    void onBoardSizeChanged(BoardSize size);
+    // The deal of a day's code, as the player types it.
+    void onDayCodeChosen();
+    // The title says which day's deal is played.
+    void onDayChanged();
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
-    // The largest offered board, of at most `wanted`'s tiles, that `pictures`
-    // can fill and the screen can hold; the classic board when none can.
-    BoardSize largestFitting(BoardSize wanted, PictureSource pictures) const;
-    void restoreBoardSize();
     void wireEvents();
     void restoreSettings();
     void saveSettings(bool destroying);
-    void usePictureSet(const PictureCatalog::Entry &entry);
-    void restorePictureChoice();
-    Density screenDensity() const;
-    void requestPictures();
-    void onPictureDecoded(quint64 set, int index, bool readable);
-    void dropPicture(int index);
-    void run(const std::function<void()> &handler);
+    WindowPlacement placement() const;
     // Tells the game whether the player is away from the board.
     void updateAway();
 
-    void onPictureSetChosen(const PictureCatalog::Entry &entry);
-    void onAddFolderChosen();
-    void onRemoveFolderChosen();
-    void onRememberedSetCounted(const PictureCatalog::Entry &entry);
-    void onBoardSizeChosen(BoardSize size);
-    void onPauseChosen();
-    // The deal of the day, or of a day's code; and back to the player's own games.
-    void playDay(const DayCode &code);
-    void onDayCodeChosen();
-    void leaveDay();
-
-    PictureSet m_pictures;
-    QString m_pictureSetName;
-    // What the set decoding in the background was last asked for.
-    std::vector<int> m_requested;
-    WidgetDialogs m_dialogs;
-    SystemRandom m_random;
-    // The timers keep the object names they have always had.
-    WindowTimer m_judgeTimer{QStringLiteral("Timer1"), std::chrono::milliseconds(500),
-                             [this] { run([this] { m_game->judgeTick(); }); }, this};
-    WindowTimer m_clockTimer{QStringLiteral("clocky"), std::chrono::milliseconds(1000),
-                             [this] { run([this] { m_game->clockTick(); }); }, this};
-    WindowTimer m_blinkTimer{QStringLiteral("wow"), std::chrono::milliseconds(250),
-                             [this] { run([this] { m_game->blinkTick(); }); }, this};
-    WindowTimer m_shuffleTimer{QStringLiteral("newgametim"), std::chrono::milliseconds(100),
-                               [this] { run([this] { m_game->shuffleTick(); }); }, this};
+    // Made first and let go first, so that the game it plays never outlives
+    // the controls it plays on; a child of the window, where the timers are found.
+    GameSession *m_session = nullptr;
 
     // Controls; the window owns them through Qt's parent links.
     QLabel *m_elapsedCaption = nullptr;
@@ -165,22 +130,11 @@ class MainWindow : public QMainWindow
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
-
-    std::unique_ptr<Game> m_game;
-    std::unique_ptr<Settings> m_settings;
-    RecordKeeping m_recordKeeping;
-    std::unique_ptr<BestTimesKeeper> m_bestTimes;
-    // The slips of each game, and the line a finished game leaves.
-    std::unique_ptr<MemoryTally> m_tally;
+    // The line a finished game leaves.
     MemoryLine *m_memoryLine = nullptr;
-    // The deal of a day, while one is played.
-    std::unique_ptr<DayDealMode> m_day;
+
     QString m_platformName;
     bool m_shown = false;
-    // Whether the player has chosen a set in this run.
-    bool m_setChosen = false;
-    // The save at the close failed, and the player was told.
-    bool m_closeSaveFailed = false;
     // A modal dialog blocks the window.
     bool m_blocked = false;
 };

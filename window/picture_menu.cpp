@@ -48,9 +48,8 @@ QString folderOf(const QUrl &url)
 
 } // namespace
 
-PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
-    : QObject(&bar), m_catalog(std::move(catalog)),
-      m_playerRoots(PictureCatalog::defaultPlayerRoots()), m_inPlay(m_catalog.ownKey()),
+PictureMenu::PictureMenu(QMenuBar &bar, const PictureCatalog &catalog)
+    : QObject(&bar), m_catalog(catalog), m_inPlay(m_catalog.ownKey()),
       m_openFolder([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       m_chooseFolder([](QWidget *parent) {
           // The desktop's own chooser: inside a sandbox it goes through the
@@ -78,12 +77,8 @@ PictureMenu::PictureMenu(QMenuBar &bar, PictureCatalog catalog)
     scan();
 }
 
-void PictureMenu::setPlayerRoots(const QStringList &roots)
+void PictureMenu::playerRootsChanged()
 {
-    m_playerRoots = roots;
-    const QStringList added = m_catalog.addedFolders();
-    m_catalog = PictureCatalog(m_catalog.ownFolder(), m_catalog.shippedRoot(), m_playerRoots);
-    m_catalog.setAddedFolders(added);
     m_players.clear();
     fillKnown();
     scan();
@@ -120,20 +115,6 @@ void PictureMenu::scan()
     });
 }
 
-void PictureMenu::countInBackground(const QString &folder)
-{
-    m_count.start(
-        m_catalog,
-        [this](const std::vector<PictureCatalog::Entry> &sets, bool done) {
-            if (!done || sets.empty())
-                return;
-            QMetaObject::invokeMethod(
-                this, [this, entry = sets.front()] { Q_EMIT setCounted(entry); },
-                Qt::QueuedConnection);
-        },
-        folder);
-}
-
 void PictureMenu::setFolderOpener(FolderOpener opener)
 {
     m_openFolder = std::move(opener);
@@ -144,35 +125,23 @@ void PictureMenu::setFolderChooser(FolderChooser chooser)
     m_chooseFolder = std::move(chooser);
 }
 
-void PictureMenu::setAddedFolders(const QStringList &folders)
+void PictureMenu::catalogueChanged()
 {
-    m_catalog.setAddedFolders(folders);
+    // A folder taken off the list leaves the menu at once.
+    m_players.erase(std::remove_if(m_players.begin(), m_players.end(),
+                                   [this](const PictureCatalog::Entry &e) {
+                                       return !m_catalog.addedFolders().contains(e.key) &&
+                                              !m_catalog.offersAnyway(e.key);
+                                   }),
+                    m_players.end());
     fillKnown();
     scan();
 }
 
-bool PictureMenu::addFolder()
+QString PictureMenu::chooseFolder()
 {
     const auto *bar = qobject_cast<QWidget *>(parent());
-    const QString folder = folderOf(m_chooseFolder(bar ? bar->window() : nullptr));
-    QStringList added = m_catalog.addedFolders();
-    if (folder.isEmpty() || added.contains(folder) || m_catalog.offersAnyway(folder) ||
-        added.size() >= PictureCatalog::kMaxAddedFolders)
-        return false;
-    added << folder;
-    setAddedFolders(added);
-    return true;
-}
-
-void PictureMenu::removeAddedFolder(const QString &key)
-{
-    QStringList added = m_catalog.addedFolders();
-    if (added.removeAll(key) == 0)
-        return;
-    m_players.erase(std::remove_if(m_players.begin(), m_players.end(),
-                                   [&key](const PictureCatalog::Entry &e) { return e.key == key; }),
-                    m_players.end());
-    setAddedFolders(added);
+    return folderOf(m_chooseFolder(bar ? bar->window() : nullptr));
 }
 
 void PictureMenu::setInPlay(const QString &key)
@@ -282,7 +251,7 @@ void PictureMenu::markInPlay()
 
 void PictureMenu::openPlayerFolder()
 {
-    const QString folder = m_playerRoots.value(0);
+    const QString folder = m_catalog.playerRoots().value(0);
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw Error(
             tr("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder)).toStdString());

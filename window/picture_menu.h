@@ -5,7 +5,7 @@
 #include "pictures/picture_catalog.h"
 
 #include <QObject>
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -42,32 +42,24 @@ class PictureMenu : public QObject
     /// player cancelled.
     using FolderChooser = std::function<QUrl(QWidget *parent)>;
 
-    /// The menu, added to `bar`, over the sets of `catalog`; the game's own
-    /// set is in play.
-    PictureMenu(QMenuBar &bar, PictureCatalog catalog);
+    /// The menu, added to `bar`, over the sets of `catalog` (the session's,
+    /// there for as long as the menu is used); the game's own set is in play.
+    PictureMenu(QMenuBar &bar, const PictureCatalog &catalog);
 
-    const PictureCatalog &catalog() const { return m_catalog; }
-    /// Where the player's own sets are looked for, the user's folder first
-    /// ("Open Pictures Folder" opens it).
-    void setPlayerRoots(const QStringList &roots);
     /// How "Open Pictures Folder" hands the folder on; by default QDesktopServices.
     void setFolderOpener(FolderOpener opener);
     /// How "Add a Folder..." asks for the folder; by default the desktop's
     /// folder chooser (through the portal inside a sandbox).
     void setFolderChooser(FolderChooser chooser);
 
-    /// Lists the folders added from elsewhere (their keys), as the record
-    /// file remembers them.
-    void setAddedFolders(const QStringList &folders);
-    /// Asks the player for a folder and lists it; whether the list changed
-    /// (not when the player cancelled, chose a folder listed already, or has
-    /// added as many as may be).
-    bool addFolder();
-    /// Takes the added folder `key` off the list; its files stay as they are.
-    void removeAddedFolder(const QString &key);
+    /// The catalogue lists other added folders: the menu shows them.
+    void catalogueChanged();
+    /// The catalogue looks for the player's sets elsewhere: the menu forgets
+    /// those it found and looks again.
+    void playerRootsChanged();
+    /// Asks the player for a folder; its key, or nothing when the player cancelled.
+    QString chooseFolder();
 
-    /// The key of the set in play (PictureCatalog::Entry::key).
-    const QString &inPlay() const { return m_inPlay; }
     /// Marks the set of `key` as the one in play.
     void setInPlay(const QString &key);
 
@@ -75,9 +67,6 @@ class PictureMenu : public QObject
     /// shows the dialog that names it and says how sets are made there;
     /// throws Error when it cannot be created.
     void openPlayerFolder();
-    /// Counts the pictures of the player's folder `folder` in the background;
-    /// setCounted() tells the result, unless the folder is gone.
-    void countInBackground(const QString &folder);
 
   Q_SIGNALS:
     /// The player chose the set `entry`.
@@ -88,8 +77,6 @@ class PictureMenu : public QObject
     void addFolderChosen();
     /// The player chose "Remove This Folder" for the added folder in play.
     void removeFolderChosen();
-    /// The player's set `entry`, asked for with countInBackground(), is counted.
-    void setCounted(const velturine::PictureCatalog::Entry &entry);
 
   private:
     void fill(const std::vector<PictureCatalog::Entry> &sets);
@@ -98,8 +85,7 @@ class PictureMenu : public QObject
     void markInPlay();
     void fitToScreen();
 
-    PictureCatalog m_catalog;
-    QStringList m_playerRoots;
+    const PictureCatalog &m_catalog;
     QString m_inPlay;
     FolderOpener m_openFolder;
     FolderChooser m_chooseFolder;
@@ -110,7 +96,6 @@ class PictureMenu : public QObject
     // The player's sets as the last scan found them, counted or being counted.
     std::vector<PictureCatalog::Entry> m_players;
     BackgroundScan m_scan;
-    BackgroundScan m_count;
 };
 
 } // namespace velturine

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace velturine
 {
 
@@ -36,6 +38,12 @@ Dialogs::PlaceAnswer WidgetDialogs::askPlaceName(const std::string &title,
     const PlaceNameAnswer answer = velturine::inputPlaceName(
         QString::fromStdString(title), QString::fromStdString(prompt), QString());
     return {answer.name.toStdString(), answer.showBestTimes};
+}
+
+void WidgetDialogs::showBestTimes(const QList<BestTimesBoard> &boards, int current,
+                                  const QString &notice, Reset reset)
+{
+    velturine::showBestTimes(boards, current, notice, std::move(reset), m_window);
 }
 
 } // namespace velturine

@@ -300,3 +300,42 @@ TEST(Shuffle, OnlyItsLastDealIsOneToSee)
     expected += "1";
     EXPECT_EQ(h.board.dealsShown(), expected);
 }
+
+// Catches a shuffle over a set made ready one picture at a time that deals a
+// back not ready yet (its tiles stay dark while it decodes) or a dropped one,
+// one that stalls while no picture is ready, and a deal outside a shuffle
+// held to the ready pictures.
+TEST(Deal, AShufflesBacksAreDrawnAmongThePicturesReady)
+{
+    GameHarness h;
+    h.game.setPictures({30, DrawRule::EveryPicture});
+    std::set<int> ready;
+    h.game.setReadyPictures([&ready](int picture) { return ready.contains(picture); });
+    const auto shuffleBacks = [&h] {
+        std::set<int> backs;
+        while (h.shuffleTimer.enabled()) {
+            h.clock.advance(100);
+            backs.insert(h.game.back());
+        }
+        return backs;
+    };
+    // None ready: every picture may be the back, as in any deal.
+    h.show();
+    EXPECT_GT(shuffleBacks().size(), 1u);
+
+    ready = {4, 9, 17};
+    ASSERT_TRUE(h.game.dropPicture(9));
+    h.newGame();
+    const std::set<int> backs = shuffleBacks();
+    EXPECT_FALSE(backs.empty());
+    EXPECT_TRUE(std::ranges::includes(std::set<int>{4, 17}, backs))
+        << ::testing::PrintToString(backs);
+    expectFreshDeal(h);
+
+    std::set<int> dealt;
+    for (int deal = 0; deal < 50; ++deal) {
+        h.game.deal();
+        dealt.insert(h.game.back());
+    }
+    EXPECT_FALSE(std::ranges::includes(std::set<int>{4, 17}, dealt));
+}

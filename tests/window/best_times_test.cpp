@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "scripted_dialogs.h"
 #include "window/best_times_keeper.h"
+#include "window/best_times_tables.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using velturine::BestTimesKeeper;
 using velturine::BoardSize;
@@ -71,6 +73,25 @@ QPushButton *resetButtonOf(QWidget *dialog)
     return dialog->findChild<QPushButton *>(
         QString::fromLatin1(velturine::dialognames::resetButton));
 }
+
+/// The tables the keeper shows, as it handed them over.
+class RecordedTables : public velturine::BestTimesTables
+{
+  public:
+    struct Shown {
+        QList<velturine::BestTimesBoard> boards;
+        int current = -1;
+        QString notice;
+        bool resettable = false;
+    };
+    std::vector<Shown> shown;
+
+    void showBestTimes(const QList<velturine::BestTimesBoard> &boards, int current,
+                       const QString &notice, Reset reset) override
+    {
+        shown.push_back({boards, current, notice, static_cast<bool>(reset)});
+    }
+};
 
 /// German names of two picture sets, as the catalogues give them.
 class PictureNames : public QTranslator
@@ -176,6 +197,39 @@ class BestTimesTest : public QObject
                  qPrintable(markedRow));
         keeper.waitForSaves();
         QVERIFY(readAll(file()).contains("\tBea"));
+    }
+
+    // Catches a keeper that opens the Best Times dialog itself rather than
+    // through its port, on another board than the one played, without the
+    // new entry marked, or with a Reset for a file that cannot be read.
+    void theTablesAreShownThroughTheirPort()
+    {
+        velturine::fakes::ScriptedDialogs dialogs;
+        RecordedTables tables;
+        BestTimesKeeper keeper(file().toStdString());
+        keeper.setDialogs(dialogs);
+        keeper.setTables(tables);
+        keeper.setBoard(kMedium);
+        keeper.gameStarted();
+        dialogs.onNext(velturine::fakes::DialogKind::placeName,
+                       {{}, std::string("Bea"), /*showTable=*/true});
+        keeper.gameFinished(31, 12);
+        QCOMPARE(tables.shown.size(), std::size_t(1));
+        const RecordedTables::Shown &shown = tables.shown.front();
+        QVERIFY(shown.current >= 0 && shown.current < shown.boards.size());
+        const velturine::BestTimesBoard &board = shown.boards[shown.current];
+        QCOMPARE(board.key, QStringLiteral("4x4"));
+        QCOMPARE(board.newestRow, 0);
+        QCOMPARE(board.rows.value(0).name, QStringLiteral("Bea"));
+        QVERIFY(shown.notice.isEmpty());
+        QVERIFY(shown.resettable);
+        keeper.waitForSaves();
+
+        writeFile(file(), "# not a file of the game\n");
+        keeper.showDialog();
+        QCOMPARE(tables.shown.size(), std::size_t(2));
+        QVERIFY(!tables.shown.back().resettable);
+        QVERIFY(!tables.shown.back().notice.isEmpty());
     }
 
     // Catches a finish outside a full table that enters it or passes unsaid.
