@@ -6,13 +6,14 @@ standard library (it reads the PNG files itself), so it runs on any machine:
     python3 assets/check_assets.py
 
 It checks every picture set named in pictures/sets.txt: the files (NN.png at
-115x81, NN@2x.png at 230x162, names.txt with one name per picture), opaque
-24-bit colour, non-blank and distinct pictures, no two alike at a glance, each
-@2x picture showing what its small one shows, and how each reads on a tile:
-mean brightness, detail, the subject's hold on the frame and real detail at
-twice the size (not an enlargement); for the game's own set
-("photos") also sixty pictures, the one black-and-white picture at index 2 and
-the nineteen squares between solid bands. Then the About portrait, the icons
+115x81, NN@2x.png at 230x162, NN@4x.png at 460x324, names.txt with one name
+per picture), opaque 24-bit colour, non-blank and distinct pictures, no two
+alike at a glance, each larger picture showing what the next smaller one
+shows, no picture with a flat bar at an edge (a letterboxed picture would
+show its bars inside the tile), and how each reads on a tile: mean
+brightness, detail, the subject's hold on the frame and real detail at twice
+and four times the size (not an enlargement); for the game's own set
+("photos") also sixty pictures and the one black-and-white picture at index 2. Then the About portrait, the icons
 (sizes, transparent ground, the 16-colour 32x32 one), the portrait's .qrc, and
 that pictures/ holds nothing but its sets, which the build installs as files.
 Each check prints a line; the last line reads "N passed, N failed" and the
@@ -27,11 +28,10 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-PIC_W, PIC_H = 115, 81  # at scale 1; the @2x files are twice as large
+PIC_W, PIC_H = 115, 81  # at scale 1; the @2x and @4x files are two and four times as large
+SCALES = ((1, ""), (2, "@2x"), (4, "@4x"))
 OWN_SET, OWN_COUNT = "photos", 60
 EXTRA_MIN = 24
-BAND = 17  # at scale 1
-SQUARE_COUNT = 19
 GREY_INDEX = 2
 # The part of a picture a tile shows: columns 3..111, rows 1..79.
 VIS_X0, VIS_X1, VIS_Y0, VIS_Y1 = 3, 112, 1, 80
@@ -158,20 +158,26 @@ def luma(px):
     return (299 * px[0] + 587 * px[1] + 114 * px[2]) / 1000
 
 
-def band_colour(pic, scale=1):
-    """The colour of the two solid bands (17 columns at scale 1, 34 at 2) if the
-    picture is a square photograph between them, else None."""
-    band, width = BAND * scale, PIC_W * scale
-    colours = {px for row in pic for px in row[:band] + row[width - band :]}
-    if len(colours) != 1:
-        return None
-    (colour,) = colours
-    # The photograph must start right after the band: its edge columns are not
-    # the band colour from top to bottom.
-    for x in (band, width - band - 1):
-        if all(row[x] == colour for row in pic):
-            return None
-    return colour
+# A bar: the outer columns or rows of one side, as deep as this share of the
+# picture, all within this many levels of one colour. A letterboxed or banded
+# picture shows such a bar inside the tile; a photograph's own edge varies
+# more (the evenest, a clear sky or a studio backdrop, by 9 levels or more).
+BAR_DEPTH = 0.04
+BAR_TOLERANCE = 4
+
+
+def flat_bars(pic):
+    """The sides of `pic` ("left", "right", "top", "bottom") that are flat bars."""
+    h, w = len(pic), len(pic[0])
+    dx, dy = max(2, round(w * BAR_DEPTH)), max(2, round(h * BAR_DEPTH))
+    strips = {
+        "left": [px for row in pic for px in row[:dx]],
+        "right": [px for row in pic for px in row[w - dx :]],
+        "top": [px for row in pic[:dy] for px in row],
+        "bottom": [px for row in pic[h - dy :] for px in row],
+    }
+    return [side for side, strip in strips.items()
+            if all(max(px[c] for px in strip) - min(px[c] for px in strip) <= BAR_TOLERANCE for c in range(3))]
 
 
 def visible(pic):
@@ -269,16 +275,31 @@ SHARPNESS_MIN = 0.54
 # enlarged about twice at @2x (no larger photograph of these foods with a
 # fitting licence is packaged); each must still measure soft, so the list
 # cannot outlive its reason.
+# Sharpness at four times the size, the same measure on the @4x pictures
+# (460x324, for large tiles: a large window or full screen). Many sources are
+# smaller than that: cut-out stamps of 200 to 400 pixels and the smaller
+# photographs. The @4x picture is then enlarged from the source, at best as
+# sharp as the source, which still beats stretching the @2x picture on screen.
+# Those enlarged about 1.9 times or more measure soft, and so does the yellow
+# flower, whose large photograph is in shallow focus; each is listed and must
+# still measure soft, so the list cannot outlive its reason (CREDITS gives
+# every picture whose source is smaller than 460x324, and by how much).
+SHARPNESS_4X_MIN = 0.54
+KNOWN_SOFT_4X = {
+    "photos": {1: "Lorikeet", 5: "Spacewalk", 12: "Red rose", 15: "Zebra", 16: "Rubber duck", 19: "Clownfish",
+               21: "Tiger", 31: "Elephant", 33: "Red car", 35: "Violin", 39: "Earth", 42: "Yellow flower",
+               43: "Orca", 47: "Camel", 48: "Goldfish", 52: "Petunia"},
+    "animals": {0: "Frog", 2: "Penguin", 3: "Pelican", 5: "Mallard", 6: "Butterflyfish", 8: "Grasshopper",
+                11: "Sea lion", 12: "Brown bear", 14: "Cow", 16: "Lion", 20: "Pig", 23: "Kangaroo"},
+    "food": {3: "Grapes", 5: "Lemon", 6: "Orange slices", 7: "Lime slice", 8: "Pineapple", 9: "Pomegranate",
+             13: "Broccoli", 15: "Chilli pepper", 18: "Garlic", 20: "Onion", 23: "Walnut"},
+}
 KNOWN_SOFT = {"food": {6: "Orange slices", 7: "Lime slice", 9: "Pomegranate", 15: "Chilli pepper", 18: "Garlic", 20: "Onion", 23: "Walnut"}}
 
 
 def photograph(pic, scale=1):
-    """The photograph a tile shows: the visible part, or the square between the
-    bands of a banded picture."""
-    if band_colour(pic, scale) is not None:
-        x0, x1 = BAND * scale, (PIC_W - BAND) * scale
-    else:
-        x0, x1 = VIS_X0 * scale, VIS_X1 * scale
+    """The photograph a tile shows: the visible part."""
+    x0, x1 = VIS_X0 * scale, VIS_X1 * scale
     return [row[x0:x1] for row in pic[VIS_Y0 * scale : VIS_Y1 * scale]]
 
 
@@ -392,10 +413,10 @@ def check_set(rep, set_id):
     count = 0
     while f"{count:02d}.png" in present:
         count += 1
-    wanted = {f"{i:02d}{s}.png" for i in range(count) for s in ("", "@2x")} | {"names.txt"}
+    wanted = {f"{i:02d}{s}.png" for i in range(count) for _, s in SCALES} | {"names.txt"}
     rep.check(
         present == wanted and (count == OWN_COUNT if own else count >= EXTRA_MIN),
-        f"{set_id}: {count} pictures (want {OWN_COUNT if own else f'at least {EXTRA_MIN}'}), each NN.png and NN@2x.png, and names.txt"
+        f"{set_id}: {count} pictures (want {OWN_COUNT if own else f'at least {EXTRA_MIN}'}), each NN.png, NN@2x.png and NN@4x.png, and names.txt"
         + (f"; missing {sorted(wanted - present)}" if wanted - present else "")
         + (f"; unexpected {sorted(present - wanted)}" if present - wanted else ""),
     )
@@ -413,10 +434,10 @@ def check_set(rep, set_id):
         f"{set_id}: names.txt has {len(names) if names is not None else 'no'} distinct short names, one a line in UTF-8 (want {count})",
     )
 
-    pics = {1: [], 2: []}
+    pics = {scale: [] for scale, _ in SCALES}
     wrong = []
     for i in range(count):
-        for scale, suffix in ((1, ""), (2, "@2x")):
+        for scale, suffix in SCALES:
             png = Png(os.path.join(folder, f"{i:02d}{suffix}.png"))
             if (png.width, png.height) != (PIC_W * scale, PIC_H * scale) or png.colour_type != 2 or png.depth != 8 or png.trns is not None:
                 wrong.append(f"{i:02d}{suffix} ({png.width}x{png.height}, colour type {png.colour_type}, depth {png.depth})")
@@ -427,10 +448,10 @@ def check_set(rep, set_id):
             if extra:
                 wrong.append(f"{i:02d}{suffix} (carries {', '.join(extra)})")
             pics[scale].append(png.rows)
-    rep.check(not wrong, f"{set_id}: every picture is opaque 8-bit RGB of 115x81 or 230x162, pixels only" + (": not " + ", ".join(wrong) if wrong else ""))
+    rep.check(not wrong, f"{set_id}: every picture is opaque 8-bit RGB of 115x81, 230x162 or 460x324, pixels only" + (": not " + ", ".join(wrong) if wrong else ""))
     if wrong:
         return
-    small, large = pics[1], pics[2]
+    small, large, largest = pics[1], pics[2], pics[4]
 
     values = {v for pic in small + large for row in pic for px in row for v in px[:3]}
     form = five_bit_form(values)
@@ -445,18 +466,25 @@ def check_set(rep, set_id):
             blank.append(f"{i} (sd {sd:.1f}, {len(set(vis))} colours)")
     rep.check(not blank, f"{set_id}: no picture is blank or nearly flat" + (": " + ", ".join(blank) if blank else ""))
 
-    # Each @2x picture, averaged down over 2x2 blocks, must show what its
-    # small picture shows: a swapped or stale file lands far above 8 levels.
+    # Each larger picture, averaged down to the smallest size, must show what
+    # the small picture shows: a swapped or stale file lands far above 8 levels.
     mismatched = []
-    for i, (pic, big) in enumerate(zip(small, large)):
-        halved = [
-            [tuple((big[2 * y][2 * x][c] + big[2 * y][2 * x + 1][c] + big[2 * y + 1][2 * x][c] + big[2 * y + 1][2 * x + 1][c]) / 4 for c in range(4)) for x in range(PIC_W)]
-            for y in range(PIC_H)
-        ]
-        d = distance(signature(pic), signature(halved))
-        if d > 8:
-            mismatched.append(f"{i} ({d:.1f} levels)")
-    rep.check(not mismatched, f"{set_id}: every @2x picture matches its small one" + (": not " + ", ".join(mismatched) if mismatched else ""))
+    for i, pic in enumerate(small):
+        for scale, suffix in SCALES[1:]:
+            big = pics[scale][i]
+            n = scale * scale
+            halved = [
+                [tuple(sum(big[scale * y + v][scale * x + u][c] for v in range(scale) for u in range(scale)) / n for c in range(4)) for x in range(PIC_W)]
+                for y in range(PIC_H)
+            ]
+            d = distance(signature(pic), signature(halved))
+            if d > 8:
+                mismatched.append(f"{i}{suffix} ({d:.1f} levels)")
+    rep.check(not mismatched, f"{set_id}: every @2x and @4x picture matches its small one" + (": not " + ", ".join(mismatched) if mismatched else ""))
+
+    # Every picture fills its tile: none is letterboxed or set between bands.
+    barred = [f"{i:02d}{suffix} ({', '.join(sides)})" for scale, suffix in SCALES for i, pic in enumerate(pics[scale]) if (sides := flat_bars(pic))]
+    rep.check(not barred, f"{set_id}: no picture has a flat bar at an edge" + (": bars on " + ", ".join(barred) if barred else ""))
 
     sigs = [signature(p) for p in small]
     closest = min((distance(sigs[a], sigs[b]), a, b) for a in range(count) for b in range(a + 1, count))
@@ -473,7 +501,7 @@ def check_set(rep, set_id):
         + (": too close " + ", ".join(close) if close else ""),
     )
 
-    check_reading(rep, set_id, small, large)
+    check_reading(rep, set_id, small, large, largest)
 
     if not own:
         return
@@ -492,23 +520,15 @@ def check_set(rep, set_id):
             dull.append(f"{i} ({share:.0%})")
     rep.check(not dull, f"{set_id}: every other picture is in colour" + (": nearly grey " + ", ".join(dull) if dull else ""))
 
-    squares = {i: c for i, pic in enumerate(small) if (c := band_colour(pic)) is not None}
-    squares2 = {i: c for i, pic in enumerate(large) if (c := band_colour(pic, 2)) is not None}
-    rep.check(
-        len(squares) == SQUARE_COUNT and squares == squares2,
-        f"{set_id}: {len(squares)} pictures are squares between 17-column bands, 34 at @2x, the same colour at both sizes (want {SQUARE_COUNT}): {sorted(squares)}"
-        + (f"; at @2x {sorted(squares2)}" if squares != squares2 else ""),
-    )
-    muted = [i for i, c in squares.items() if spread(c) > 48 or max(c[:3]) > 160]
-    rep.check(not muted, f"{set_id}: band colours are black or muted" + (f": loud bands on {muted}" if muted else ""))
 
 
-def check_reading(rep, set_id, small, large):
+def check_reading(rep, set_id, small, large, largest):
     """Brightness, detail, the subject's hold on the frame and sharpness at
-    twice the size, each against its bound."""
-    dim, flat, scattered, soft, stale = [], [], [], [], []
+    twice and four times the size, each against its bound."""
+    dim, flat, scattered, soft, stale, soft4, stale4 = [], [], [], [], [], [], []
     known = KNOWN_SOFT.get(set_id, {})
-    for i, (pic, big) in enumerate(zip(small, large)):
+    known4 = KNOWN_SOFT_4X.get(set_id, {})
+    for i, (pic, big, biggest) in enumerate(zip(small, large, largest)):
         region = photograph(pic)
         y = luma_rows(region)
         b = brightness(y)
@@ -525,6 +545,11 @@ def check_reading(rep, set_id, small, large):
             soft.append(f"{i} ({sharp:.2f})")
         if sharp >= SHARPNESS_MIN and i in known:
             stale.append(f"{i} {known[i]} ({sharp:.2f})")
+        sharp4 = sharpness(luma_rows(photograph(biggest, 4)))
+        if sharp4 < SHARPNESS_4X_MIN and i not in known4:
+            soft4.append(f"{i} ({sharp4:.2f})")
+        if sharp4 >= SHARPNESS_4X_MIN and i in known4:
+            stale4.append(f"{i} {known4[i]} ({sharp4:.2f})")
     rep.check(not dim, f"{set_id}: mean brightness within {BRIGHTNESS_MIN:.0f} to {BRIGHTNESS_MAX:.0f} %" + (": not " + ", ".join(dim) if dim else ""))
     rep.check(not flat, f"{set_id}: enough detail to read on a tile (8x8 block spread at least {DETAIL_MIN})" + (": too flat " + ", ".join(flat) if flat else ""))
     rep.check(
@@ -539,6 +564,14 @@ def check_reading(rep, set_id, small, large):
     )
     if known:
         rep.check(not stale, f"{set_id}: the pictures listed as soft still are" + (": now sharp " + ", ".join(stale) if stale else ""))
+    rep.check(
+        not soft4,
+        f"{set_id}: every @4x picture holds detail beyond its half size (at least {SHARPNESS_4X_MIN})"
+        + (f", known enlarged {sorted(known4)}" if known4 else "")
+        + (": enlarged or soft " + ", ".join(soft4) if soft4 else ""),
+    )
+    if known4:
+        rep.check(not stale4, f"{set_id}: the @4x pictures listed as enlarged still are" + (": now sharp " + ", ".join(stale4) if stale4 else ""))
 
 
 def check_pictures(rep):

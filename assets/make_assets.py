@@ -12,15 +12,16 @@ It writes, next to this script:
     pictures/<set-id>/NN.png    picture NN of the set (00, 01, ...), 115x81, 24-bit RGB
     pictures/<set-id>/NN@2x.png the same picture at 230x162 for dense screens,
                                 made from the source, not scaled up from NN.png
+    pictures/<set-id>/NN@4x.png the same picture at 460x324 for large tiles
+                                (a large window, full screen), from the source too
     pictures/<set-id>/names.txt one short name per picture, in index order (UTF-8)
     portrait/portrait.png       the About dialog's 129x137 portrait
     icons/velturine-N.png       the application icon, rendered from icons/velturine.svg
 
 and then runs check_assets.py over the result. One file per picture lets the
 game decode a picture only when it is first shown. The set "photos" is the
-game's own: sixty pictures, index 2 the only black-and-white one, nineteen
-81x81 (162x162) squares between two solid 17-column (34-column) bands. The
-other sets have no such rules. The generated files are committed; the build
+game's own: sixty pictures, index 2 the only black-and-white one. Every
+picture fills its tile's shape edge to edge. The generated files are committed; the build
 never runs this script.
 
 Debian packages it reads (apt-get install them first):
@@ -68,10 +69,8 @@ except ImportError as err:  # the pyenv python on PATH lacks Debian's modules
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-PIC_W, PIC_H = 115, 81  # at scale 1; the @2x files are twice as large
-SCALES = (1, 2)
-BAND = 17  # columns of solid band each side of an 81x81 square picture, at scale 1
-SQUARE = PIC_H
+PIC_W, PIC_H = 115, 81  # at scale 1; the @2x and @4x files are two and four times as large
+SCALES = (1, 2, 4)
 PORTRAIT_W, PORTRAIT_H = 129, 137
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
@@ -89,13 +88,6 @@ TUXD_AUTHORS = "/usr/share/doc/tuxpaint-data/AUTHORS.txt.gz"
 PALAPELI_DIR = "/usr/share/palapeli/collection"
 GCOMPRIS_RCC_DIR = "/usr/share/gcompris-qt/rcc"
 
-# Band colours for the square pictures: black or a muted tone.
-BLACK = (0, 0, 0)
-SLATE = (72, 80, 96)
-TAUPE = (104, 88, 72)
-SAGE = (72, 88, 72)
-PLUM = (88, 72, 88)
-
 # Backdrops for the cut-out stamps: (centre, rim) of a soft radial gradient,
 # like a studio sweep, so a flattened stamp reads as a photograph.
 BD_SKY = ((222, 232, 240), (150, 172, 192))
@@ -112,15 +104,17 @@ BD_SLATE = ((184, 190, 200), (92, 100, 116))
 BD_BUTTER = ((250, 244, 210), (206, 186, 112))
 BD_AQUA = ((210, 236, 250), (90, 150, 200))
 BD_WHEAT = ((244, 232, 200), (180, 150, 90))
+BD_OLIVE = ((230, 232, 200), (140, 146, 92))
+BD_TEAL = ((204, 232, 226), (64, 124, 116))
 
 
-def photo(pkg, path, name, crop=(0.5, 0.5, 1.0), band=None, member=None):
+def photo(pkg, path, name, crop=(0.5, 0.5, 1.0), member=None):
     """A photograph: crop centre (x, y) and width as fractions of the source.
     member names the photograph inside a Qt resource file (path)."""
-    return {"kind": "photo", "pkg": pkg, "path": path, "name": name, "crop": crop, "band": band, "member": member}
+    return {"kind": "photo", "pkg": pkg, "path": path, "name": name, "crop": crop, "member": member}
 
 
-def stamp(path, name, backdrop, band=None, fill=0.84, dy=0.0):
+def stamp(path, name, backdrop, fill=0.84, dy=0.0):
     """A Tux Paint cut-out stamp flattened onto a backdrop; fill is the share of
     the frame's shorter side that the subject's longer extent may take."""
     return {
@@ -129,7 +123,6 @@ def stamp(path, name, backdrop, band=None, fill=0.84, dy=0.0):
         "path": os.path.join(TUX_DIR, path),
         "name": name,
         "backdrop": backdrop,
-        "band": band,
         "fill": fill,
         "dy": dy,
     }
@@ -159,10 +152,10 @@ def pal(name):
     return os.path.join(PALAPELI_DIR, name)
 
 
-def gc_photo(activity, member, name, crop=(0.5, 0.5, 1.0), band=None):
+def gc_photo(activity, member, name, crop=(0.5, 0.5, 1.0)):
     """A photograph GCompris ships inside the Qt resource file of an activity;
     member is its path there, below /gcompris/."""
-    return photo(GCOMPRIS, os.path.join(GCOMPRIS_RCC_DIR, activity + ".rcc"), name, crop, band, member="/gcompris/" + member)
+    return photo(GCOMPRIS, os.path.join(GCOMPRIS_RCC_DIR, activity + ".rcc"), name, crop, member="/gcompris/" + member)
 
 
 def source_id(entry):
@@ -179,68 +172,68 @@ PAL = "palapeli-data"
 GCOMPRIS = "gcompris-qt-data"
 
 # The game's own set, index 0 to 59; the order is fixed, the game refers to
-# pictures by index. Index 2 is the one black-and-white picture. Nineteen
-# carry a band colour: they are 81x81 squares between two bands. Indexes 0,
-# 10 and 59 are never dealt but belong to the set.
+# pictures by index. Index 2 is the one black-and-white picture. Every picture
+# fills its tile: none is a square between bands (a band would show as a bar
+# at the tile's edge). Indexes 0, 10 and 59 are never dealt but belong to the set.
 PHOTOS = [
     photo(LOM, lom("aitzgorri_by_Aitzol_Berasategi.jpg"), "Autumn mountains", (0.5, 0.5, 1.0)),  # 0
-    stamp("animals/birds/rainbow-lorikeet.png", "Lorikeet", BD_LEAF, BLACK),  # 1
+    stamp("animals/birds/rainbow-lorikeet.png", "Lorikeet", BD_LEAF),  # 1
     photo(KDE, kde("Grey", "2560x1600.jpg"), "Curved facade", (0.5, 0.5, 0.6)),  # 2
     photo(SKI, sk("chelsea.png"), "Tabby cat", (0.45, 0.45, 0.78)),  # 3
     photo(KDE, kde("EveningGlow", "2560x1600.jpg"), "Rowing boats", (0.5, 0.55, 0.8)),  # 4
-    stamp("space/spacewalk.png", "Spacewalk", BD_DUSK, SLATE),  # 5
+    stamp("space/spacewalk.png", "Spacewalk", BD_DUSK),  # 5
     photo(MAT, mate("nature/LadyBird.jpg"), "Ladybird", (0.62, 0.55, 0.42)),  # 6
     gc_photo("categorization", "src/activities/categorization/resource/images/renewable/solar4.webp", "Solar panels", (0.5, 0.5, 1.0)),  # 7
     photo(LOM, lom("friends_by_Aitzol_Berasategi.jpg"), "Two spaniels", (0.5, 0.36, 1.0)),  # 8
-    stamp("animals/birds/owl.png", "Snowy owl", BD_SLATE, BLACK),  # 9
+    stamp("animals/birds/owl.png", "Snowy owl", BD_OLIVE),  # 9
     photo(TXD, tuxd("cliff.jpg"), "Rocky cliff", (0.5, 0.5, 1.0)),  # 10
     photo(SKI, sk("coffee.png"), "Coffee cup", (0.5, 0.5, 0.92)),  # 11
-    stamp("plants/flowers/rose.png", "Red rose", BD_LEAF, SAGE),  # 12
+    stamp("plants/flowers/rose.png", "Red rose", BD_LEAF),  # 12
     photo(PAL, pal("cincinnati-bridge.jpg"), "Bridge at night", (0.4, 0.6, 0.75)),  # 13
     photo(KDE, kde("Volna", "5120x2880.jpg"), "Waves on sand", (0.5, 0.5, 0.7)),  # 14
     stamp("animals/mammals/equines/zebra.png", "Zebra", BD_SAND, fill=0.9),  # 15
-    stamp("household/rubberduck.png", "Rubber duck", BD_SEA, BLACK),  # 16
+    stamp("household/rubberduck.png", "Rubber duck", BD_SEA),  # 16
     photo(TXD, tuxd("lighthouse.jpg"), "Lighthouse", (0.5, 0.3, 1.0)),  # 17
     stamp("hobbies/music/percussion/drumkit.png", "Drum kit", BD_LILAC, fill=0.92),  # 18
-    stamp("animals/fish/clownfish.png", "Clownfish", BD_SKY, SLATE),  # 19
+    stamp("animals/fish/clownfish.png", "Clownfish", BD_SKY, fill=0.7),  # 19
     photo(KDE, kde("ColorfulCups", "2560x1600.jpg"), "Paper cups", (0.5, 0.5, 0.6)),  # 20
     stamp("animals/mammals/cats/tiger.png", "Tiger", BD_MINT, fill=0.94),  # 21
-    stamp("animals/marsupials/koala.png", "Koala", BD_LEAF, TAUPE),  # 22
+    stamp("animals/marsupials/koala.png", "Koala", BD_SKY),  # 22
     gc_photo("categorization", "src/activities/categorization/resource/images/others/bucket.webp", "Wooden bucket", (0.5, 0.5, 1.0)),  # 23
     stamp("household/tools/cementmixer.png", "Cement mixer", BD_SAND, fill=0.92),  # 24
     photo(KDE, kde("FallenLeaf", "2560x1600.jpg"), "Maple leaf", (0.6, 0.5, 0.8)),  # 25
-    stamp("plants/mushrooms/cep-1.png", "Mushroom", BD_LEAF, BLACK),  # 26
+    stamp("plants/mushrooms/cep-1.png", "Mushroom", BD_LEAF),  # 26
     stamp("military/paratrooper.png", "Parachutist", BD_PEACH, fill=0.94),  # 27
     photo(LOM, lom("life_by_Aitzol_Berasategi.jpg"), "Mountain stream", (0.5, 0.5, 1.0)),  # 28
-    stamp("town/monuments/inukshuk-photo.png", "Inukshuk", BD_STONE, SLATE),  # 29
+    stamp("town/monuments/inukshuk-photo.png", "Inukshuk", BD_TEAL),  # 29
     photo(MAT, mate("nature/Dune.jpg"), "Dune grass", (0.5, 0.5, 1.0)),  # 30
     stamp("animals/mammals/elephant.png", "Elephant", BD_SAND, fill=0.9),  # 31
-    stamp("animals/mammals/dogs/fox.png", "Fox", BD_WHEAT, SAGE),  # 32
+    stamp("animals/mammals/dogs/fox.png", "Fox", BD_WHEAT),  # 32
     stamp("vehicles/auto/beetle.png", "Red car", BD_STONE, fill=0.96),  # 33
     photo(LOM, lom("Picture_0B_by_freespace.jpg"), "Fig", (0.55, 0.5, 0.8)),  # 34
-    stamp("hobbies/music/string/violin.png", "Violin", BD_ROSE, PLUM),  # 35
+    stamp("hobbies/music/string/violin.png", "Violin", BD_ROSE),  # 35
     photo(MAT, mate("nature/Garden.jpg"), "Marigold", (0.55, 0.5, 0.9)),  # 36
     gc_photo("categorization", "src/activities/categorization/resource/images/renewable/windmill8.webp", "Windmill", (0.5, 0.55, 0.85)),  # 37
     photo(TXD, tuxd("rocks.jpg"), "Pebbles", (0.5, 0.6, 0.6)),  # 38
-    stamp("space/planets/3_earth.png", "Earth", BD_DUSK, BLACK),  # 39
+    stamp("space/planets/3_earth.png", "Earth", BD_AQUA),  # 39
     stamp("vehicles/ship/chineseJunk.png", "Sailing junk", BD_SEA, fill=0.94),  # 40
-    stamp("animals/fish/seahorse.png", "Seahorse", BD_SEA, SLATE),  # 41
+    stamp("animals/fish/seahorse.png", "Seahorse", BD_BUTTER),  # 41
     photo(MAT, mate("nature/YellowFlower.jpg"), "Yellow flower", (0.5, 0.5, 0.8)),  # 42
     stamp("animals/mammals/aquatic/orca.png", "Orca", BD_SEA, fill=0.98),  # 43
-    stamp("plants/flowers/daffodil.png", "Daffodil", BD_SKY, SAGE),  # 44
+    stamp("plants/flowers/daffodil.png", "Daffodil", BD_SKY),  # 44
     photo(TXD, tuxd("corn_maze.jpg"), "Cornfield", (0.5, 0.5, 1.0)),  # 45
     gc_photo("explore_world_animals", "src/activities/explore_world_animals/resource/animals/polar_bear.webp", "Polar bear", (0.5, 0.5, 1.0)),  # 46
     stamp("animals/mammals/camel/dromedary.png", "Camel", BD_PEACH, fill=0.94),  # 47
-    gc_photo("categorization", "src/activities/categorization/resource/images/fishes/fish25.webp", "Goldfish", (0.5, 0.5, 1.0), BLACK),  # 48
+    gc_photo("categorization", "src/activities/categorization/resource/images/fishes/fish25.webp", "Goldfish", (0.5, 0.5, 1.0)),  # 48
     photo(LOM, lom("seeding_by_Clements_Engelhardt.jpg"), "Dandelions", (0.4, 0.5, 0.7)),  # 49
-    stamp("animals/mammals/apes/gorilla.png", "Gorilla", BD_BUTTER, TAUPE),  # 50
+    stamp("animals/mammals/apes/gorilla.png", "Gorilla", BD_BUTTER),  # 50
     stamp("hobbies/music/brass/trumpet.png", "Trumpet", BD_SLATE, fill=0.98),  # 51
     stamp("plants/flowers/whitestar-petunia.png", "Petunia", BD_MINT, fill=0.9),  # 52
-    stamp("vehicles/flight/balloon360.png", "Hot-air balloon", BD_SKY, SLATE),  # 53
+    stamp("vehicles/flight/balloon360.png", "Hot-air balloon", BD_SKY),  # 53
     photo(LOM, lom("Picture_1A_by_freespace.jpg"), "Paint brushes", (0.5, 0.5, 1.0)),  # 54
-    stamp("food/fruit/Strawberry2.png", "Strawberry", BD_ROSE, BLACK),  # 55
+    stamp("food/fruit/Strawberry2.png", "Strawberry", BD_MINT),  # 55
     stamp("animals/birds/peacock.png", "Peacock", BD_BUTTER, fill=0.98),  # 56
-    stamp("animals/birds/tucan.png", "Toucan", BD_LILAC, PLUM),  # 57
+    stamp("animals/birds/tucan.png", "Toucan", BD_LILAC),  # 57
     photo(LOM, lom("sunset_by_Aitzol_Berasategi.jpg"), "Sunset hills", (0.5, 0.5, 1.0)),  # 58
     gc_photo("categorization", "src/activities/categorization/resource/images/monuments/tajMahal.webp", "Taj Mahal", (0.5, 0.5, 1.0)),  # 59
 ]
@@ -570,17 +563,11 @@ def make_photo(entry, size):
 
 
 def make_picture(entry, scale):
-    """The picture at scale 1 (115x81) or 2 (230x162), each made from the
-    source, so the large one is not an enlargement of the small one."""
-    square = entry["band"] is not None
-    size = (SQUARE * scale, SQUARE * scale) if square else (PIC_W * scale, PIC_H * scale)
+    """The picture at scale 1 (115x81), 2 (230x162) or 4 (460x324), each
+    made from the source, so a large one is not an enlargement of a small one."""
+    size = (PIC_W * scale, PIC_H * scale)
     require_file(entry["path"], entry["pkg"])
-    img = flatten_stamp(entry, size) if entry["kind"] == "stamp" else make_photo(entry, size)
-    if square:
-        framed = Image.new("RGB", (PIC_W * scale, PIC_H * scale), entry["band"])
-        framed.paste(img, (BAND * scale, 0))
-        img = framed
-    return img
+    return flatten_stamp(entry, size) if entry["kind"] == "stamp" else make_photo(entry, size)
 
 
 def save_png(img, path):
@@ -595,7 +582,7 @@ def picture_files(set_id, count):
     """The files of one set, relative to pictures/, in index order."""
     files = []
     for i in range(count):
-        files += [f"{set_id}/{i:02d}.png", f"{set_id}/{i:02d}@2x.png"]
+        files += [f"{set_id}/{i:02d}.png", f"{set_id}/{i:02d}@2x.png", f"{set_id}/{i:02d}@4x.png"]
     return files + [f"{set_id}/names.txt"]
 
 
@@ -604,8 +591,6 @@ def check_set_table(set_id, entries, own):
         raise AssetError(f"set {set_id} must hold {PHOTOS_COUNT} pictures, the table has {len(entries)}")
     if not own and len(entries) < EXTRA_MIN:
         raise AssetError(f"set {set_id} must hold at least {EXTRA_MIN} pictures, the table has {len(entries)}")
-    if not own and any(e["band"] is not None for e in entries):
-        raise AssetError(f"set {set_id}: only the photos set has banded squares")
     paths = [source_id(e) for e in entries]
     if len(set(paths)) != len(paths):
         raise AssetError(f"set {set_id} uses a source twice")

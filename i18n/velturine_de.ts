@@ -985,6 +985,10 @@ Drück P oder klick, um weiterzuspielen</translation>
         <translation>%1 (zu groß für diesen Bildschirm)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Spiel des &amp;Tages</translation>
     </message>
@@ -1147,14 +1151,14 @@ Drück P oder klick, um weiterzuspielen</translation>
         <translation>Patzer</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>beste %1 · Schnitt %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>beste %1 · Schnitt %2</translation>
     </message>
 </context>
 </TS>

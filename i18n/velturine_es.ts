@@ -985,6 +985,10 @@ Pulsa P o haz clic para seguir</translation>
         <translation>%1 (demasiado grande para esta pantalla)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pa&amp;ntalla completa</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Partida del &amp;día</translation>
     </message>
@@ -1147,14 +1151,14 @@ Pulsa P o haz clic para seguir</translation>
         <translation>Despistes</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>mejor %1 · media %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: de %2 a %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>mejor %1 · media %2</translation>
     </message>
 </context>
 </TS>

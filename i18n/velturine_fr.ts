@@ -985,6 +985,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <translation>%1 (trop grand pour cet écran)</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>P&amp;lein écran</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>&amp;Donne du jour</translation>
     </message>
@@ -1147,14 +1151,14 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <translation>Erreurs</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>meilleur %1 · moyenne %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1&#xa0;: de %2 à %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>meilleur %1 · moyenne %2</translation>
     </message>
 </context>
 </TS>

@@ -985,6 +985,10 @@ Premi P o fai clic per continuare</translation>
         <translation>Si possono leggere troppo poche immagini di «%1» per questo tabellone. La partita continua con la raccolta Foto.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Schermo &amp;intero</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Partita del gi&amp;orno</translation>
     </message>
@@ -1147,14 +1151,14 @@ Premi P o fai clic per continuare</translation>
         <translation>Sviste</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>migliore %1 · media %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: da %2 a %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>migliore %1 · media %2</translation>
     </message>
 </context>
 </TS>

@@ -984,6 +984,10 @@ P キーを押すかクリックすると再開します</translation>
         <translation>「%1」には、この盤面で使える画像が足りません。「写真」でゲームを続けます。</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>全画面表示(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>日替わり配置(&amp;D)</translation>
     </message>
@@ -1144,14 +1148,14 @@ P キーを押すかクリックすると再開します</translation>
         <translation>ミス</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>ベスト %1 · 平均 %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: %2～%3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>ベスト %1 · 平均 %2</translation>
     </message>
 </context>
 </TS>

@@ -985,6 +985,10 @@ Druk op P of klik om verder te spelen</translation>
         <translation>Te weinig afbeeldingen uit ‘%1’ zijn leesbaar voor dit bord. Het spel gaat verder met Foto’s.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Volledig scherm</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Spel van de &amp;dag</translation>
     </message>
@@ -1147,14 +1151,14 @@ Druk op P of klik om verder te spelen</translation>
         <translation>Missers</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>beste %1 · gemiddeld %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: %2 tot %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>beste %1 · gemiddeld %2</translation>
     </message>
 </context>
 </TS>

@@ -986,6 +986,10 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <translation>Z „%1” da się odczytać za mało obrazków dla tej planszy. Gra toczy się dalej z zestawem Zdjęcia.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pełny &amp;ekran</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>&amp;Gra dnia</translation>
     </message>
@@ -1150,14 +1154,14 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <translation>Pomyłki</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>najlepiej: %1 · średnio: %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: od %2 do %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>najlepiej: %1 · średnio: %2</translation>
     </message>
 </context>
 </TS>

@@ -985,6 +985,10 @@ Pressione P ou clique para continuar</translation>
         <translation>Não é possível ler imagens suficientes de “%1” para este tabuleiro. O jogo continua com Fotos.</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Te&amp;la cheia</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Jogo do &amp;dia</translation>
     </message>
@@ -1147,14 +1151,14 @@ Pressione P ou clique para continuar</translation>
         <translation>Deslizes</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>melhor %1 · média %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: de %2 a %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>melhor %1 · média %2</translation>
     </message>
 </context>
 </TS>

@@ -986,6 +986,10 @@ Press P or click to go on</source>
         <translation>Из набора «%1» читается слишком мало картинок для этого поля. Игра продолжится с набором «Фото».</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>Полный &amp;экран</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Расклад &amp;дня</translation>
     </message>
@@ -1150,14 +1154,14 @@ Press P or click to go on</source>
         <translation>Ошибки</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>лучшее: %1 · среднее: %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1: от %2 до %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>лучшее: %1 · среднее: %2</translation>
     </message>
 </context>
 </TS>

@@ -984,6 +984,10 @@ Press P or click to go on</source>
         <translation>“%1”中能读取的图片太少，不够此牌阵使用。游戏将改用“照片”继续。</translation>
     </message>
     <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>每日牌局(&amp;D)</translation>
     </message>
@@ -1144,14 +1148,14 @@ Press P or click to go on</source>
         <translation>失误</translation>
     </message>
     <message>
-        <source>best %1 · average %2</source>
-        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
-        <translation>最佳 %1 · 平均 %2</translation>
-    </message>
-    <message>
         <source>%1: %2 to %3</source>
         <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
         <translation>%1：%2 至 %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>最佳 %1 · 平均 %2</translation>
     </message>
 </context>
 </TS>

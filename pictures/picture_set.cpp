@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,7 +43,7 @@ std::string readError()
         .toStdString();
 }
 constexpr QSize kStandardSize(PictureSet::kPictureWidth, PictureSet::kPictureHeight);
-constexpr QSize kDoubleSize(2 * PictureSet::kPictureWidth, 2 * PictureSet::kPictureHeight);
+constexpr QSize kDoubleSize = PictureSet::kDenseSize;
 
 // The size a PNG file declares in its header, or an empty size when the file
 // does not begin like a PNG. Only the first 24 bytes are read, straight from
@@ -82,9 +83,9 @@ QSize pngHeaderSize(const QString &path)
     return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
-std::size_t densitySlot(Density density)
+bool within(QSize size, QSize bound)
 {
-    return density == Density::Double ? 1 : 0;
+    return size.width() <= bound.width() && size.height() <= bound.height();
 }
 
 QStringList readNames(const QString &folder)
@@ -99,6 +100,12 @@ QStringList readNames(const QString &folder)
 }
 
 } // namespace
+
+PictureSize::PictureSize(Density density)
+    : pixels(density == Density::Double ? kDoubleSize : kStandardSize),
+      ratio(density == Density::Double ? 2.0 : 1.0)
+{
+}
 
 QString shippedPictureSets()
 {
@@ -146,43 +153,44 @@ class PictureSet::Cache
 
     /// The picture, decoded by this thread unless a decoding thread has
     /// begun it; then it waits for that one. A null image when unreadable.
-    QImage get(int index, Density density)
+    QImage get(int index, PictureSize size)
     {
         std::unique_lock lock(m_mutex);
-        Slot &slot = slotOf(index, density);
+        Slot &slot = slotFor(index, size);
         m_changed.wait(lock, [&slot] { return slot.status != Status::Pending; });
         if (slot.status == Status::Unread) {
             slot.status = Status::Pending;
             lock.unlock();
-            const QImage image = decode(index, density);
+            const QImage image = decode(index, size);
             lock.lock();
             store(slot, image);
         }
         return slot.image;
     }
 
-    Status status(int index, Density density) const
+    Status status(int index, PictureSize size) const
     {
         std::lock_guard lock(m_mutex);
-        return slotOf(index, density).status;
+        const Slot *slot = slotOf(index, size);
+        return slot ? slot->status : Status::Unread;
     }
 
-    QImage decoded(int index, Density density) const
+    QImage decoded(int index, PictureSize size) const
     {
         std::lock_guard lock(m_mutex);
-        const Slot &slot = slotOf(index, density);
-        return slot.status == Status::Ready ? slot.image : QImage();
+        const Slot *slot = slotOf(index, size);
+        return slot && slot->status == Status::Ready ? slot->image : QImage();
     }
 
     /// Replaces the queue; true when there is something to decode.
-    bool request(const std::vector<int> &indexes, Density density)
+    bool request(const std::vector<int> &indexes, PictureSize size)
     {
         std::lock_guard lock(m_mutex);
         m_queue.clear();
         for (const int index : indexes)
-            if (index >= 0 && index < count() && slotOf(index, density).status == Status::Unread)
-                m_queue.push_back({index, density});
-        forgetBeyondHeld(indexes, density);
+            if (index >= 0 && index < count() && status(slotOf(index, size)) == Status::Unread)
+                m_queue.push_back({index, size});
+        forgetBeyondHeld(indexes, size);
         return !m_queue.empty();
     }
 
@@ -193,13 +201,13 @@ class PictureSet::Cache
     }
 
     /// Takes the next picture to decode off the queue, marking it pending.
-    std::optional<std::pair<int, Density>> next()
+    std::optional<std::pair<int, PictureSize>> next()
     {
         std::lock_guard lock(m_mutex);
         while (!m_queue.empty() && !m_stopped) {
             const auto job = m_queue.front();
             m_queue.pop_front();
-            Slot &slot = slotOf(job.first, job.second);
+            Slot &slot = slotFor(job.first, job.second);
             if (slot.status == Status::Unread) {
                 slot.status = Status::Pending;
                 return job;
@@ -209,11 +217,11 @@ class PictureSet::Cache
     }
 
     /// Decodes a picture next() gave, and tells the handler.
-    void decodeNext(int index, Density density)
+    void decodeNext(int index, PictureSize size)
     {
-        const QImage image = decode(index, density);
+        const QImage image = decode(index, size);
         std::lock_guard lock(m_mutex);
-        Slot &slot = slotOf(index, density);
+        Slot &slot = slotFor(index, size);
         if (m_stopped) {
             // Given up: the picture is not known to be unreadable.
             slot.status = Status::Unread;
@@ -223,7 +231,7 @@ class PictureSet::Cache
         store(slot, image);
         // Told under the lock, so that a set being destroyed is never told.
         if (m_handler)
-            m_handler(index, density, !image.isNull());
+            m_handler(index, size, !image.isNull());
     }
 
     /// Cancels the decodes: the one running stops at its next read, and the
@@ -249,13 +257,43 @@ class PictureSet::Cache
         return ++serial;
     }
 
-    Slot &slotOf(int index, Density density)
+    // The sizes of one picture held, each in a slot that stays where it is
+    // while others come and go.
+    struct Sized {
+        PictureSize size;
+        Slot slot;
+    };
+    using Sizes = std::list<Sized>;
+
+    static Status status(const Slot *slot) { return slot ? slot->status : Status::Unread; }
+
+    // Called with the lock held: the picture's slot of `size`, or none.
+    const Slot *slotOf(int index, PictureSize size) const
     {
-        return m_slots[static_cast<std::size_t>(index)][densitySlot(density)];
+        const Sizes &sizes = m_slots[static_cast<std::size_t>(index)];
+        const auto found = std::find_if(sizes.begin(), sizes.end(),
+                                        [&size](const Sized &sized) { return sized.size == size; });
+        return found == sizes.end() ? nullptr : &found->slot;
     }
-    const Slot &slotOf(int index, Density density) const
+
+    // Called with the lock held: the picture's slot of `size`, made when
+    // there is none. Beyond kSizesHeld sizes, the oldest one decoded or
+    // found unreadable makes way (a tile showing it keeps its own copy).
+    Slot &slotFor(int index, PictureSize size)
     {
-        return m_slots[static_cast<std::size_t>(index)][densitySlot(density)];
+        Sizes &sizes = m_slots[static_cast<std::size_t>(index)];
+        const auto found = std::find_if(sizes.begin(), sizes.end(),
+                                        [&size](const Sized &sized) { return sized.size == size; });
+        if (found != sizes.end())
+            return found->slot;
+        if (static_cast<int>(sizes.size()) >= kSizesHeld) {
+            const auto old = std::find_if(sizes.begin(), sizes.end(), [](const Sized &sized) {
+                return sized.slot.status != Status::Pending;
+            });
+            if (old != sizes.end())
+                sizes.erase(old);
+        }
+        return sizes.emplace_back(Sized{size, Slot{}}).slot;
     }
 
     // Called with the lock held.
@@ -268,35 +306,43 @@ class PictureSet::Cache
 
     // Called with the lock held: beyond kMaxHeld decoded pictures, those not
     // asked for now are let go (a tile showing one keeps its own copy).
-    void forgetBeyondHeld(const std::vector<int> &kept, Density density)
+    void forgetBeyondHeld(const std::vector<int> &kept, PictureSize size)
     {
         int held = 0;
-        for (const auto &pair : m_slots)
-            for (const Slot &slot : pair)
-                held += slot.status == Status::Ready ? 1 : 0;
+        for (const Sizes &sizes : m_slots)
+            for (const Sized &sized : sizes)
+                held += sized.slot.status == Status::Ready ? 1 : 0;
         for (std::size_t i = 0; i < m_slots.size() && held > kMaxHeld; ++i)
-            for (std::size_t d = 0; d < 2; ++d) {
-                Slot &slot = m_slots[i][d];
+            for (Sized &sized : m_slots[i]) {
                 const bool wanted =
-                    d == densitySlot(density) &&
+                    sized.size == size &&
                     std::find(kept.begin(), kept.end(), static_cast<int>(i)) != kept.end();
-                if (slot.status == Status::Ready && !wanted) {
-                    slot = Slot{};
+                if (sized.slot.status == Status::Ready && !wanted) {
+                    sized.slot = Slot{};
                     --held;
                 }
             }
     }
 
-    QImage decode(int index, Density density) const
+    // The best file for `size`: the smallest that is at least as large, or
+    // else the largest there is.
+    const QString &fileFor(const Source &from, QSize size) const
+    {
+        if (within(size, kStandardSize))
+            return from.standard;
+        if (within(size, kDoubleSize) || from.large.isEmpty())
+            return from.dense;
+        return from.large;
+    }
+
+    QImage decode(int index, PictureSize size) const
     {
         const Source &from = source(index);
-        const bool dense = density == Density::Double;
-        const QSize size = dense ? kDoubleSize : kStandardSize;
-        QImage image = PictureDecoder::decodeCover(dense ? from.dense : from.standard, size,
+        QImage image = PictureDecoder::decodeCover(fileFor(from, size.pixels), size.pixels,
                                                    m_format.isEmpty() ? nullptr : m_format.data(),
                                                    &m_cancelled);
-        if (dense && !image.isNull())
-            image.setDevicePixelRatio(2);
+        if (size.ratio != 1.0 && !image.isNull())
+            image.setDevicePixelRatio(size.ratio);
         return image;
     }
 
@@ -305,8 +351,8 @@ class PictureSet::Cache
     const QByteArray m_format;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<std::array<Slot, 2>> m_slots;
-    std::deque<std::pair<int, Density>> m_queue;
+    std::vector<Sizes> m_slots;
+    std::deque<std::pair<int, PictureSize>> m_queue;
     DecodedHandler m_handler;
     bool m_stopped = false;
     // The decoding threads with a job for this set, waiting or running.
@@ -380,13 +426,20 @@ PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
     for (int i = 0; requiredCount == 0 || i < requiredCount; ++i) {
         const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
         Source source{dir.filePath(number + QStringLiteral(".png")),
-                      dir.filePath(number + QStringLiteral("@2x.png")), QString()};
+                      dir.filePath(number + QStringLiteral("@2x.png")), QString(),
+                      dir.filePath(number + QStringLiteral("@4x.png"))};
         if (requiredCount == 0 && !QFileInfo::exists(source.standard))
             break;
         // Headers only: the sizes say the files are the set's pictures, and
         // the pixels wait until a tile shows them.
         if (pngHeaderSize(source.standard) != kStandardSize ||
             pngHeaderSize(source.dense) != kDoubleSize)
+            throw Error(readError());
+        // The large pictures are for large tiles, in sets that have them.
+        const QSize large = pngHeaderSize(source.large);
+        if (large.isEmpty() && !QFileInfo::exists(source.large))
+            source.large.clear();
+        else if (large != kLargeSize)
             throw Error(readError());
         sources.push_back(std::move(source));
     }
@@ -422,7 +475,8 @@ PictureSet PictureSet::openFiles(const QString &folder, const QStringList &files
     std::vector<Source> sources;
     sources.reserve(static_cast<std::size_t>(files.size()));
     for (const QString &file : files)
-        sources.push_back(Source{file, file, FileNames::shown(QFileInfo(file).completeBaseName())});
+        sources.push_back(
+            Source{file, file, FileNames::shown(QFileInfo(file).completeBaseName()), QString()});
     return PictureSet(std::move(sources), OnDamage::Drop);
 }
 
@@ -438,19 +492,19 @@ QString PictureSet::name(int index) const
     return m_cache->source(index).name;
 }
 
-QImage PictureSet::picture(int index, Density density) const
+QImage PictureSet::picture(int index, PictureSize size) const
 {
     if (index < 0 || index >= count())
         throw Error("Picture index " + std::to_string(index) + " is out of range");
-    QImage image = m_cache->get(index, density);
+    QImage image = m_cache->get(index, size);
     if (image.isNull())
         throw Error(readError());
     return image;
 }
 
-bool PictureSet::isDecoded(int index, Density density) const
+bool PictureSet::isDecoded(int index, PictureSize size) const
 {
-    return status(index, density) == Status::Ready;
+    return status(index, size) == Status::Ready;
 }
 
 bool PictureSet::decodesInBackground() const
@@ -458,23 +512,23 @@ bool PictureSet::decodesInBackground() const
     return m_cache->onDamage() == OnDamage::Drop;
 }
 
-PictureSet::Status PictureSet::status(int index, Density density) const
+PictureSet::Status PictureSet::status(int index, PictureSize size) const
 {
     if (index < 0 || index >= count())
         return Status::Unread;
-    return m_cache->status(index, density);
+    return m_cache->status(index, size);
 }
 
-QImage PictureSet::decoded(int index, Density density) const
+QImage PictureSet::decoded(int index, PictureSize size) const
 {
     if (index < 0 || index >= count())
         return {};
-    return m_cache->decoded(index, density);
+    return m_cache->decoded(index, size);
 }
 
-void PictureSet::request(const std::vector<int> &indexes, Density density)
+void PictureSet::request(const std::vector<int> &indexes, PictureSize size)
 {
-    if (m_cache->request(indexes, density))
+    if (m_cache->request(indexes, size))
         decodeInTurn(m_cache);
 }
 

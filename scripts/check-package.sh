@@ -31,7 +31,7 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 pictures=$unpacked/usr/share/games/velturine/pictures
 test -f "$pictures/sets.txt"
-test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 120
+test "$(find "$pictures/photos" -name '*.png' | wc -l)" -eq 180
 # Its translations lie beside the pictures, where the game looks for them: one
 # for each language of i18n/languages.txt, and no other.
 languages=$(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$root/i18n/languages.txt")

@@ -36,9 +36,16 @@ constexpr int kRingMs = kPairBlinkMs + kRingAfterBlinkMs;
 BoardView::BoardView(QWidget &clientArea, QLabel &time, std::shared_ptr<const PictureSet> pictures,
                      BoardSize size)
     : QObject(&clientArea), m_clientArea(clientArea), m_time(time), m_pictures(std::move(pictures)),
-      m_size(size)
+      m_size(size), m_geometry(size, BoardGeometry::openingSize(size)),
+      m_settledArea(BoardGeometry::openingSize(size))
 {
     setObjectName(QStringLiteral("boardView"));
+    // The tiles follow the client area's size; their pictures, once it stays.
+    m_clientArea.installEventFilter(this);
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_settle, &QTimer::timeout, this, &BoardView::settle);
     // A label in sight but of no size: a screen reader hears its name change,
     // the player's eyes see the board itself.
     m_status = new QLabel(&m_clientArea);
@@ -85,18 +92,81 @@ void BoardView::gameWon(const GameResult &result)
 
 QRect BoardView::gridArea(BoardSize size)
 {
-    return QRect(kGridLeft, kGridTop, kColumnStep * (size.columns - 1) + kPanelWidth,
-                 kRowStep * (size.rows - 1) + kPanelHeight);
+    return BoardGeometry(size, BoardGeometry::openingSize(size)).gridArea();
+}
+
+PictureSize BoardView::pictureSize() const
+{
+    const double ratio = m_clientArea.devicePixelRatioF();
+    return PictureSize(BoardGeometry(m_size, m_settledArea, ratio).picturePixels(), ratio);
+}
+
+void BoardView::layOut()
+{
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        TilePanel *panel = m_panels[static_cast<std::size_t>(t - 1)];
+        panel->setGeometry(m_geometry.panel(t));
+        panel->setBevelWidth(m_geometry.bevel());
+        TileImage &image = tileImage(t);
+        image.setGeometry(panel->innerRect());
+        image.setDrawnSize(m_geometry.atOpeningScale() ? QSize() : m_geometry.pictureSize(),
+                           m_geometry.scale());
+    }
+    if (m_cover)
+        m_cover->setGeometry(m_geometry.gridArea());
+}
+
+void BoardView::followArea()
+{
+    const BoardGeometry now(m_size, m_clientArea.size(), m_clientArea.devicePixelRatioF());
+    if (now != m_geometry) {
+        m_geometry = now;
+        layOut();
+        Q_EMIT geometryChanged();
+    }
+    if (m_settledArea != m_geometry.area())
+        m_settle->start();
+}
+
+void BoardView::settle()
+{
+    const double ratio = m_clientArea.devicePixelRatioF();
+    if (m_settledArea == m_geometry.area() && m_settledRatio == ratio)
+        return;
+    const PictureSize before(BoardGeometry(m_size, m_settledArea, m_settledRatio).picturePixels(),
+                             m_settledRatio);
+    m_settledArea = m_geometry.area();
+    m_settledRatio = ratio;
+    if (pictureSize() == before)
+        return;
+    // Each tile shows its picture decoded for its new size, from the best
+    // file there is; until it is ready the tile stretches what it holds.
+    for (int t = 1; t <= m_size.tiles(); ++t) {
+        const Awaited shown = m_shown[static_cast<std::size_t>(t - 1)];
+        if (shown.picture >= 0)
+            showPicture(t, shown.picture, shown.side, Decode::Later);
+    }
+    if (!awaitedPictures().empty())
+        Q_EMIT picturesWanted();
 }
 
 void BoardView::createTiles()
 {
     m_awaited.assign(static_cast<std::size_t>(m_size.tiles()), Awaited{});
+    m_shown.assign(static_cast<std::size_t>(m_size.tiles()), Awaited{});
+    // Until the window sizes the client area, the board has its opening size.
+    m_geometry = BoardGeometry(m_size,
+                               m_clientArea.testAttribute(Qt::WA_Resized)
+                                   ? m_clientArea.size()
+                                   : BoardGeometry::openingSize(m_size),
+                               m_clientArea.devicePixelRatioF());
+    m_settledArea = m_geometry.area();
+    m_settledRatio = m_clientArea.devicePixelRatioF();
     for (int t = 1; t <= m_size.tiles(); ++t) {
         auto *panel = new TilePanel(&m_clientArea);
         panel->setObjectName(QStringLiteral("Panel%1").arg(t));
-        panel->setGeometry(kGridLeft + kColumnStep * m_size.column(t),
-                           kGridTop + kRowStep * m_size.row(t), kPanelWidth, kPanelHeight);
+        panel->setGeometry(m_geometry.panel(t));
+        panel->setBevelWidth(m_geometry.bevel());
         //: A tile's name for a screen reader: its row and column, from 1.
         const QString place =
             tr("Row %1, column %2").arg(m_size.row(t) + 1).arg(m_size.column(t) + 1);
@@ -106,6 +176,8 @@ void BoardView::createTiles()
         auto *tile = new TileImage(panel);
         tile->setObjectName(QStringLiteral("bitbtn%1").arg(t, 2, 10, QLatin1Char('0')));
         tile->setGeometry(panel->innerRect());
+        tile->setDrawnSize(m_geometry.atOpeningScale() ? QSize() : m_geometry.pictureSize(),
+                           m_geometry.scale());
         tile->setAccessibleName(place);
         connect(tile, &TileImage::clicked, this, [this, t] { Q_EMIT tileClicked(t); });
         tile->installEventFilter(this);
@@ -151,6 +223,7 @@ void BoardView::setSize(BoardSize size)
         delete panel; // and its tile with it
     m_panels.clear();
     m_tiles.clear();
+    m_shown.clear();
     m_descriptions.clear();
     m_lastMatched.clear();
     clearRings();
@@ -158,7 +231,7 @@ void BoardView::setSize(BoardSize size)
     m_size = size;
     createTiles();
     if (m_cover) {
-        m_cover->setGeometry(gridArea(m_size));
+        m_cover->setGeometry(m_geometry.gridArea());
         m_cover->raise();
     }
 }
@@ -184,7 +257,7 @@ void BoardView::setPictures(std::shared_ptr<const PictureSet> pictures)
     m_pictures = std::move(pictures);
 }
 
-void BoardView::showPicture(int tile, int picture, Side side)
+void BoardView::showPicture(int tile, int picture, Side side, Decode decode)
 {
     TileImage &image = tileImage(tile);
     // Right after the player changes sets, until the first deal lands, the
@@ -192,20 +265,26 @@ void BoardView::showPicture(int tile, int picture, Side side)
     // of the new one, the same for both tiles of a pair.
     const int count = m_pictures->count();
     const int shown = picture >= count ? picture % count : picture;
-    // A denser screen gets the picture made for it, drawn pixel for pixel.
-    const Density density = image.devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
+    // Decoded for the size the tile shows it at, times the screen's density,
+    // so that it is drawn pixel for pixel.
+    const PictureSize size = pictureSize();
     const QString name = m_pictures->name(shown);
     Awaited &awaited = m_awaited[static_cast<std::size_t>(tile - 1)];
     awaited = Awaited{};
-    if (m_pictures->decodesInBackground()) {
+    m_shown[static_cast<std::size_t>(tile - 1)] = Awaited{shown, side};
+    if (m_pictures->decodesInBackground() || decode == Decode::Later) {
         // A player's picture may still be decoding: the tile stays dark until
-        // it is ready, and the window goes on meanwhile.
-        const QImage ready = m_pictures->decoded(shown, density);
+        // it is ready, and the window goes on meanwhile. A picture decoded
+        // again for a new size keeps the tile as it was until then.
+        const QImage ready = m_pictures->decoded(shown, size);
         if (ready.isNull())
             awaited = Awaited{shown, side};
-        image.showPicture(ready, name);
+        if (!ready.isNull() || decode == Decode::Now)
+            image.showPicture(ready, name);
+        else
+            return;
     } else {
-        image.showPicture(m_pictures->picture(shown, density), name);
+        image.showPicture(m_pictures->picture(shown, size), name);
     }
     // The player sees a turned tile before anything else happens.
     image.repaint();
@@ -233,7 +312,7 @@ void BoardView::pictureDecoded(int picture)
     for (int t = 1; t <= m_size.tiles(); ++t) {
         const Awaited awaited = m_awaited[static_cast<std::size_t>(t - 1)];
         if (awaited.picture == picture)
-            showPicture(t, picture, awaited.side);
+            showPicture(t, picture, awaited.side, Decode::Later);
     }
 }
 
@@ -254,6 +333,7 @@ void BoardView::clearTile(int tile)
         return;
     tileImage(tile).clearPicture();
     m_awaited[static_cast<std::size_t>(tile - 1)] = Awaited{};
+    m_shown[static_cast<std::size_t>(tile - 1)] = Awaited{};
     describe(tile, tr("empty"));
 }
 
@@ -359,7 +439,7 @@ void BoardView::setPaused(bool paused)
         QPalette palette = m_cover->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         m_cover->setPalette(palette);
-        m_cover->setGeometry(gridArea(m_size));
+        m_cover->setGeometry(m_geometry.gridArea());
         m_cover->installEventFilter(this);
     }
     m_paused = paused;
@@ -383,6 +463,17 @@ void BoardView::describe(int tile, const QString &description)
 
 bool BoardView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == &m_clientArea) {
+        if (event->type() == QEvent::Resize)
+            followArea();
+        // On a screen of another density the pictures are decoded again.
+        if (event->type() == QEvent::ScreenChangeInternal &&
+            m_clientArea.devicePixelRatioF() != m_settledRatio) {
+            followArea();
+            m_settle->start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (m_keyboardPlay) {
         if (event->type() == QEvent::FocusIn) {
             for (int t = 1; t <= m_size.tiles(); ++t) {

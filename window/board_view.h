@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board_geometry.h"
 #include "engine/board_size.h"
 #include "engine/game_events.h"
 #include "engine/ports.h"
+#include "pictures/picture_set.h"
 
 #include <QList>
 #include <QObject>
@@ -24,12 +26,12 @@ class QWidget;
 namespace velturine
 {
 
-class PictureSet;
 class TileImage;
 class TilePanel;
 
 /// The board as the player sees it: the tiles in their frames, laid out in the
-/// window's client area for any size of board, the clock's text and the
+/// window's client area for any size of board and any size of area (from one
+/// BoardGeometry, kept as the area is resized), the clock's text and the
 /// background that flashes. It is the game's Board, and it keeps what the
 /// tiles say to a screen reader and how the arrow keys walk them.
 class BoardView : public QObject, public Board, public GameEvents
@@ -42,18 +44,30 @@ class BoardView : public QObject, public Board, public GameEvents
     BoardView(QWidget &clientArea, QLabel &time, std::shared_ptr<const PictureSet> pictures,
               BoardSize size);
 
-    /// Where tile frames start and how far apart they stand, in pixels.
-    static constexpr int kGridLeft = 8;
-    static constexpr int kGridTop = 16;
-    static constexpr int kColumnStep = 136;
-    static constexpr int kRowStep = 104;
-    static constexpr int kPanelWidth = 115;
-    static constexpr int kPanelHeight = 85;
+    /// Where tile frames start and how far apart they stand, in pixels, at
+    /// the opening size.
+    static constexpr int kGridLeft = BoardGeometry::kGridLeft;
+    static constexpr int kGridTop = BoardGeometry::kGridTop;
+    static constexpr int kColumnStep = BoardGeometry::kColumnStep;
+    static constexpr int kRowStep = BoardGeometry::kRowStep;
+    static constexpr int kPanelWidth = BoardGeometry::kPanelWidth;
+    static constexpr int kPanelHeight = BoardGeometry::kPanelHeight;
+    /// How long the client area keeps its size before the pictures are
+    /// decoded again for it; meanwhile the tiles stretch what they hold.
+    static constexpr int kSettleMs = 250;
 
     /// Tiles for a board of `size`, empty, in place of the ones there were.
     void setSize(BoardSize size);
-    /// The area the tiles' frames take in the client area, for a board of `size`.
+    /// The area the tiles' frames take in the client area at the opening
+    /// size of a board of `size`.
     static QRect gridArea(BoardSize size);
+    /// Where everything of the board is now.
+    const BoardGeometry &geometry() const { return m_geometry; }
+    /// The size pictures are decoded at for the tiles as they have settled.
+    PictureSize pictureSize() const;
+    /// Lays the board out again for the client area's size now (the area's
+    /// resize does so as well, once the area is shown).
+    void followArea();
 
     /// The picture control of tile `tile`.
     TileImage &tileImage(int tile) const;
@@ -91,6 +105,11 @@ class BoardView : public QObject, public Board, public GameEvents
     void gameWon(const GameResult &result) override;
 
   Q_SIGNALS:
+    /// The board was laid out again, for a client area of another size:
+    /// what lies around it follows geometry().
+    void geometryChanged();
+    /// Tiles wait for pictures decoded for their new size (awaitedPictures()).
+    void picturesWanted();
     /// The player clicked tile `tile` (a tile out of play takes no clicks).
     void tileClicked(int tile);
     /// The player clicked the cover of a paused board.
@@ -101,7 +120,12 @@ class BoardView : public QObject, public Board, public GameEvents
 
   private:
     enum class Side { Face, Back };
-    void showPicture(int tile, int picture, Side side);
+    // Whether a picture not decoded for the tile's size is decoded at once
+    // or, while the tile keeps what it shows, in the background.
+    enum class Decode { Now, Later };
+    void showPicture(int tile, int picture, Side side, Decode decode = Decode::Now);
+    void layOut();
+    void settle();
     void describe(int tile, const QString &description);
     void moveFocus(int step);
     bool moveInGrid(QObject *from, int key);
@@ -122,6 +146,13 @@ class BoardView : public QObject, public Board, public GameEvents
         Side side = Side::Back;
     };
     std::vector<Awaited> m_awaited;
+    // Per tile, the picture it shows, to decode again when its size changes.
+    std::vector<Awaited> m_shown;
+    BoardGeometry m_geometry;
+    // The client area's size and density the pictures were last decoded for.
+    QSize m_settledArea;
+    double m_settledRatio = 1.0;
+    QTimer *m_settle = nullptr;
     // What each tile says to a screen reader when the board is not covered.
     std::vector<QString> m_descriptions;
     QLabel *m_cover = nullptr;

@@ -53,6 +53,9 @@ void GameSession::start(BoardView &board)
         board, Timers{m_judgeTimer, m_clockTimer, m_blinkTimer, m_shuffleTimer}, m_dialogs,
         m_random, kClassicBoard);
     m_game->setPictures({m_pictures->count(), DrawRule::OwnSet});
+    watchDecodes(*m_pictures);
+    // Tiles of a new size wait for their pictures decoded for it.
+    connect(&board, &BoardView::picturesWanted, this, &GameSession::requestPictures);
 
     // What happens in the game: the screen reader's news first, then the
     // slips, the record and the best times, which may open dialogs.
@@ -273,9 +276,21 @@ void GameSession::restoreBoardSize()
     applyBoardSize(largestFitting(offered->size, m_game->usablePictures()));
 }
 
-Density GameSession::screenDensity() const
+PictureSize GameSession::pictureSize() const
 {
-    return m_window && m_window->devicePixelRatioF() > 1.0 ? Density::Double : Density::Standard;
+    return m_board ? m_board->pictureSize() : PictureSize(Density::Standard);
+}
+
+void GameSession::watchDecodes(PictureSet &set)
+{
+    // A player's photographs may be large or damaged: they are decoded on
+    // other threads as the deals draw them, and the session hears of each.
+    // Any set's pictures are decoded there again for tiles of a new size.
+    set.setDecodedHandler([this, serial = set.serial()](int index, PictureSize, bool readable) {
+        QMetaObject::invokeMethod(
+            this, [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
+            Qt::QueuedConnection);
+    });
 }
 
 void GameSession::usePictureSet(const PictureCatalog::Entry &entry)
@@ -292,20 +307,12 @@ void GameSession::usePictureSet(const PictureCatalog::Entry &entry)
     // A shuffle over a player's pictures draws its backs among those decoded.
     if (set.decodesInBackground())
         m_game->setReadyPictures(
-            [this](int picture) { return m_pictures->isDecoded(picture, screenDensity()); });
+            [this](int picture) { return m_pictures->isDecoded(picture, pictureSize()); });
     else
         m_game->setReadyPictures(nullptr);
     if (m_bestTimes)
         m_bestTimes->setPictures(namedForFiles(entry));
-    // A player's photographs may be large or damaged: they are decoded on
-    // other threads as the deals draw them, and the session hears of each.
-    if (set.decodesInBackground())
-        set.setDecodedHandler([this, serial = set.serial()](int index, Density, bool readable) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, serial, index, readable] { onPictureDecoded(serial, index, readable); },
-                Qt::QueuedConnection);
-        });
+    watchDecodes(set);
     // The set in play before stops decoding once the board lets it go too.
     m_pictures->setDecodedHandler(nullptr);
     m_pictures = std::make_shared<PictureSet>(std::move(set));
@@ -318,12 +325,14 @@ void GameSession::usePictureSet(const PictureCatalog::Entry &entry)
 
 void GameSession::requestPictures()
 {
-    if (!m_board || !m_pictures->decodesInBackground())
+    if (!m_board)
         return;
     // What the player waits for first, then the back every face-down tile
-    // shows, then the faces.
+    // shows, then the faces; of the game's own sets, only what tiles of a new
+    // size wait for.
     std::vector<int> wanted = m_board->awaitedPictures();
-    if (m_game->dealt()) {
+    const PictureSize size = pictureSize();
+    if (m_pictures->decodesInBackground() && m_game->dealt()) {
         std::vector<int> drawn{m_game->back()};
         for (int pair = 1; pair <= m_game->size().pairs(); ++pair)
             drawn.push_back(m_game->face(pair));
@@ -331,10 +340,11 @@ void GameSession::requestPictures()
             if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end())
                 wanted.push_back(picture);
     }
-    if (wanted == m_requested)
+    if (wanted == m_requested && size == m_requestedSize)
         return;
     m_requested = wanted;
-    m_pictures->request(wanted, screenDensity());
+    m_requestedSize = size;
+    m_pictures->request(wanted, size);
 }
 
 void GameSession::onPictureDecoded(quint64 set, int index, bool readable)
@@ -345,8 +355,10 @@ void GameSession::onPictureDecoded(quint64 set, int index, bool readable)
     run([this, index, readable] {
         if (readable)
             m_board->pictureDecoded(index);
-        else
+        else if (m_pictures->decodesInBackground())
             dropPicture(index);
+        // A tile of the game's own sets keeps what it shows; showing the
+        // picture anew decodes it again, and fails as damage does.
     });
 }
 

@@ -174,7 +174,9 @@ class GameSession : public QObject
     void restorePictureChoice();
     void countInBackground(const QString &folder);
     void onRememberedSetCounted(const PictureCatalog::Entry &entry);
-    Density screenDensity() const;
+    // The size pictures are decoded at for the board's tiles.
+    PictureSize pictureSize() const;
+    void watchDecodes(PictureSet &set);
     void requestPictures();
     void onPictureDecoded(quint64 set, int index, bool readable);
     void dropPicture(int index);
@@ -185,6 +187,7 @@ class GameSession : public QObject
     QString m_pictureSetName;
     // What the set decoding in the background was last asked for.
     std::vector<int> m_requested;
+    PictureSize m_requestedSize = Density::Standard;
     // Counts the player's folder chosen last time, in the background.
     BackgroundScan m_count;
     WidgetDialogs m_dialogs;

@@ -17,6 +17,7 @@
 #include "placement/script_fonts.h"
 #include "placement/text_fit.h"
 #include "window_frame.h"
+#include "window_sizing.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,13 +44,11 @@ namespace velturine
 namespace
 {
 
-// The classic board's client area; a board of more columns or rows adds
-// whole columns and rows of tiles around the same bottom strip.
-constexpr int kClientWidth = 542;
-constexpr int kClientHeight = 377;
-constexpr int kLineHeight = 24;
-// The bottom strip: the clock's caption and time, left of the buttons.
+// The bottom strip, at the classic board's opening size: the clock's caption
+// and time, left of the buttons.
 constexpr int kCaptionLeft = 8;
+constexpr int kStripTop = 346;
+constexpr int kMemoryLineTop = 312; // the line after a game, above the strip
 constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
 constexpr int kStripGap = 8;   // before the buttons
@@ -73,11 +72,10 @@ constexpr SwitchEntry kSwitchEntries[] = {
 };
 static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
 
-/// The window's client area for a board of `size`.
+/// The window's client area for a board of `size` at its opening size.
 QSize clientSize(BoardSize size)
 {
-    return {kClientWidth + BoardView::kColumnStep * (size.columns - kClassicBoard.columns),
-            kClientHeight + BoardView::kRowStep * (size.rows - kClassicBoard.rows)};
+    return BoardGeometry::openingSize(size);
 }
 
 QFont windowFont()
@@ -131,15 +129,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text,
     return button;
 }
 
-/// Where the line after a game goes for a client area of `client`: below the
-/// tiles, above the clock and left of the buttons.
-QRect memoryLineRoom(QSize client)
-{
-    const int right = client.width() - kClientWidth;
-    const int below = client.height() - kClientHeight;
-    return {kCaptionLeft, 312 + below, 280 + right - kStripGap - kCaptionLeft, kLineHeight};
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
@@ -152,31 +141,32 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     // decoding the icon's pictures again would only slow start-up.
     if (QGuiApplication::windowIcon().isNull())
         setWindowIcon(applicationIcon());
-    // No maximise button; the fixed size below keeps every border from sizing.
+    // The board fills the window at any size, maximised and full screen too.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
     createControls();
     createMenus();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_windowSize = new WindowSizing(*this, *m_board);
+    m_windowSize->setFullScreenAction(*m_fullScreenAction);
+    m_windowSize->openAt(kClassicBoard);
 
     m_session->setWindow(this);
     m_session->setRoomCheck([this](BoardSize size) { return fitsScreen(size); });
     m_session->setPlacementSource([this] { return placement(); });
     wireEvents();
     m_session->start(*m_board);
-    m_memoryLine = new MemoryLine(*centralWidget(), m_session->tally());
-    m_memoryLine->place(memoryLineRoom(clientSize(kClassicBoard)));
+    m_memoryLine->setTally(m_session->tally());
     m_session->events().subscribe(*m_memoryLine);
 }
 
 void MainWindow::onBoardSizeChanged(BoardSize size)
 {
     m_board->setSize(size);
-    layOut(size);
+    m_windowSize->boardChanged(size);
     // A window of another size is centred again, whole on the screen.
-    if (m_shown)
+    if (m_shown && m_windowSize->normal())
         FramePlacement::of(*this).centreOnScreen();
 }
 
@@ -196,8 +186,7 @@ MainWindow::~MainWindow()
 {
     // The session goes first, while the window it saves the place of is
     // still there, and before the controls its game plays on.
-    if (m_memoryLine)
-        m_session->events().leave(*m_memoryLine);
+    m_session->events().leave(*m_memoryLine);
     delete m_session;
     m_session = nullptr;
 }
@@ -205,6 +194,7 @@ MainWindow::~MainWindow()
 void MainWindow::setSettings(std::unique_ptr<Settings> settings)
 {
     m_session->setSettings(std::move(settings));
+    m_windowSize->setSettings(m_session->settings());
 }
 
 const Game &MainWindow::game() const
@@ -231,23 +221,35 @@ void MainWindow::createControls()
 
     m_quitButton = makeButton(client, "BitBtn13", tr("Quit"), QRect());
     m_newGameButton = makeButton(client, "BitBtn14", tr("New game"), QRect());
-    layOut(kClassicBoard);
+    m_memoryLine = new MemoryLine(*client);
+    layOut();
+    // The bottom strip follows the board's geometry whenever it changes.
+    connect(m_board, &BoardView::geometryChanged, this, [this] { layOut(); });
     QWidget::setTabOrder(m_quitButton, m_newGameButton);
     m_board->setFocusChain({m_quitButton, m_newGameButton});
     // The first tab stop takes the focus when the window is first activated.
     m_quitButton->setFocus();
 }
 
-void MainWindow::layOut(BoardSize size)
+void MainWindow::layOut()
 {
     // The bottom strip keeps its place below the tiles: the clock at the left,
-    // the buttons at the right.
-    const QSize client = clientSize(size);
-    const int right = client.width() - kClientWidth;
-    const int below = client.height() - kClientHeight;
-    centralWidget()->setFixedSize(client);
-    m_quitButton->setGeometry(280 + right, 329 + below, 110, 41);
-    m_newGameButton->setGeometry(416 + right, 329 + below, 110, 41);
+    // the buttons at the right, all of it at the board's scale.
+    const BoardGeometry &geometry = m_board->geometry();
+    if (centralWidget()->font().pixelSize() != geometry.fontPixels()) {
+        QFont font = centralWidget()->font();
+        font.setPixelSize(geometry.fontPixels());
+        centralWidget()->setFont(font);
+    }
+    const QRect caption = geometry.stripPlace(QRect(kCaptionLeft, kStripTop, 0, 0), false);
+    const int captionLeft = caption.left();
+    const int plainTimeLeft = geometry.stripPlace(QRect(kTimeLeft, kStripTop, 0, 0), false).left();
+    const int plainTimeWidth = geometry.scaled(kTimeWidth);
+    const int stripGap = geometry.scaled(kStripGap);
+    const int captionGap = geometry.scaled(kCaptionGap);
+    const int plainLineHeight = geometry.lineHeight();
+    m_quitButton->setGeometry(geometry.stripPlace(QRect(280, 329, 110, 41), true));
+    m_newGameButton->setGeometry(geometry.stripPlace(QRect(416, 329, 110, 41), true));
     // The English texts fit their places as they are; a longer translation
     // gets what room the strip has, then a smaller font where that is not enough.
     for (QWidget *control : std::initializer_list<QWidget *>{m_elapsedCaption, m_elapsedTime,
@@ -271,15 +273,15 @@ void MainWindow::layOut(BoardSize size)
     // buttons; the clock's widest text is that of the seconds.
     // A caption shorter than the English one keeps the English gap before
     // the time, which moves left with it.
-    const int stripRight = m_quitButton->x() - kStripGap;
-    const auto timeLeft = [this] {
+    const int stripRight = m_quitButton->x() - stripGap;
+    const auto timeLeft = [&] {
         const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
         const int shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
                             metrics.horizontalAdvance(m_elapsedCaption->text());
         if (shorter > 0)
-            return kTimeLeft - shorter;
-        return std::max(kTimeLeft,
-                        kCaptionLeft + m_elapsedCaption->sizeHint().width() + kCaptionGap);
+            return plainTimeLeft - shorter;
+        return std::max(plainTimeLeft,
+                        captionLeft + m_elapsedCaption->sizeHint().width() + captionGap);
     };
     const auto timeWidth = [this] {
         const QFontMetrics metrics = m_elapsedTime->fontMetrics();
@@ -293,21 +295,22 @@ void MainWindow::layOut(BoardSize size)
     });
     // A script the window's font lacks is drawn in a stand-in whose lines may
     // be taller, as Chinese and Japanese are: the line grows downwards to hold it.
-    const auto lineHeight = [](const QLabel &label, const QString &other) {
+    const auto lineHeight = [plainLineHeight](const QLabel &label, const QString &other) {
         const QFontMetrics metrics = label.fontMetrics();
-        return std::max({kLineHeight, metrics.boundingRect(label.text()).height(),
+        return std::max({plainLineHeight, metrics.boundingRect(label.text()).height(),
                          metrics.boundingRect(other).height()});
     };
     const QString seconds = QString::fromStdString(clockText(0));
-    m_elapsedCaption->setGeometry(kCaptionLeft, 346 + below, m_elapsedCaption->sizeHint().width(),
+    m_elapsedCaption->setGeometry(captionLeft, caption.top(), m_elapsedCaption->sizeHint().width(),
                                   lineHeight(*m_elapsedCaption, QString()));
-    m_elapsedTime->setGeometry(timeLeft(), 346 + below,
-                               std::max(timeWidth(), std::min(kTimeWidth, stripRight - timeLeft())),
-                               lineHeight(*m_elapsedTime, seconds));
-    if (m_memoryLine)
-        m_memoryLine->place(memoryLineRoom(client));
-    if (QLayout *windowLayout = layout())
-        windowLayout->activate();
+    m_elapsedTime->setGeometry(
+        timeLeft(), caption.top(),
+        std::max(timeWidth(), std::min(plainTimeWidth, stripRight - timeLeft())),
+        lineHeight(*m_elapsedTime, seconds));
+    // The line after a game: below the tiles, above the clock, left of the buttons.
+    const QRect line = geometry.stripPlace(QRect(kCaptionLeft, kMemoryLineTop, 0, 0), false);
+    m_memoryLine->place(QRect(line.left(), line.top(), stripRight - line.left(), plainLineHeight),
+                        geometry.fontPixels());
 }
 
 void MainWindow::createGameMenu()
@@ -331,6 +334,10 @@ void MainWindow::createGameMenu()
     m_pauseAction->setCheckable(true);
     m_pauseAction->setShortcut(QKeySequence(Qt::Key_P));
     connect(m_pauseAction, &QAction::triggered, m_session, &GameSession::togglePause);
+    m_fullScreenAction = menu->addAction(tr("&Full Screen"));
+    m_fullScreenAction->setObjectName(QStringLiteral("FullScreen1"));
+    m_fullScreenAction->setCheckable(true);
+    m_fullScreenAction->setShortcut(QKeySequence(Qt::Key_F11));
     menu->addSeparator();
     m_bestTimesAction = menu->addAction(tr("Best &Times..."));
     m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
@@ -489,10 +496,8 @@ void MainWindow::wireEvents()
     // What the session tells, the window and its menus show.
     connect(session, &GameSession::changed, this, &MainWindow::refreshGameMenu);
     // The line after a game stays only while that game is on the board.
-    connect(session, &GameSession::changed, this, [this] {
-        if (m_memoryLine)
-            m_memoryLine->follow(m_session->game().won());
-    });
+    connect(session, &GameSession::changed, this,
+            [this] { m_memoryLine->follow(m_session->game().won()); });
     connect(session, &GameSession::dayChanged, this, &MainWindow::onDayChanged);
     connect(session, &GameSession::boardSizeChanged, this, &MainWindow::onBoardSizeChanged);
     connect(session, &GameSession::pictureSetChanged, m_pictureMenu, &PictureMenu::setInPlay);
@@ -532,6 +537,7 @@ void MainWindow::restoreSettings()
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
     m_session->restoreChoices();
+    m_windowSize->restore();
     const QRect frame = frameGeometry();
     if (const std::optional<QPoint> position = settings.position(frame.topLeft())) {
         const QRect wanted(*position, frame.size());
@@ -562,7 +568,9 @@ WindowPlacement MainWindow::placement() const
     WindowPlacement placement;
     placement.minimized = isMinimized();
     placement.maximized = isMaximized();
-    placement.frame = reportedFrame(*this, m_platformName);
+    placement.frame = m_windowSize->normalFrame(reportedFrame(*this, m_platformName));
+    // What the player made of the board's window is saved with the rest.
+    m_windowSize->remember();
     return placement;
 }
 
@@ -573,6 +581,7 @@ void MainWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
+    m_windowSize->fitToScreen();
     FramePlacement::of(*this).centreOnScreen();
     // The settings come first, so that the start-up rule sees the restored
     // record; a failed restore is reported and the game still starts.

@@ -27,6 +27,7 @@ class BoardView;
 class GameSession;
 class MemoryLine;
 class PictureMenu;
+class WindowSizing;
 
 /// The main window: the board, the elapsed time, two buttons and the menus,
 /// wired to the game session, which plays the game; the window shows what the
@@ -94,7 +95,7 @@ class MainWindow : public QMainWindow
     void createGameMenu();
     void createSettingsMenu();
     void refreshGameMenu();
-    void layOut(BoardSize size);
+    void layOut();
     void onBoardSizeChanged(BoardSize size);
     // The deal of a day's code, as the player types it.
     void onDayCodeChosen();
@@ -125,11 +126,13 @@ class MainWindow : public QMainWindow
     QActionGroup *m_boardGroup = nullptr;
     std::vector<QAction *> m_boardActions; // one per offered board, smallest first
     QAction *m_pauseAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
     QAction *m_bestTimesAction = nullptr;
     // The Settings menu's switches, in the order of kSwitches.
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
+    WindowSizing *m_windowSize = nullptr;
     // The line a finished game leaves.
     MemoryLine *m_memoryLine = nullptr;
 

@@ -17,12 +17,13 @@ namespace velturine
 namespace
 {
 
+// The line's font and the window's at the board's opening size.
 constexpr int kPixelSize = 14;
+constexpr int kWindowPixels = 19;
 
 } // namespace
 
-MemoryLine::MemoryLine(QWidget &clientArea, const MemoryTally &tally)
-    : QObject(&clientArea), m_tally(tally)
+MemoryLine::MemoryLine(QWidget &clientArea) : QObject(&clientArea)
 {
     setObjectName(QStringLiteral("memoryLineView"));
     m_label = new QLabel(&clientArea);
@@ -47,9 +48,11 @@ QString MemoryLine::text(int turns, double perfect, int slips)
     return tr("%1 · %2 · %3").arg(turnText, perfectText, slipText);
 }
 
-void MemoryLine::place(const QRect &room)
+void MemoryLine::place(const QRect &room, int windowPixels)
 {
     m_label->setGeometry(room);
+    // Smaller than the window's font, as at the opening size.
+    m_pixelSize = std::max(1, (windowPixels * kPixelSize + kWindowPixels / 2) / kWindowPixels);
     if (!m_label->isHidden())
         fit();
 }
@@ -58,7 +61,7 @@ void MemoryLine::fit()
 {
     // Its font is made only once there is a line to show: start-up loads none.
     QFont font = m_label->parentWidget()->font();
-    font.setPixelSize(kPixelSize);
+    font.setPixelSize(m_pixelSize);
     m_label->setFont(font);
     shrinkFontToFit(*m_label, [this] {
         const QFontMetrics metrics = m_label->fontMetrics();
@@ -76,8 +79,8 @@ void MemoryLine::follow(bool won)
 
 void MemoryLine::gameWon(const GameResult &result)
 {
-    const QString line =
-        text(result.moves, perfectMemoryTurns(result.board.pairs()).mean, m_tally.slips());
+    const QString line = text(result.moves, perfectMemoryTurns(result.board.pairs()).mean,
+                              m_tally ? m_tally->slips() : 0);
     m_label->setText(line);
     fit();
     m_label->show();

@@ -25,15 +25,19 @@ class MemoryLine : public QObject, public GameEvents
     Q_OBJECT
 
   public:
-    /// A line in `clientArea`, of the slips `tally` counts.
-    MemoryLine(QWidget &clientArea, const MemoryTally &tally);
+    /// A line in `clientArea`.
+    explicit MemoryLine(QWidget &clientArea);
+
+    /// The slips are those `tally` counts.
+    void setTally(const MemoryTally &tally) { m_tally = &tally; }
 
     /// The line's text for a game of `turns` on a board whose perfect play
     /// takes `perfect` turns on average, with `slips` slips.
     static QString text(int turns, double perfect, int slips);
 
-    /// Places the line in `room`, below the tiles and left of the buttons.
-    void place(const QRect &room);
+    /// Places the line in `room`, below the tiles and left of the buttons,
+    /// in a window font of `windowPixels` (19 at the board's opening size).
+    void place(const QRect &room, int windowPixels);
     /// Keeps the line only while the game last won is still on the board.
     void follow(bool won);
 
@@ -42,8 +46,9 @@ class MemoryLine : public QObject, public GameEvents
   private:
     void fit();
 
-    const MemoryTally &m_tally;
+    const MemoryTally *m_tally = nullptr;
     QLabel *m_label = nullptr;
+    int m_pixelSize = 14;
 };
 
 } // namespace velturine

@@ -3,6 +3,7 @@
 
 #include "common/errors.h"
 #include "common/integer_text.h"
+#include "offered_boards.h"
 #include "pictures/file_names.h"
 #include "pictures/picture_catalog.h"
 #include "profile/profile.h"
@@ -36,6 +37,10 @@ constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
+// A board's window as the player left it, under the board's key ("6x4"):
+// the client area's width and height, and how it was shown.
+constexpr char kBoardWindowSection[] = "Window";
+constexpr std::array<const char *, 3> kShownWords{"Normal", "Maximized", "FullScreen"};
 
 // Show states as the file stores them.
 constexpr int kShowNormal = 1;
@@ -268,6 +273,22 @@ void Settings::load()
     m_pictureSet = storedFolder(file, kPictureSetKey);
     m_addedFolders = addedFoldersIn(file);
     m_boardSize = QString::fromStdString(file.readString(kGameSection, kBoardKey, ""));
+    m_boardWindows.clear();
+    for (const OfferedBoard &offered : kOfferedBoards) {
+        const QString key = boardKey(offered.size);
+        const std::string value = file.readString(kBoardWindowSection, key.toStdString(), "");
+        const std::vector<std::string> list = words(value);
+        const std::optional<int> width = wordAt(list, 0);
+        const std::optional<int> height = wordAt(list, 1);
+        if (!width || !height || *width <= 0 || *height <= 0 || *width > 1 << 16 ||
+            *height > 1 << 16)
+            continue;
+        BoardWindow window{QSize(*width, *height)};
+        for (std::size_t shown = 0; shown < kShownWords.size(); ++shown)
+            if (list.size() > 2 && list[2] == kShownWords[shown])
+                window.shown = static_cast<BoardWindow::Shown>(shown);
+        m_boardWindows[key] = window;
+    }
     for (const SwitchKey &row : kSwitches) {
         // Only the other state's own value turns a switch from its default.
         const int value = file.readInteger(kSettingsSection, row.key, row.byDefault ? 1 : 0);
@@ -281,7 +302,25 @@ void Settings::remember(const profile::Document &file)
 {
     m_readFile = file;
     m_loadedValues = Loaded{TopRecord{trimControls(record.holder), trimControls(record.seconds)},
-                            m_pictureSet, m_addedFolders, m_boardSize, m_switches};
+                            m_pictureSet,
+                            m_addedFolders,
+                            m_boardSize,
+                            m_switches,
+                            m_boardWindows};
+}
+
+std::optional<BoardWindow> Settings::boardWindow(const QString &board) const
+{
+    const auto found = m_boardWindows.find(board);
+    if (found == m_boardWindows.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void Settings::chooseBoardWindow(const QString &board, const BoardWindow &window)
+{
+    m_boardWindows[board] = window;
+    m_boardWindowsChosen.insert(board);
 }
 
 std::optional<QPoint> Settings::position(QPoint current) const
@@ -396,6 +435,16 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());
+            for (const QString &board : m_boardWindowsChosen) {
+                const BoardWindow &mine = m_boardWindows.at(board);
+                const auto loaded = m_loadedValues.boardWindows.find(board);
+                const bool changed =
+                    loaded == m_loadedValues.boardWindows.end() || !(loaded->second == mine);
+                store(kBoardWindowSection, board.toStdString(), changed,
+                      std::to_string(mine.client.width()) + "," +
+                          std::to_string(mine.client.height()) + "," +
+                          kShownWords[static_cast<std::size_t>(mine.shown)]);
+            }
             if (m_pictureSetChosen)
                 store(kPicturesSection, kPictureSetKey, m_pictureSet != m_loadedValues.pictureSet,
                       storedKey(m_pictureSet));

@@ -13,7 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace velturine
@@ -36,6 +38,16 @@ struct WindowPlacement {
     /// The frame, decorations included, in screen coordinates; nothing where
     /// the window system cannot say (Wayland, a window not framed yet).
     std::optional<QRect> frame;
+};
+
+/// How the player left a board's window: the client area's size as a normal
+/// window, and whether the window was maximised or full screen.
+struct BoardWindow {
+    enum class Shown { Normal, Maximized, FullScreen };
+    QSize client;
+    Shown shown = Shown::Normal;
+
+    friend bool operator==(const BoardWindow &, const BoardWindow &) = default;
 };
 
 /// The switches of the Settings menu. Each is kept in the file's [Settings]
@@ -116,6 +128,12 @@ class Settings
     /// The player turned a switch on or off: it is kept from the next save on.
     void choose(Switch which, bool on);
 
+    /// How the player left the window of board `board` ("6x4"), when the
+    /// player ever resized it; kept in a section of its own, [Window].
+    std::optional<BoardWindow> boardWindow(const QString &board) const;
+    /// The player resized the window of board `board`: it is kept from the next save on.
+    void chooseBoardWindow(const QString &board, const BoardWindow &window);
+
     /// The board last chosen, as columns "x" rows ("6x4"), empty when none was.
     const QString &boardSize() const { return m_boardSize; }
     /// The player chose a board: it is kept from the next save on.
@@ -140,6 +158,7 @@ class Settings
         QStringList addedFolders;
         QString boardSize;
         std::array<bool, kSwitches.size()> switches{};
+        std::map<QString, BoardWindow> boardWindows;
     };
 
     static std::size_t index(Switch which) { return static_cast<std::size_t>(which); }
@@ -168,6 +187,8 @@ class Settings
     bool m_boardSizeChosen = false;
     std::array<bool, kSwitches.size()> m_switches{};
     std::array<bool, kSwitches.size()> m_switchChosen{};
+    std::map<QString, BoardWindow> m_boardWindows;
+    std::set<QString> m_boardWindowsChosen;
     // The file as this copy last read or wrote it, and its values then.
     profile::Document m_readFile;
     Loaded m_loadedValues;

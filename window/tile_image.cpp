@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace velturine
@@ -73,6 +75,28 @@ void TileImage::clearPicture()
     update();
 }
 
+void TileImage::setDrawnSize(QSize size, double scale)
+{
+    if (size == m_drawnSize && scale == m_markScale)
+        return;
+    m_drawnSize = size;
+    m_markScale = scale;
+    update();
+}
+
+QSize TileImage::drawnSize() const
+{
+    if (m_drawnSize.isValid() || m_picture.isNull())
+        return m_drawnSize;
+    return m_picture.deviceIndependentSize().toSize();
+}
+
+int TileImage::markWidth(int atOpening) const
+{
+    return m_markScale == 1.0 ? atOpening
+                              : std::max(1, static_cast<int>(std::lround(atOpening * m_markScale)));
+}
+
 void TileImage::setHighlighted(bool highlighted)
 {
     if (m_highlighted == highlighted)
@@ -115,24 +139,23 @@ void TileImage::focusOutEvent(QFocusEvent *event)
 
 void TileImage::paintEvent(QPaintEvent *)
 {
-    if (!m_picture.isNull())
-        paintPicture();
     QPainter painter(this);
+    if (!m_picture.isNull())
+        paintPicture(painter);
     painter.setBrush(Qt::NoBrush);
     if (m_highlighted && !m_picture.isNull()) {
-        painter.setPen(
-            QPen(kHighlight, kHighlightWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        const int inset = kHighlightWidth / 2;
+        const int width = markWidth(kHighlightWidth);
+        painter.setPen(QPen(kHighlight, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        const int inset = width / 2;
         painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
     }
     if (hasFocus()) {
         // The focus mark: a broad white ring with a black one inside it, plain
         // on any picture, light or dark, and on the black of an empty tile.
-        fillRing(painter, rect(), kFocusOuterWidth, Qt::white);
-        fillRing(painter,
-                 rect().adjusted(kFocusOuterWidth, kFocusOuterWidth, -kFocusOuterWidth,
-                                 -kFocusOuterWidth),
-                 kFocusInnerWidth, Qt::black);
+        const int outer = markWidth(kFocusOuterWidth);
+        fillRing(painter, rect(), outer, Qt::white);
+        fillRing(painter, rect().adjusted(outer, outer, -outer, -outer),
+                 markWidth(kFocusInnerWidth), Qt::black);
     }
 }
 
@@ -145,19 +168,27 @@ void TileImage::fillRing(QPainter &painter, const QRect &outer, int width, const
     painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), color);
 }
 
-void TileImage::paintPicture()
+void TileImage::paintPicture(QPainter &painter)
 {
-    // Centred at the picture's own size, which a picture made for a denser
-    // screen (device pixel ratio 2) shares with the plain one: the quotients
-    // truncate toward zero, so a picture larger than the control is cut evenly
-    // and clipped by the control, by (-3,-1) for every tile.
-    const QSize size = m_picture.deviceIndependentSize().toSize();
+    // Centred at the size pictures are drawn at, which a picture made for a
+    // denser screen (device pixel ratio 2) shares with the plain one: the
+    // quotients truncate toward zero, so a picture larger than the control is
+    // cut evenly and clipped by the control, by (-3,-1) for every tile at the
+    // opening size.
+    const QSize own = m_picture.deviceIndependentSize().toSize();
+    const QSize size = m_drawnSize.isValid() ? m_drawnSize : own;
     const QPoint offset((width() - size.width()) / 2, (height() - size.height()) / 2);
-    QPainter painter(this);
     // A picture whose pixels do not match the screen's is scaled, smoothly,
     // so it does not turn blocky; one that matches is copied pixel for pixel.
+    // One made for another size of tile, while the board waits for its
+    // picture of this size, is stretched into place.
+    painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(offset, m_picture);
+    if (size == own)
+        painter.drawImage(offset, m_picture);
+    else
+        painter.drawImage(QRect(offset, size), m_picture);
+    painter.restore();
 }
 
 void TileImage::mousePressEvent(QMouseEvent *event)

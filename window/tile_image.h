@@ -12,9 +12,10 @@ namespace velturine
 {
 
 /// The picture control of a tile (bitbtn01 .. bitbtn12): it fills the inside of
-/// its frame panel, shows one picture centred at its own size (115x81, whatever
-/// its device pixel ratio), and reports a click when the left button is pressed
-/// and released over it.
+/// its frame panel, shows one picture centred at the size the board draws
+/// pictures at (by default the picture's own, 115x81 whatever its device pixel
+/// ratio), and reports a click when the left button is pressed and released
+/// over it.
 class TileImage : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,12 @@ class TileImage : public QWidget
     /// Presses the tile as a click does, when it takes clicks; a screen
     /// reader's press action and Space or Enter on a focused tile come here.
     void press();
+    /// Draws pictures at `size` (the picture's own size when invalid), scaled
+    /// when the picture held is of another size, and its marks `scale` times
+    /// as wide as at the opening size.
+    void setDrawnSize(QSize size, double scale = 1.0);
+    /// The size pictures are drawn at.
+    QSize drawnSize() const;
     /// Whether the tile is in play: only then can it be pressed. A tile out
     /// of play may stay enabled, so that the keyboard focus can rest on it.
     void setInPlay(bool inPlay) { m_inPlay = inPlay; }
@@ -70,11 +77,14 @@ class TileImage : public QWidget
     static constexpr int kFocusInnerWidth = 2;
 
   private:
-    void paintPicture();
+    void paintPicture(QPainter &painter);
+    int markWidth(int atOpening) const;
     static void fillRing(QPainter &painter, const QRect &outer, int width, const QColor &color);
 
     QImage m_picture;
     QString m_pictureName;
+    QSize m_drawnSize;
+    double m_markScale = 1.0;
     bool m_highlighted = false;
     bool m_inPlay = true;
     bool m_pressed = false;

@@ -14,7 +14,15 @@ TilePanel::TilePanel(QWidget *parent) : QWidget(parent)
 
 QRect TilePanel::innerRect() const
 {
-    return rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+    return rect().adjusted(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+}
+
+void TilePanel::setBevelWidth(int width)
+{
+    if (width == m_bevelWidth)
+        return;
+    m_bevelWidth = width;
+    update();
 }
 
 void TilePanel::paintEvent(QPaintEvent *)
@@ -25,7 +33,7 @@ void TilePanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::black);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    for (int r = 0; r < kBevelWidth; ++r) {
+    for (int r = 0; r < m_bevelWidth; ++r) {
         // Highlight first, then the shadow over the full length of its sides,
         // so the top-right and bottom-left corners of each ring are shadow.
         painter.fillRect(QRect(QPoint(r, r), QPoint(r, bottom - 1 - r)), highlightColor());

@@ -26,9 +26,15 @@ class TilePanel : public QWidget
 
     /// The area inside the bevel, where the picture control sits.
     QRect innerRect() const;
+    /// Draws the bevel `width` pixels wide (kBevelWidth unless told).
+    void setBevelWidth(int width);
+    int bevelWidth() const { return m_bevelWidth; }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+
+  private:
+    int m_bevelWidth = kBevelWidth;
 };
 
 } // namespace velturine

@@ -179,7 +179,7 @@ class PictureSetTest : public QObject
         QCOMPARE(player.count(), 8);
         std::mutex mutex;
         std::map<int, bool> told;
-        player.setDecodedHandler([&](int index, Density density, bool readable) {
+        player.setDecodedHandler([&](int index, velturine::PictureSize density, bool readable) {
             std::lock_guard lock(mutex);
             told[index] = readable && density == Density::Double;
         });
@@ -214,6 +214,65 @@ class PictureSetTest : public QObject
         }
     }
 
+    void eachSizeIsDecodedFromTheBestFileThereIs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("withLarge");
+        QTest::addColumn<QColor>("from");
+        const QColor plain(200, 0, 0);
+        const QColor dense(0, 200, 0);
+        const QColor large(0, 0, 200);
+        QTest::newRow("the opening tile") << QSize(115, 81) << true << plain;
+        QTest::newRow("smaller") << QSize(58, 41) << true << plain;
+        QTest::newRow("a pixel larger") << QSize(116, 82) << true << dense;
+        QTest::newRow("twice") << QSize(230, 162) << true << dense;
+        QTest::newRow("beyond twice") << QSize(231, 163) << true << large;
+        QTest::newRow("four times") << QSize(460, 324) << true << large;
+        QTest::newRow("beyond every file") << QSize(700, 493) << true << large;
+        QTest::newRow("four times, no large file") << QSize(460, 324) << false << dense;
+    }
+
+    // Catches a picture enlarged from a smaller file where a larger one is
+    // there, or decoded at another size than asked.
+    void eachSizeIsDecodedFromTheBestFileThereIs()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, withLarge);
+        QFETCH(QColor, from);
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), 8));
+        const QDir folder(dir.path());
+        for (int i = 0; i < 8; ++i) {
+            const QString number = picturefiles::number(i);
+            QVERIFY(picturefiles::writeSolid(folder.filePath(number + QStringLiteral(".png")),
+                                             QSize(115, 81), QColor(200, 0, 0)));
+            QVERIFY(picturefiles::writeSolid(folder.filePath(number + QStringLiteral("@2x.png")),
+                                             QSize(230, 162), QColor(0, 200, 0)));
+            if (withLarge)
+                QVERIFY(
+                    picturefiles::writeSolid(folder.filePath(number + QStringLiteral("@4x.png")),
+                                             QSize(460, 324), QColor(0, 0, 200)));
+        }
+        const PictureSet set = PictureSet::openShipped(dir.path());
+        const QImage picture = set.picture(5, velturine::PictureSize(size, 1.0));
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.pixelColor(size.width() / 2, size.height() / 2), from);
+        // Drawn at a density of 2, the same pixels make a tile half as large.
+        const QImage dense = set.picture(5, velturine::PictureSize(size, 2.0));
+        QCOMPARE(dense.deviceIndependentSize(), QSizeF(size) / 2);
+    }
+
+    // Catches a large picture of the wrong size taken for one of the set's.
+    void aLargePictureOfAnotherSizeDamagesTheSet()
+    {
+        QTemporaryDir dir;
+        QVERIFY(picturefiles::writeShippedSet(dir.path(), 8));
+        QVERIFY(picturefiles::writeSolid(QDir(dir.path()).filePath(QStringLiteral("03@4x.png")),
+                                         QSize(230, 162), Qt::red));
+        QCOMPARE(errorOf([&] { PictureSet::openShipped(dir.path()); }),
+                 QStringLiteral("Failed to read ImageList data from stream"));
+    }
+
     // Catches a player's folder read at the wrong density, named by anything
     // but its file names, or accepted with too few pictures.
     void aPlayersFolderIsNamedByItsFilesAndNeedsEightPictures()
@@ -244,8 +303,9 @@ class PictureSetTest : public QObject
             PictureSet set = PictureSet::openFolder(dir.path());
             std::atomic<int> told = 0;
             std::atomic<int> unreadable = 0;
-            set.setDecodedHandler(
-                [&](int, Density, bool readable) { ++(readable ? told : unreadable); });
+            set.setDecodedHandler([&](int, velturine::PictureSize, bool readable) {
+                ++(readable ? told : unreadable);
+            });
             set.request({39, 3, 7}, Density::Double);
             QTRY_COMPARE(told.load(), 3);
             for (const int i : {39, 3, 7}) {
@@ -284,7 +344,7 @@ class PictureSetTest : public QObject
         std::atomic<int> late = 0;
         for (int round = 0; round < 5; ++round) {
             PictureSet dropped = PictureSet::openFolder(dir.path());
-            dropped.setDecodedHandler([&late](int, Density, bool) { ++late; });
+            dropped.setDecodedHandler([&late](int, velturine::PictureSize, bool) { ++late; });
             std::vector<int> all(120);
             std::iota(all.begin(), all.end(), 0);
             dropped.request(all, Density::Double);

@@ -178,6 +178,25 @@ class HiDpiTest : public QObject
                          qPrintable(visible[a]->objectName() + QLatin1Char('/') +
                                     visible[b]->objectName()));
     }
+
+    // Catches a picture decoded at the window's size without the screen's
+    // density, or read from a smaller file than there is: tiles twice as
+    // large on a screen of twice the density take the 460x324 pictures.
+    void aLargerWindowTakesPicturesOfItsSizeTimesTheDensity()
+    {
+        const int menu = m_window->menuBar()->height();
+        m_window->resize(1084, 754 + menu);
+        QTRY_COMPARE(m_window->centralWidget()->size(), QSize(1084, 754));
+        for (int t = 1; t <= 12; ++t) {
+            QTRY_COMPARE(tile(t)->picture().size(), QSize(460, 324));
+            QCOMPARE(
+                tile(t)->picture(),
+                m_pictures.picture(pictureOf(t), velturine::PictureSize(QSize(460, 324), kScale)));
+        }
+        m_window->resize(542, 377 + menu);
+        QTRY_COMPARE(tile(1)->picture(),
+                     m_pictures.picture(pictureOf(1), velturine::Density::Double));
+    }
 };
 
 QTEST_MAIN(HiDpiTest)

@@ -147,18 +147,20 @@ class MainWindowTest : public QObject
         QCOMPARE(label("Label1")->pos(), QPoint(8, 346));
     }
 
-    // Catches a resizable window, a maximise button, or a client area that
-    // loses the menu bar's height.
-    void theWindowHasAFixedClientAreaAndNoMaximise()
+    // Catches a window that opens at another size than its board's, cannot
+    // be made smaller or larger, has no maximise button, or a client area
+    // that loses the menu bar's height.
+    void theWindowOpensAtItsBoardsSizeAndCanBeResized()
     {
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Velturine 1.0"));
         QCOMPARE(m_window->centralWidget()->size(), QSize(542, 377));
         QCOMPARE(m_window->centralWidget()->y(), m_window->menuBar()->height());
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(m_window->centralWidget()->minimumSize(), QSize(271, 189));
+        QCOMPARE(m_window->centralWidget()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(m_window->size(), QSize(542, 377 + m_window->menuBar()->height()));
-        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!m_window->windowIcon().isNull());
     }
@@ -185,10 +187,13 @@ class MainWindowTest : public QObject
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, QStringList({"Newgame1=&New game", "Toprecord1=&Top record", "N1=-",
                                      "Exit1=&Exit"}));
-        // Pause alone has a key of its own, P.
+        // Pause alone has a key of its own, P, and Full Screen F11.
         for (const QAction *action : m_window->findChildren<QAction *>())
-            if (action->objectName() != QLatin1String("Pause1"))
+            if (action->objectName() != QLatin1String("Pause1") &&
+                action->objectName() != QLatin1String("FullScreen1"))
                 QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        QCOMPARE(child<QAction>(QStringLiteral("FullScreen1"))->shortcut(),
+                 QKeySequence(Qt::Key_F11));
     }
 
     // Catches timers with the wrong interval, the coarse timer type, or running at start.

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +120,20 @@ class MemoryLineTest : public QObject
         QVERIFY(windowtest::readAll(dir.filePath(QStringLiteral("best-times-slips.txt")))
                     .contains("\t9\t2\t"));
         QVERIFY(!windowtest::readAll(file).contains("\t2\t"));
+
+        // In a window twice as large, the line keeps its place at the board's scale.
+        const QFont small = line->font();
+        window.resize(QSize(1084, 754) + QSize(0, window.menuBar()->height()));
+        QTRY_COMPARE(window.centralWidget()->size(), QSize(1084, 754));
+        QVERIFY(line->isVisible());
+        QVERIFY(line->font().pixelSize() > small.pixelSize());
+        QVERIFY(line->geometry().top() >
+                windowtest::tile(&window, 12)->parentWidget()->geometry().bottom());
+        QVERIFY(line->geometry().right() <
+                windowtest::child<QWidget>(&window, QStringLiteral("BitBtn13"))->geometry().left());
+        QVERIFY(line->geometry().bottom() <
+                windowtest::child<QWidget>(&window, QStringLiteral("Label1"))->geometry().top());
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
 
         windowtest::child<QPushButton>(&window, QStringLiteral("BitBtn14"))->click();
         QVERIFY(line->isHidden());

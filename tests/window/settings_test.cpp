@@ -21,6 +21,7 @@
 
 #include <memory>
 
+using velturine::BoardWindow;
 using velturine::MainWindow;
 using velturine::ScreenFacts;
 using velturine::Settings;
@@ -435,6 +436,57 @@ class SettingsTest : public QObject
         settings.save(WindowPlacement{});
         QVERIFY(readAll(path).startsWith("[Pictures]\r\nSet=animals\r\n[TFprincipal]\r\n"));
         QCOMPARE(loaded(path).pictureSet(), QStringLiteral("animals"));
+    }
+
+    void aBoardsWindowComesBackFromItsOwnSection_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("normal") << QByteArray("813,566,Normal") << QSize(813, 566) << 0;
+        QTest::newRow("maximised") << QByteArray("813,566,Maximized") << QSize(813, 566) << 1;
+        QTest::newRow("full screen") << QByteArray("900, 700, FullScreen") << QSize(900, 700) << 2;
+        QTest::newRow("no state") << QByteArray("813,566") << QSize(813, 566) << 0;
+        QTest::newRow("an unknown state") << QByteArray("813,566,Huge") << QSize(813, 566) << 0;
+        QTest::newRow("one number") << QByteArray("813") << QSize() << -1;
+        QTest::newRow("not numbers") << QByteArray("wide,tall,Normal") << QSize() << -1;
+        QTest::newRow("no width") << QByteArray("0,566,Normal") << QSize() << -1;
+        QTest::newRow("beyond every screen") << QByteArray("70000,566,Normal") << QSize() << -1;
+    }
+
+    // Catches a damaged size taken for one, a state lost, and a size written
+    // for a board whose window the player never resized, or over another
+    // copy's size of another board.
+    void aBoardsWindowComesBackFromItsOwnSection()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QSize, client);
+        QFETCH(int, shown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("velturine.ini"));
+        writeAll(path, "[Window]\r\n4x3=" + stored + "\r\n6x6=1000,900,Normal\r\n");
+        Settings settings = loaded(path);
+        const std::optional<BoardWindow> window = settings.boardWindow(QStringLiteral("4x3"));
+        QCOMPARE(window.has_value(), shown >= 0);
+        if (window) {
+            QCOMPARE(window->client, client);
+            QCOMPARE(static_cast<int>(window->shown), shown);
+        }
+        QVERIFY(!settings.boardWindow(QStringLiteral("4x4")));
+
+        settings.chooseBoardWindow(QStringLiteral("4x4"),
+                                   BoardWindow{QSize(700, 640), BoardWindow::Shown::Maximized});
+        // Meanwhile another copy resized the Huge board's window.
+        {
+            Settings other = loaded(path);
+            other.chooseBoardWindow(QStringLiteral("6x6"), BoardWindow{QSize(1200, 1000)});
+            other.save(WindowPlacement{});
+        }
+        settings.save(WindowPlacement{});
+        const QByteArray file = readAll(path);
+        QVERIFY2(file.startsWith("[Window]\r\n4x3=" + stored +
+                                 "\r\n6x6=1200,1000,Normal\r\n4x4=700,640,Maximized\r\n"),
+                 file.constData());
     }
 
     void aChosenFolderComesBackWithAllItsBytes_data()
