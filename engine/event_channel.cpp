@@ -27,6 +27,11 @@ template <typename Event> void EventChannel::tell(const Event &event)
             event(*listener);
 }
 
+void EventChannel::shuffleStarted()
+{
+    tell([](GameEvents &l) { l.shuffleStarted(); });
+}
+
 void EventChannel::gameStarted()
 {
     tell([](GameEvents &l) { l.gameStarted(); });

@@ -20,6 +20,7 @@ class EventChannel : public GameEvents
     void subscribe(GameEvents &listener);
     void leave(GameEvents &listener);
 
+    void shuffleStarted() override;
     void gameStarted() override;
     void tileTurned(int tile, bool faceUp) override;
     void turnJudged(int first, int second, bool pair) override;

@@ -226,6 +226,7 @@ void Game::startShuffle()
 {
     m_dealsLeft = kDealsPerShuffle;
     m_timers.shuffle.setEnabled(true);
+    m_events.shuffleStarted();
 }
 
 void Game::showTopRecord()

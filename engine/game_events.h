@@ -30,6 +30,9 @@ class GameEvents
 {
   public:
     virtual ~GameEvents() = default;
+    /// A shuffle began: the deals that lay out a new game, or ten more of a
+    /// shuffle that runs.
+    virtual void shuffleStarted() {}
     /// The first click of a game.
     virtual void gameStarted() {}
     /// The player turned tile `tile` face up, or back down.

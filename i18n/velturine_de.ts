@@ -989,6 +989,10 @@ Drück P oder klick, um weiterzuspielen</translation>
         <translation>&amp;Vollbild</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>T&amp;on</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Spiel des &amp;Tages</translation>
     </message>
@@ -1159,6 +1163,25 @@ Drück P oder klick, um weiterzuspielen</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>beste %1 · Schnitt %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Laut</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>L&amp;eise</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
     </message>
 </context>
 </TS>

@@ -989,6 +989,10 @@ Pulsa P o haz clic para seguir</translation>
         <translation>Pa&amp;ntalla completa</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Partida del &amp;día</translation>
     </message>
@@ -1159,6 +1163,25 @@ Pulsa P o haz clic para seguir</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>mejor %1 · media %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Bajo</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volumen</translation>
     </message>
 </context>
 </TS>

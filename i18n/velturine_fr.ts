@@ -989,6 +989,10 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <translation>P&amp;lein écran</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>&amp;Donne du jour</translation>
     </message>
@@ -1159,6 +1163,25 @@ Appuyez sur P ou cliquez pour reprendre</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>meilleur %1 · moyenne %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Fort</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Doux</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

@@ -989,6 +989,10 @@ Premi P o fai clic per continuare</translation>
         <translation>Schermo &amp;intero</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Suoni</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Partita del gi&amp;orno</translation>
     </message>
@@ -1159,6 +1163,25 @@ Premi P o fai clic per continuare</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>migliore %1 · media %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Medio</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Basso</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

@@ -988,6 +988,10 @@ P キーを押すかクリックすると再開します</translation>
         <translation>全画面表示(&amp;F)</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>サウンド(&amp;S)</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>日替わり配置(&amp;D)</translation>
     </message>
@@ -1156,6 +1160,25 @@ P キーを押すかクリックすると再開します</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>ベスト %1 · 平均 %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>大(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>中(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>小(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>音量(&amp;V)</translation>
     </message>
 </context>
 </TS>

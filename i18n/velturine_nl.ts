@@ -989,6 +989,10 @@ Druk op P of klik om verder te spelen</translation>
         <translation>&amp;Volledig scherm</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Geluid</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Spel van de &amp;dag</translation>
     </message>
@@ -1159,6 +1163,25 @@ Druk op P of klik om verder te spelen</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>beste %1 · gemiddeld %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Luid</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Middel</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Zacht</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

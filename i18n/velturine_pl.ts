@@ -990,6 +990,10 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <translation>Pełny &amp;ekran</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>&amp;Gra dnia</translation>
     </message>
@@ -1162,6 +1166,25 @@ Naciśnij P lub kliknij, aby grać dalej</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>najlepiej: %1 · średnio: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Głośno</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>Ś&amp;rednio</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Cicho</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Głośność</translation>
     </message>
 </context>
 </TS>

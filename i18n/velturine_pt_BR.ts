@@ -989,6 +989,10 @@ Pressione P ou clique para continuar</translation>
         <translation>Te&amp;la cheia</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Jogo do &amp;dia</translation>
     </message>
@@ -1159,6 +1163,25 @@ Pressione P ou clique para continuar</translation>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>melhor %1 · média %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Alto</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Médio</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Baixo</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Volume</translation>
     </message>
 </context>
 </TS>

@@ -990,6 +990,10 @@ Press P or click to go on</source>
         <translation>Полный &amp;экран</translation>
     </message>
     <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
         <source>&amp;Deal of the Day</source>
         <translation>Расклад &amp;дня</translation>
     </message>
@@ -1162,6 +1166,25 @@ Press P or click to go on</source>
         <source>best %1 · average %2</source>
         <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
         <translation>лучшее: %1 · среднее: %2</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::WindowSound</name>
+    <message>
+        <source>&amp;Loud</source>
+        <translation>&amp;Громко</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Средне</translation>
+    </message>
+    <message>
+        <source>&amp;Soft</source>
+        <translation>&amp;Тихо</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Громкость</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,11 @@
 #endif
 #include "process/session_end.h"
 #include "scores/score_file.h"
+#include "sound/sound_files.h"
+#include "sound/sound_thread.h"
 #include "window/main_window.h"
 #include "window/settings.h"
+#include "window/window_sound.h"
 
 #include <QApplication>
 
@@ -25,6 +28,8 @@ namespace velturine
 
 int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
 {
+    // Before the window, whose sounds play on a thread of their own.
+    nameSoundStream();
     std::unique_ptr<MainWindow> window;
     try {
         window = std::make_unique<MainWindow>(pictureFolder);
@@ -34,6 +39,8 @@ int runMainWindow(const QString &pictureFolder, SessionEnd *sessionEnd)
     }
     window->setSettings(std::make_unique<Settings>(Settings::defaultFile()));
     window->setBestTimesFile(scores::ScoreFile::defaultPath());
+    window->sound().setOutputMaker(
+        [] { return std::make_unique<SoundThread>(soundModule(), shippedSounds()); });
     if (sessionEnd) {
         sessionEnd->setMainWindow(window.get());
         // The hook is dropped before the window goes.

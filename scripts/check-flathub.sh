@@ -81,7 +81,8 @@ with open(manifest_path, encoding="utf-8") as f:
 if not isinstance(manifest, dict):
     sys.exit(f"check-flathub: {relative(manifest_path)} is not a mapping")
 
-ALLOWED_FINISH_ARGS = ["--share=ipc", "--socket=wayland", "--socket=fallback-x11", "--device=dri"]
+ALLOWED_FINISH_ARGS = ["--share=ipc", "--socket=wayland", "--socket=fallback-x11", "--device=dri",
+                       "--socket=pulseaudio"]
 
 manifest_id = manifest.get("app-id", manifest.get("id"))
 if manifest_id != app_id:

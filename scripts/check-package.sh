@@ -14,7 +14,8 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
   -DVELTURINE_WARNINGS_AS_ERRORS=ON -DVELTURINE_SANITIZE=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/velturine_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -40,6 +41,13 @@ for language in $languages; do
 done
 test "$(find "$unpacked/usr/share/games/velturine/translations" -name 'velturine_*.qm' | wc -l)" \
   -eq "$(echo "$languages" | wc -w)"
+# The sounds and the module that plays them are found the same way; the
+# module's Qt Multimedia is one of the package's dependencies.
+for sound in turn computer-turn pair miss win best-win deal; do
+  test -s "$unpacked/usr/share/games/velturine/sounds/$sound.wav"
+done
+test -f "$unpacked/usr/lib/games/velturine/velturine-sound.so"
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6multimedia6'
 status=0
 env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$unpacked/config" XDG_DATA_HOME="$unpacked/data" \
   timeout --preserve-status -s TERM 3 "$unpacked/usr/games/velturine" || status=$?

@@ -10,10 +10,10 @@ set -euo pipefail
 
 # Building the game and running it on an X11 or Wayland desktop (libpng reads
 # the PNG pictures); Qt's Linguist tools compile the translations, and Qt's own
-# catalogues translate its dialogs.
+# catalogues translate its dialogs. Qt Multimedia plays the sounds.
 run_packages=(
   build-essential cmake g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libpng-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libpng-dev qt6-multimedia-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-wayland
   fonts-liberation2
@@ -30,7 +30,9 @@ run_packages=(
 # checker and the font the Chinese and Japanese texts are drawn in (the package
 # recommends it), and libfaketime for the dates of the deal of the day's test.
 # ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
-# serves xvfb-run, for running by hand.
+# serves xvfb-run, for running by hand. SoX remakes and measures the sounds,
+# and a private PulseAudio server with its recorder (parec, in
+# pulseaudio-utils) hears them.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
@@ -38,6 +40,7 @@ test_packages=(
   dbus at-spi2-core python3-pyatspi
   fonts-dejavu-core fonts-noto-cjk python3
   appstream desktop-file-utils python3-yaml dpkg-dev file lintian git
+  sox pulseaudio pulseaudio-utils
   faketime
 )
 

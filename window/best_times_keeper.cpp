@@ -222,6 +222,16 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
         showDialog(place);
 }
 
+bool BestTimesKeeper::entersTable(const GameResult &result)
+{
+    if (!result.counted)
+        return false;
+    refresh();
+    const std::string date =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    return m_file.book().placeFor(key(), result.secondsPlayed, result.moves, date).has_value();
+}
+
 void BestTimesKeeper::gameWon(const GameResult &result)
 {
     if (result.counted)

@@ -74,6 +74,9 @@ class BestTimesKeeper : public GameEvents
     void recordChanged(const TopRecord &record) override { recordTaken(record.holder); }
     /// A finish after `seconds` played and `moves` turns, as a win counted tells it.
     void gameFinished(int seconds, int moves);
+    /// Whether the win `result` tells takes a place in the table of the board
+    /// in play, as its finish would now.
+    bool entersTable(const GameResult &result);
 
     /// Starts saving what is not saved yet; a failure is kept for the Best
     /// Times dialog, and the events wait for the next save.

@@ -208,6 +208,11 @@ void GameSession::showBestTimes()
     });
 }
 
+bool GameSession::entersBestTimes(const GameResult &result)
+{
+    return m_bestTimes && m_bestTimes->entersTable(result);
+}
+
 void GameSession::chooseSwitch(Switch which, bool on)
 {
     if (m_settings && m_settings->loaded() && on != m_settings->isOn(which))

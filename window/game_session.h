@@ -83,6 +83,8 @@ class GameSession : public QObject
     Settings *settings() const { return m_settings.get(); }
     /// Whether best times are kept.
     bool keepsBestTimes() const { return m_bestTimes != nullptr; }
+    /// Whether the win `result` tells takes a place in its board's best times.
+    bool entersBestTimes(const GameResult &result);
     /// The dialogs the game asks and tells through.
     Dialogs &dialogs() { return m_dialogs; }
     /// The slips of the game in play, or of the game last won (once the

@@ -18,6 +18,7 @@
 #include "placement/text_fit.h"
 #include "window_frame.h"
 #include "window_sizing.h"
+#include "window_sound.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,6 +70,8 @@ constexpr SwitchEntry kSwitchEntries[] = {
      [](BoardView &board, bool on) { board.setKeyboardPlay(on); }},
     {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Reduce Flashing"), "ReduceFlashing1",
      [](BoardView &board, bool on) { board.setReduceFlashing(on); }},
+    // The sound player hears it (createSettingsMenu()).
+    {QT_TRANSLATE_NOOP("velturine::MainWindow", "&Sound"), "Sound1", [](BoardView &, bool) {}},
 };
 static_assert(std::size(kSwitchEntries) == kSwitches.size(), "one entry per switch");
 
@@ -146,6 +149,7 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 
+    m_sound = new WindowSound(*this);
     createControls();
     createMenus();
     m_windowSize = new WindowSizing(*this, *m_board);
@@ -159,6 +163,10 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     m_session->start(*m_board);
     m_memoryLine->setTally(m_session->tally());
     m_session->events().subscribe(*m_memoryLine);
+    // The sounds before the best times, whose dialogs would hold a win's back.
+    m_session->events().subscribe(m_sound->player());
+    m_sound->player().setBestFinish(
+        [this](const GameResult &result) { return m_session->entersBestTimes(result); });
 }
 
 void MainWindow::onBoardSizeChanged(BoardSize size)
@@ -187,6 +195,7 @@ MainWindow::~MainWindow()
     // The session goes first, while the window it saves the place of is
     // still there, and before the controls its game plays on.
     m_session->events().leave(*m_memoryLine);
+    m_session->events().leave(m_sound->player());
     delete m_session;
     m_session = nullptr;
 }
@@ -410,6 +419,14 @@ void MainWindow::createSettingsMenu()
         });
         m_switchActions[i] = action;
     }
+    // The sound's switch, which M turns too, and its volume.
+    QAction *sound = m_switchActions[static_cast<std::size_t>(Switch::Sound)];
+    sound->setShortcut(QKeySequence(Qt::Key_M));
+    connect(sound, &QAction::toggled, this, [this](bool on) { m_sound->player().setOn(on); });
+    m_sound->addVolumeMenu(*menu, [this](int percent) {
+        if (Settings *settings = m_session->settings(); settings && settings->loaded())
+            settings->chooseVolume(percent);
+    });
 }
 
 void MainWindow::setBestTimesFile(const std::filesystem::path &file)
@@ -534,6 +551,8 @@ void MainWindow::restoreSettings()
     const Settings &settings = *m_session->settings();
     for (std::size_t i = 0; i < kSwitches.size(); ++i)
         m_switchActions[i]->setChecked(settings.isOn(kSwitches[i].which));
+    if (const std::optional<int> volume = settings.volume())
+        m_sound->restoreVolume(*volume);
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time, in a window of that board's size.
     m_session->restoreChoices();

@@ -28,6 +28,7 @@ class GameSession;
 class MemoryLine;
 class PictureMenu;
 class WindowSizing;
+class WindowSound;
 
 /// The main window: the board, the elapsed time, two buttons and the menus,
 /// wired to the game session, which plays the game; the window shows what the
@@ -75,6 +76,10 @@ class MainWindow : public QMainWindow
     const QString &pictureSetKey() const;
     /// The session the window shows.
     GameSession &session() const { return *m_session; }
+
+    /// The game's sounds: the player of its events, and how their output is
+    /// made once the window is shown (without that nothing is heard).
+    WindowSound &sound() { return *m_sound; }
 
     /// The window system's name as QGuiApplication::platformName() gives it;
     /// set by tests to act as another platform.
@@ -132,6 +137,7 @@ class MainWindow : public QMainWindow
     std::array<QAction *, kSwitches.size()> m_switchActions{};
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
+    WindowSound *m_sound = nullptr;
     WindowSizing *m_windowSize = nullptr;
     // The line a finished game leaves.
     MemoryLine *m_memoryLine = nullptr;

@@ -37,6 +37,7 @@ constexpr char kAddedFolderKey[] = "Added";
 constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
+constexpr char kVolumeKey[] = "Volume";
 // A board's window as the player left it, under the board's key ("6x4"):
 // the client area's width and height, and how it was shown.
 constexpr char kBoardWindowSection[] = "Window";
@@ -294,6 +295,12 @@ void Settings::load()
         const int value = file.readInteger(kSettingsSection, row.key, row.byDefault ? 1 : 0);
         m_switches[index(row.which)] = row.byDefault ? value != 0 : value == 1;
     }
+    // A volume beyond 0 to 100 per cent counts as none chosen.
+    m_volume.reset();
+    if (const std::optional<std::string> volume = file.lookup(kSettingsSection, kVolumeKey))
+        if (const std::optional<std::int32_t> percent = parseInteger(trimControls(*volume));
+            percent && *percent >= 0 && *percent <= 100)
+            m_volume = *percent;
     remember(file);
     m_loaded = true;
 }
@@ -306,6 +313,7 @@ void Settings::remember(const profile::Document &file)
                             m_addedFolders,
                             m_boardSize,
                             m_switches,
+                            m_volume,
                             m_boardWindows};
 }
 
@@ -356,6 +364,12 @@ void Settings::choose(Switch which, bool on)
 {
     m_switches[index(which)] = on;
     m_switchChosen[index(which)] = true;
+}
+
+void Settings::chooseVolume(int percent)
+{
+    m_volume = std::clamp(percent, 0, 100);
+    m_volumeChosen = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -432,6 +446,9 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
                     store(kSettingsSection, row.key, m_switches[i] != m_loadedValues.switches[i],
                           m_switches[i] ? "1" : "0");
             }
+            if (m_volumeChosen && m_volume)
+                store(kSettingsSection, kVolumeKey, m_volume != m_loadedValues.volume,
+                      std::to_string(*m_volume));
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());

@@ -52,7 +52,7 @@ struct BoardWindow {
 
 /// The switches of the Settings menu. Each is kept in the file's [Settings]
 /// section under its key, as "1" or "0", once the player has changed it.
-enum class Switch { KeyboardPlay, ReduceFlashing };
+enum class Switch { KeyboardPlay, ReduceFlashing, Sound };
 
 /// One switch as the file knows it.
 struct SwitchKey {
@@ -62,9 +62,10 @@ struct SwitchKey {
 };
 
 /// Every switch, in the order the menu and the file list them.
-inline constexpr std::array<SwitchKey, 2> kSwitches{{
+inline constexpr std::array<SwitchKey, 3> kSwitches{{
     {Switch::KeyboardPlay, "KeyboardPlay", false},
     {Switch::ReduceFlashing, "ReduceFlashing", false},
+    {Switch::Sound, "Sound", true},
 }};
 
 /// What the game keeps between runs in velturine.ini: the top record, where
@@ -128,6 +129,12 @@ class Settings
     /// The player turned a switch on or off: it is kept from the next save on.
     void choose(Switch which, bool on);
 
+    /// The sound's volume in per cent (0 to 100) as last chosen, none when
+    /// none was; kept in [Settings] as "Volume".
+    std::optional<int> volume() const { return m_volume; }
+    /// The player chose a volume: it is kept from the next save on.
+    void chooseVolume(int percent);
+
     /// How the player left the window of board `board` ("6x4"), when the
     /// player ever resized it; kept in a section of its own, [Window].
     std::optional<BoardWindow> boardWindow(const QString &board) const;
@@ -158,6 +165,7 @@ class Settings
         QStringList addedFolders;
         QString boardSize;
         std::array<bool, kSwitches.size()> switches{};
+        std::optional<int> volume;
         std::map<QString, BoardWindow> boardWindows;
     };
 
@@ -187,6 +195,8 @@ class Settings
     bool m_boardSizeChosen = false;
     std::array<bool, kSwitches.size()> m_switches{};
     std::array<bool, kSwitches.size()> m_switchChosen{};
+    std::optional<int> m_volume;
+    bool m_volumeChosen = false;
     std::map<QString, BoardWindow> m_boardWindows;
     std::set<QString> m_boardWindowsChosen;
     // The file as this copy last read or wrote it, and its values then.

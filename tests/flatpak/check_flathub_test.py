@@ -53,7 +53,11 @@ def write_png(path, width, height):
 
 # (what is wrong, how the copy is changed, what the check must say)
 CASES = [
-    ("a permission beyond the four", edit(MANIFEST, r"^  - --device=dri$", "  - --device=dri\n  - --filesystem=home"),
+    ("a permission beyond the five", edit(MANIFEST, r"^  - --socket=pulseaudio$", "  - --socket=pulseaudio\n  - --filesystem=home"),
+     "finish-args must be exactly"),
+    ("no sound server", edit(MANIFEST, r"^  - --socket=pulseaudio\n", ""),
+     "finish-args must be exactly"),
+    ("the whole of the sound hardware instead", edit(MANIFEST, r"--socket=pulseaudio", "--device=all"),
      "finish-args must be exactly"),
     ("X11 always, not as a fallback", edit(MANIFEST, r"--socket=fallback-x11", "--socket=x11"),
      "finish-args must be exactly"),

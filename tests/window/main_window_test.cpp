@@ -187,11 +187,16 @@ class MainWindowTest : public QObject
                          (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(items, QStringList({"Newgame1=&New game", "Toprecord1=&Top record", "N1=-",
                                      "Exit1=&Exit"}));
-        // Pause alone has a key of its own, P, and Full Screen F11.
-        for (const QAction *action : m_window->findChildren<QAction *>())
-            if (action->objectName() != QLatin1String("Pause1") &&
-                action->objectName() != QLatin1String("FullScreen1"))
-                QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        // Pause alone has a key of its own, P, Full Screen F11 and the
+        // sound's switch M.
+        const std::map<QString, QKeySequence> keys{{"Pause1", QKeySequence(Qt::Key_P)},
+                                                   {"FullScreen1", QKeySequence(Qt::Key_F11)},
+                                                   {"Sound1", QKeySequence(Qt::Key_M)}};
+        for (const QAction *action : m_window->findChildren<QAction *>()) {
+            const auto key = keys.find(action->objectName());
+            QVERIFY2(action->shortcut() == (key == keys.end() ? QKeySequence() : key->second),
+                     qPrintable(action->objectName()));
+        }
         QCOMPARE(child<QAction>(QStringLiteral("FullScreen1"))->shortcut(),
                  QKeySequence(Qt::Key_F11));
     }
