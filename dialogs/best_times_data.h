@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "computer_results_data.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -41,7 +43,8 @@ struct BestTimesBoard {
     qint64 secondsPlayed = 0;
     std::optional<double> averageSeconds;
     std::optional<int> fewestMoves;
-    QList<int> recentTimes; // the last finished games, oldest first
+    QList<int> recentTimes;   // the last finished games, oldest first
+    ComputerResults computer; // the games against the computer on this board
     std::optional<double> averageSlips;
     QList<RecentGameRow> recentGames; // those of them whose slips were counted
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "best_times_dialog.h"
 
+#include "computer_results_view.h"
 #include "dialog_units.h"
 #include "dialogs.h"
 #include "time_text.h"
@@ -169,6 +170,8 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     m_chart = new TimesChart(this);
     m_chart->setObjectName(QLatin1String(dialognames::timesChart));
     layout->addWidget(m_chart);
+    m_computerResults = new ComputerResultsView(this);
+    layout->addWidget(m_computerResults);
 
     auto *buttonRow = new QHBoxLayout;
     m_resetButton = new QPushButton(tr("Reset..."), this);
@@ -214,6 +217,7 @@ void BestTimesDialog::showBoard(int index)
                                                        : m_table);
     m_statistics->setText(statisticsText(board) + slipsText(board));
     showChart();
+    m_computerResults->setResults(board.computer);
     m_resetButton->setEnabled(valid && m_reset);
 }
 

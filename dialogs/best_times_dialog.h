@@ -17,6 +17,7 @@ namespace velturine
 {
 
 class TimesChart;
+class ComputerResultsView;
 
 /// "Best Times": one board's best times, its statistics and a chart of its
 /// recent finishing times, with a choice of the other boards and a way to clear
@@ -54,6 +55,7 @@ class BestTimesDialog : public ModalDialog
     TimesChart *m_chart = nullptr;
     // The table's columns: the slips only where a game has them.
     int m_columns = 0;
+    ComputerResultsView *m_computerResults = nullptr;
     QPushButton *m_resetButton = nullptr;
 };
 

@@ -69,4 +69,24 @@ void EventChannel::recordChanged(const TopRecord &record)
     tell([&](GameEvents &l) { l.recordChanged(told); });
 }
 
+void EventChannel::boardDealt()
+{
+    tell([](GameEvents &l) { l.boardDealt(); });
+}
+
+void EventChannel::windowClosing()
+{
+    tell([](GameEvents &l) { l.windowClosing(); });
+}
+
+void EventChannel::turnChanged(int player)
+{
+    tell([=](GameEvents &l) { l.turnChanged(player); });
+}
+
+void EventChannel::pairFound(int player, int first, int second)
+{
+    tell([=](GameEvents &l) { l.pairFound(player, first, second); });
+}
+
 } // namespace velturine

@@ -28,6 +28,10 @@ class EventChannel : public GameEvents
     void gameGivenUp(int secondsPlayed) override;
     void pauseChanged(bool paused) override;
     void recordChanged(const TopRecord &record) override;
+    void boardDealt() override;
+    void windowClosing() override;
+    void turnChanged(int player) override;
+    void pairFound(int player, int first, int second) override;
 
   private:
     template <typename Event> void tell(const Event &event);

@@ -261,6 +261,7 @@ void Game::windowClosing()
     endPauseWithGame();
     if (m_timers.clock.enabled())
         m_timers.clock.setEnabled(false);
+    m_events.windowClosing();
 }
 
 void Game::newGameChosen()
@@ -368,6 +369,18 @@ int Game::faceUpCount() const
 
 void Game::tileClicked(int t)
 {
+    // While the computer plays, a click only ends a pause.
+    if (m_clicksTaken || m_paused)
+        turnTile(t);
+}
+
+void Game::computerTurns(int t)
+{
+    turnTile(t);
+}
+
+void Game::turnTile(int t)
+{
     if (m_paused) {
         resume();
         return;
@@ -463,6 +476,7 @@ void Game::shuffleTick()
     if (m_dealsLeft == 0) {
         m_timers.shuffle.setEnabled(false);
         m_dealsLeft = kDealsPerShuffle;
+        m_events.boardDealt();
     }
 }
 
@@ -492,8 +506,8 @@ void Game::judgeTick()
                 m_progress = Progress::Ended;
                 // The record dialogs are modal: this handler runs again inside
                 // them, so nothing here may be held across the call.
-                const bool record =
-                    m_size == kClassicBoard && strToInt(m_record.seconds) > m_finishTime;
+                const bool record = m_recordKept && m_size == kClassicBoard &&
+                                    strToInt(m_record.seconds) > m_finishTime;
                 if (record)
                     newRecord();
                 // Told after the record's dialogs, so the name given there is

@@ -133,6 +133,15 @@ class Game
     void setRecord(TopRecord record);
     /// What happens in the game, told to every listener that subscribes.
     EventChannel &events() { return m_events; }
+    /// The random numbers the game draws from now.
+    Random &random() const { return *m_random; }
+    /// Whether a finish may set the top record: only a game of one player
+    /// does (the default).
+    void setRecordKept(bool kept) { m_recordKept = kept; }
+    /// Whether the people's clicks reach the tiles; not while the computer
+    /// plays its turn, when a click only ends a pause.
+    void setClicksTaken(bool taken) { m_clicksTaken = taken; }
+    bool clicksTaken() const { return m_clicksTaken; }
 
     // Commands.
     /// Reseeds, shows "00 seconds" and sets the clock and the matches back to 0.
@@ -178,6 +187,8 @@ class Game
     void newGameChosen();
     /// The player clicked tile `tile`; during a pause the click only ends it.
     void tileClicked(int tile);
+    /// The computer opponent turns tile `tile`, as a click does.
+    void computerTurns(int tile);
     void shuffleTick();
     void judgeTick();
     void clockTick();
@@ -185,6 +196,7 @@ class Game
 
   private:
     Tile &tileAt(int tile);
+    void turnTile(int tile);
     int faceUpCount() const;
     void setFlash(bool on);
     void startBlink(int steps);
@@ -238,6 +250,8 @@ class Game
     // The pause was the game's own, for the player's being away.
     bool m_pausedForAway = false;
     TopRecord m_record;
+    bool m_recordKept = true;
+    bool m_clicksTaken = true;
 };
 
 } // namespace velturine

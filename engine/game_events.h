@@ -31,7 +31,7 @@ class GameEvents
   public:
     virtual ~GameEvents() = default;
     /// A shuffle began: the deals that lay out a new game, or ten more of a
-    /// shuffle that runs.
+    /// shuffle that runs. The board is dealt anew, and the game before ends.
     virtual void shuffleStarted() {}
     /// The first click of a game.
     virtual void gameStarted() {}
@@ -48,6 +48,15 @@ class GameEvents
     virtual void pauseChanged(bool /*paused*/) {}
     /// The top record is now `record`.
     virtual void recordChanged(const TopRecord & /*record*/) {}
+    /// The last deal of a shuffle landed: the board of a new game is ready.
+    virtual void boardDealt() {}
+    /// The window closes.
+    virtual void windowClosing() {}
+    /// With several players: it is now the turn of `player` (from 0).
+    virtual void turnChanged(int /*player*/) {}
+    /// With several players: `player` (from 0) found the pair on tiles
+    /// `first` and `second`, and plays again.
+    virtual void pairFound(int /*player*/, int /*first*/, int /*second*/) {}
 };
 
 } // namespace velturine

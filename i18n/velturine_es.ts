@@ -66,6 +66,31 @@
     </message>
 </context>
 <context>
+    <name>ComputerResultsKeeper</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the results against the computer are not saved.</source>
+        <extracomment>Above the results against the computer; %1 is the file&apos;s path.</extracomment>
+        <translation>No se puede leer %1: los resultados contra el ordenador no se guardan.</translation>
+    </message>
+    <message>
+        <source>The results against the computer could not be saved: %1</source>
+        <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
+        <translation>No se pudieron guardar los resultados contra el ordenador: %1</translation>
+    </message>
+</context>
+<context>
     <name>DayDealMode</name>
     <message>
         <source>%1 · Deal of %2</source>
@@ -664,6 +689,19 @@
     </message>
 </context>
 <context>
+    <name>TurnOrder</name>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer opponent&apos;s name.</extracomment>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player&apos;s name until the people give their own; %1 is 1 to 4.</extracomment>
+        <translation>Jugador %1</translation>
+    </message>
+</context>
+<context>
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
@@ -862,6 +900,54 @@ Pulsa P o haz clic para seguir</translation>
     </message>
 </context>
 <context>
+    <name>velturine::ComputerResultsView</name>
+    <message>
+        <source>Against the computer</source>
+        <extracomment>The heading of the Best Times dialog&apos;s section of games against the computer.</extracomment>
+        <translation>Contra el ordenador</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>a game won against the computer</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a game against the computer drawn</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a game lost against the computer</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The columns of the games against the computer, one row per level.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empatadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Last ten</source>
+        <translation>Últimas diez</translation>
+    </message>
+</context>
+<context>
     <name>velturine::FolderDialog</name>
     <message>
         <source>Pictures Folder</source>
@@ -998,7 +1084,7 @@ Pulsa P o haz clic para seguir</translation>
     </message>
     <message>
         <source>Deal by C&amp;ode...</source>
-        <translation>&amp;Jugar un código…</translation>
+        <translation>Jugar un códig&amp;o…</translation>
     </message>
     <message>
         <source>Deal by Code</source>
@@ -1063,6 +1149,38 @@ Pulsa P o haz clic para seguir</translation>
     </message>
 </context>
 <context>
+    <name>velturine::NamesDialog</name>
+    <message>
+        <source>Names</source>
+        <extracomment>The caption of the dialog that names the players (Game, Players, Names...).</extracomment>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Player &amp;1:</source>
+        <translation>Jugador &amp;1:</translation>
+    </message>
+    <message>
+        <source>Player &amp;2:</source>
+        <translation>Jugador &amp;2:</translation>
+    </message>
+    <message>
+        <source>Player &amp;3:</source>
+        <translation>Jugador &amp;3:</translation>
+    </message>
+    <message>
+        <source>Player &amp;4:</source>
+        <translation>Jugador &amp;4:</translation>
+    </message>
+</context>
+<context>
     <name>velturine::PictureMenu</name>
     <message>
         <source>&amp;Pictures</source>
@@ -1104,6 +1222,136 @@ Pulsa P o haz clic para seguir</translation>
         <source>Remove This Folder</source>
         <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
         <translation>Quitar esta carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PlayersMenu</name>
+    <message>
+        <source>&amp;One Player</source>
+        <translation>&amp;Un jugador</translation>
+    </message>
+    <message>
+        <source>&amp;Two Players</source>
+        <translation>&amp;Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Th&amp;ree Players</source>
+        <translation>&amp;Tres jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Four Players</source>
+        <translation>&amp;Cuatro jugadores</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Easy</source>
+        <translation>Contra el ordenador: &amp;Fácil</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Medium</source>
+        <translation>Contra el ordenador: &amp;Medio</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Hard</source>
+        <translation>Contra el ordenador: D&amp;ifícil</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>&amp;Jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Nombres…</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::Scoreboard</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of a list: &quot;Ada and Bob&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list before its last two: &quot;Ada, Bob&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <extracomment>What a screen reader calls the row of players&apos; names and pairs.</extracomment>
+        <translation>Marcador</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, one.</extracomment>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, none or more than one.</extracomment>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, to play</source>
+        <extracomment>A player&apos;s place on the scoreboard, read by a screen reader: the name (%1), the pairs (%2), whose turn it is.</extracomment>
+        <translation>%1, %2, le toca</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s turn</source>
+        <extracomment>Said to a screen reader when the computer opponent begins its turn.</extracomment>
+        <translation>Turno del ordenador</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Said to a screen reader at a change of turn; %1 is the player&apos;s name.</extracomment>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>%1 found a pair</source>
+        <extracomment>Said to a screen reader when a player finds a pair; %1 is the name.</extracomment>
+        <translation>%1 encontró una pareja</translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pair each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs, one each.</extracomment>
+        <translation>
+            <numerusform>Empate: %1, %n pareja cada uno.</numerusform>
+            <numerusform>Empate: %1, %n parejas cada uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pairs each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs each.</extracomment>
+        <translation>
+            <numerusform>Empate: %1, %n pareja cada uno.</numerusform>
+            <numerusform>Empate: %1, %n parejas cada uno.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pair.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs, one.</extracomment>
+        <translation>
+            <numerusform>%1 gana con %n pareja.</numerusform>
+            <numerusform>%1 gana con %n parejas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pairs.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs.</extracomment>
+        <translation>
+            <numerusform>%1 gana con %n pareja.</numerusform>
+            <numerusform>%1 gana con %n parejas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The result box: after the winner, each other player&apos;s name (%1) and pairs (%2, &quot;2 pairs&quot;).</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,31 @@
     </message>
 </context>
 <context>
+    <name>ComputerResultsKeeper</name>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the results against the computer are not saved.</source>
+        <extracomment>Above the results against the computer; %1 is the file&apos;s path.</extracomment>
+        <translation>%1 kan niet worden gelezen: de resultaten tegen de computer worden niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The results against the computer could not be saved: %1</source>
+        <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
+        <translation>De resultaten tegen de computer konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>DayDealMode</name>
     <message>
         <source>%1 · Deal of %2</source>
@@ -664,6 +689,19 @@
     </message>
 </context>
 <context>
+    <name>TurnOrder</name>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer opponent&apos;s name.</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player&apos;s name until the people give their own; %1 is 1 to 4.</extracomment>
+        <translation>Speler %1</translation>
+    </message>
+</context>
+<context>
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
@@ -859,6 +897,54 @@ Druk op P of klik om verder te spelen</translation>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>afgedekt</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::ComputerResultsView</name>
+    <message>
+        <source>Against the computer</source>
+        <extracomment>The heading of the Best Times dialog&apos;s section of games against the computer.</extracomment>
+        <translation>Tegen de computer</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>a game won against the computer</comment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a game against the computer drawn</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a game lost against the computer</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The columns of the games against the computer, one row per level.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Last ten</source>
+        <translation>Laatste tien</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1149,38 @@ Druk op P of klik om verder te spelen</translation>
     </message>
 </context>
 <context>
+    <name>velturine::NamesDialog</name>
+    <message>
+        <source>Names</source>
+        <extracomment>The caption of the dialog that names the players (Game, Players, Names...).</extracomment>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Player &amp;1:</source>
+        <translation>Speler &amp;1:</translation>
+    </message>
+    <message>
+        <source>Player &amp;2:</source>
+        <translation>Speler &amp;2:</translation>
+    </message>
+    <message>
+        <source>Player &amp;3:</source>
+        <translation>Speler &amp;3:</translation>
+    </message>
+    <message>
+        <source>Player &amp;4:</source>
+        <translation>Speler &amp;4:</translation>
+    </message>
+</context>
+<context>
     <name>velturine::PictureMenu</name>
     <message>
         <source>&amp;Pictures</source>
@@ -1104,6 +1222,136 @@ Druk op P of klik om verder te spelen</translation>
         <source>Remove This Folder</source>
         <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
         <translation>Deze map verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PlayersMenu</name>
+    <message>
+        <source>&amp;One Player</source>
+        <translation>&amp;Eén speler</translation>
+    </message>
+    <message>
+        <source>&amp;Two Players</source>
+        <translation>&amp;Twee spelers</translation>
+    </message>
+    <message>
+        <source>Th&amp;ree Players</source>
+        <translation>&amp;Drie spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Four Players</source>
+        <translation>&amp;Vier spelers</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Easy</source>
+        <translation>Tegen de computer: &amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Medium</source>
+        <translation>Tegen de computer: &amp;Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Hard</source>
+        <translation>Tegen de computer: Moei&amp;lijk</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>&amp;Spelers</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Namen…</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::Scoreboard</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of a list: &quot;Ada and Bob&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list before its last two: &quot;Ada, Bob&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <extracomment>What a screen reader calls the row of players&apos; names and pairs.</extracomment>
+        <translation>Scorebord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, one.</extracomment>
+        <translation>
+            <numerusform>%n paar</numerusform>
+            <numerusform>%n paren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, none or more than one.</extracomment>
+        <translation>
+            <numerusform>%n paar</numerusform>
+            <numerusform>%n paren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, to play</source>
+        <extracomment>A player&apos;s place on the scoreboard, read by a screen reader: the name (%1), the pairs (%2), whose turn it is.</extracomment>
+        <translation>%1, %2, aan zet</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s turn</source>
+        <extracomment>Said to a screen reader when the computer opponent begins its turn.</extracomment>
+        <translation>De computer is aan zet</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Said to a screen reader at a change of turn; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 is aan zet</translation>
+    </message>
+    <message>
+        <source>%1 found a pair</source>
+        <extracomment>Said to a screen reader when a player finds a pair; %1 is the name.</extracomment>
+        <translation>%1 heeft een paar gevonden</translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pair each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs, one each.</extracomment>
+        <translation>
+            <numerusform>Gelijkspel: %1, elk %n paar.</numerusform>
+            <numerusform>Gelijkspel: %1, elk %n paren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pairs each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs each.</extracomment>
+        <translation>
+            <numerusform>Gelijkspel: %1, elk %n paar.</numerusform>
+            <numerusform>Gelijkspel: %1, elk %n paren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pair.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs, one.</extracomment>
+        <translation>
+            <numerusform>%1 wint met %n paar.</numerusform>
+            <numerusform>%1 wint met %n paren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pairs.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs.</extracomment>
+        <translation>
+            <numerusform>%1 wint met %n paar.</numerusform>
+            <numerusform>%1 wint met %n paren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The result box: after the winner, each other player&apos;s name (%1) and pairs (%2, &quot;2 pairs&quot;).</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,31 @@
     </message>
 </context>
 <context>
+    <name>ComputerResultsKeeper</name>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the results against the computer are not saved.</source>
+        <extracomment>Above the results against the computer; %1 is the file&apos;s path.</extracomment>
+        <translation>Não é possível ler %1: os resultados contra o computador não são salvos.</translation>
+    </message>
+    <message>
+        <source>The results against the computer could not be saved: %1</source>
+        <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
+        <translation>Não foi possível salvar os resultados contra o computador: %1</translation>
+    </message>
+</context>
+<context>
     <name>DayDealMode</name>
     <message>
         <source>%1 · Deal of %2</source>
@@ -664,6 +689,19 @@
     </message>
 </context>
 <context>
+    <name>TurnOrder</name>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer opponent&apos;s name.</extracomment>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player&apos;s name until the people give their own; %1 is 1 to 4.</extracomment>
+        <translation>Jogador %1</translation>
+    </message>
+</context>
+<context>
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
@@ -862,6 +900,54 @@ Pressione P ou clique para continuar</translation>
     </message>
 </context>
 <context>
+    <name>velturine::ComputerResultsView</name>
+    <message>
+        <source>Against the computer</source>
+        <extracomment>The heading of the Best Times dialog&apos;s section of games against the computer.</extracomment>
+        <translation>Contra o computador</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>a game won against the computer</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a game against the computer drawn</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a game lost against the computer</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The columns of the games against the computer, one row per level.</extracomment>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Last ten</source>
+        <translation>Últimas dez</translation>
+    </message>
+</context>
+<context>
     <name>velturine::FolderDialog</name>
     <message>
         <source>Pictures Folder</source>
@@ -998,7 +1084,7 @@ Pressione P ou clique para continuar</translation>
     </message>
     <message>
         <source>Deal by C&amp;ode...</source>
-        <translation>&amp;Jogar por código…</translation>
+        <translation>J&amp;ogar por código…</translation>
     </message>
     <message>
         <source>Deal by Code</source>
@@ -1063,6 +1149,38 @@ Pressione P ou clique para continuar</translation>
     </message>
 </context>
 <context>
+    <name>velturine::NamesDialog</name>
+    <message>
+        <source>Names</source>
+        <extracomment>The caption of the dialog that names the players (Game, Players, Names...).</extracomment>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Player &amp;1:</source>
+        <translation>Jogador &amp;1:</translation>
+    </message>
+    <message>
+        <source>Player &amp;2:</source>
+        <translation>Jogador &amp;2:</translation>
+    </message>
+    <message>
+        <source>Player &amp;3:</source>
+        <translation>Jogador &amp;3:</translation>
+    </message>
+    <message>
+        <source>Player &amp;4:</source>
+        <translation>Jogador &amp;4:</translation>
+    </message>
+</context>
+<context>
     <name>velturine::PictureMenu</name>
     <message>
         <source>&amp;Pictures</source>
@@ -1104,6 +1222,136 @@ Pressione P ou clique para continuar</translation>
         <source>Remove This Folder</source>
         <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
         <translation>Remover esta pasta</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PlayersMenu</name>
+    <message>
+        <source>&amp;One Player</source>
+        <translation>&amp;Um jogador</translation>
+    </message>
+    <message>
+        <source>&amp;Two Players</source>
+        <translation>&amp;Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Th&amp;ree Players</source>
+        <translation>&amp;Três jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Four Players</source>
+        <translation>&amp;Quatro jogadores</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Easy</source>
+        <translation>Contra o computador: &amp;Fácil</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Medium</source>
+        <translation>Contra o computador: &amp;Médio</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Hard</source>
+        <translation>Contra o computador: D&amp;ifícil</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>&amp;Jogadores</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Nomes…</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::Scoreboard</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of a list: &quot;Ada and Bob&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list before its last two: &quot;Ada, Bob&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <extracomment>What a screen reader calls the row of players&apos; names and pairs.</extracomment>
+        <translation>Placar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, one.</extracomment>
+        <translation>
+            <numerusform>%n par</numerusform>
+            <numerusform>%n pares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, none or more than one.</extracomment>
+        <translation>
+            <numerusform>%n par</numerusform>
+            <numerusform>%n pares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, to play</source>
+        <extracomment>A player&apos;s place on the scoreboard, read by a screen reader: the name (%1), the pairs (%2), whose turn it is.</extracomment>
+        <translation>%1, %2, na vez</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s turn</source>
+        <extracomment>Said to a screen reader when the computer opponent begins its turn.</extracomment>
+        <translation>Vez do computador</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Said to a screen reader at a change of turn; %1 is the player&apos;s name.</extracomment>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>%1 found a pair</source>
+        <extracomment>Said to a screen reader when a player finds a pair; %1 is the name.</extracomment>
+        <translation>%1 encontrou um par</translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pair each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs, one each.</extracomment>
+        <translation>
+            <numerusform>Empate: %1, %n par cada.</numerusform>
+            <numerusform>Empate: %1, %n pares cada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pairs each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs each.</extracomment>
+        <translation>
+            <numerusform>Empate: %1, %n par cada.</numerusform>
+            <numerusform>Empate: %1, %n pares cada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pair.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs, one.</extracomment>
+        <translation>
+            <numerusform>%1 vence com %n par.</numerusform>
+            <numerusform>%1 vence com %n pares.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pairs.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs.</extracomment>
+        <translation>
+            <numerusform>%1 vence com %n par.</numerusform>
+            <numerusform>%1 vence com %n pares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The result box: after the winner, each other player&apos;s name (%1) and pairs (%2, &quot;2 pairs&quot;).</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

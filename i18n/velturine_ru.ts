@@ -66,6 +66,31 @@
     </message>
 </context>
 <context>
+    <name>ComputerResultsKeeper</name>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложный</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the results against the computer are not saved.</source>
+        <extracomment>Above the results against the computer; %1 is the file&apos;s path.</extracomment>
+        <translation>Не удаётся прочитать %1: результаты против компьютера не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The results against the computer could not be saved: %1</source>
+        <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
+        <translation>Не удалось сохранить результаты против компьютера: %1</translation>
+    </message>
+</context>
+<context>
     <name>DayDealMode</name>
     <message>
         <source>%1 · Deal of %2</source>
@@ -664,6 +689,19 @@
     </message>
 </context>
 <context>
+    <name>TurnOrder</name>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer opponent&apos;s name.</extracomment>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player&apos;s name until the people give their own; %1 is 1 to 4.</extracomment>
+        <translation>Игрок %1</translation>
+    </message>
+</context>
+<context>
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
@@ -859,6 +897,54 @@ Press P or click to go on</source>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>скрыта</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::ComputerResultsView</name>
+    <message>
+        <source>Against the computer</source>
+        <extracomment>The heading of the Best Times dialog&apos;s section of games against the computer.</extracomment>
+        <translation>Против компьютера</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>a game won against the computer</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a game against the computer drawn</comment>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a game lost against the computer</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The columns of the games against the computer, one row per level.</extracomment>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Выиграно</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Вничью</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Проиграно</translation>
+    </message>
+    <message>
+        <source>Last ten</source>
+        <translation>Последние десять</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1152,38 @@ Press P or click to go on</source>
     </message>
 </context>
 <context>
+    <name>velturine::NamesDialog</name>
+    <message>
+        <source>Names</source>
+        <extracomment>The caption of the dialog that names the players (Game, Players, Names...).</extracomment>
+        <translation>Имена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Player &amp;1:</source>
+        <translation>Игрок &amp;1:</translation>
+    </message>
+    <message>
+        <source>Player &amp;2:</source>
+        <translation>Игрок &amp;2:</translation>
+    </message>
+    <message>
+        <source>Player &amp;3:</source>
+        <translation>Игрок &amp;3:</translation>
+    </message>
+    <message>
+        <source>Player &amp;4:</source>
+        <translation>Игрок &amp;4:</translation>
+    </message>
+</context>
+<context>
     <name>velturine::PictureMenu</name>
     <message>
         <source>&amp;Pictures</source>
@@ -1107,6 +1225,142 @@ Press P or click to go on</source>
         <source>Remove This Folder</source>
         <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
         <translation>Убрать эту папку</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PlayersMenu</name>
+    <message>
+        <source>&amp;One Player</source>
+        <translation>&amp;Один игрок</translation>
+    </message>
+    <message>
+        <source>&amp;Two Players</source>
+        <translation>&amp;Два игрока</translation>
+    </message>
+    <message>
+        <source>Th&amp;ree Players</source>
+        <translation>&amp;Три игрока</translation>
+    </message>
+    <message>
+        <source>&amp;Four Players</source>
+        <translation>&amp;Четыре игрока</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Easy</source>
+        <translation>Против компьютера: &amp;Легко</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Medium</source>
+        <translation>Против компьютера: &amp;Средне</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Hard</source>
+        <translation>Против компьютера: Сло&amp;жно</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>&amp;Игроки</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>&amp;Имена…</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::Scoreboard</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of a list: &quot;Ada and Bob&quot;.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list before its last two: &quot;Ada, Bob&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <extracomment>What a screen reader calls the row of players&apos; names and pairs.</extracomment>
+        <translation>Счёт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, one.</extracomment>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, none or more than one.</extracomment>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, to play</source>
+        <extracomment>A player&apos;s place on the scoreboard, read by a screen reader: the name (%1), the pairs (%2), whose turn it is.</extracomment>
+        <translation>%1, %2, ходит</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s turn</source>
+        <extracomment>Said to a screen reader when the computer opponent begins its turn.</extracomment>
+        <translation>Ходит компьютер</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Said to a screen reader at a change of turn; %1 is the player&apos;s name.</extracomment>
+        <translation>Ходит: %1</translation>
+    </message>
+    <message>
+        <source>%1 found a pair</source>
+        <extracomment>Said to a screen reader when a player finds a pair; %1 is the name.</extracomment>
+        <translation>Пару нашёл: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pair each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs, one each.</extracomment>
+        <translation>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pairs each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs each.</extracomment>
+        <translation>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+            <numerusform>Ничья: %1, пар у каждого: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pair.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs, one.</extracomment>
+        <translation>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pairs.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs.</extracomment>
+        <translation>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+            <numerusform>Побеждает %1, пар: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The result box: after the winner, each other player&apos;s name (%1) and pairs (%2, &quot;2 pairs&quot;).</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

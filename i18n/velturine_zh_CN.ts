@@ -66,6 +66,31 @@
     </message>
 </context>
 <context>
+    <name>ComputerResultsKeeper</name>
+    <message>
+        <source>Easy</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中等</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: the results against the computer are not saved.</source>
+        <extracomment>Above the results against the computer; %1 is the file&apos;s path.</extracomment>
+        <translation>无法读取 %1：与电脑对战的结果不会被保存。</translation>
+    </message>
+    <message>
+        <source>The results against the computer could not be saved: %1</source>
+        <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
+        <translation>无法保存与电脑对战的结果：%1</translation>
+    </message>
+</context>
+<context>
     <name>DayDealMode</name>
     <message>
         <source>%1 · Deal of %2</source>
@@ -664,6 +689,19 @@
     </message>
 </context>
 <context>
+    <name>TurnOrder</name>
+    <message>
+        <source>Computer</source>
+        <extracomment>The computer opponent&apos;s name.</extracomment>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player&apos;s name until the people give their own; %1 is 1 to 4.</extracomment>
+        <translation>玩家 %1</translation>
+    </message>
+</context>
+<context>
     <name>velturine::AboutDialog</name>
     <message>
         <source>About</source>
@@ -859,6 +897,54 @@ Press P or click to go on</source>
         <source>covered</source>
         <extracomment>Every tile&apos;s state for a screen reader while the game is paused.</extracomment>
         <translation>已遮盖</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::ComputerResultsView</name>
+    <message>
+        <source>Against the computer</source>
+        <extracomment>The heading of the Best Times dialog&apos;s section of games against the computer.</extracomment>
+        <translation>对战电脑</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>a game won against the computer</comment>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>a game against the computer drawn</comment>
+        <translation>平</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>a game lost against the computer</comment>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>The columns of the games against the computer, one row per level.</extracomment>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>局数</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>平</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Last ten</source>
+        <translation>最近十局</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1146,38 @@ Press P or click to go on</source>
     </message>
 </context>
 <context>
+    <name>velturine::NamesDialog</name>
+    <message>
+        <source>Names</source>
+        <extracomment>The caption of the dialog that names the players (Game, Players, Names...).</extracomment>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Player &amp;1:</source>
+        <translation>玩家 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Player &amp;2:</source>
+        <translation>玩家 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Player &amp;3:</source>
+        <translation>玩家 3(&amp;3)：</translation>
+    </message>
+    <message>
+        <source>Player &amp;4:</source>
+        <translation>玩家 4(&amp;4)：</translation>
+    </message>
+</context>
+<context>
     <name>velturine::PictureMenu</name>
     <message>
         <source>&amp;Pictures</source>
@@ -1101,6 +1219,130 @@ Press P or click to go on</source>
         <source>Remove This Folder</source>
         <extracomment>Takes the added folder in play off the menu; its pictures stay where they are.</extracomment>
         <translation>移除此文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::PlayersMenu</name>
+    <message>
+        <source>&amp;One Player</source>
+        <translation>一名玩家(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Two Players</source>
+        <translation>两名玩家(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Th&amp;ree Players</source>
+        <translation>三名玩家(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Four Players</source>
+        <translation>四名玩家(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Easy</source>
+        <translation>对战电脑：简单(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Medium</source>
+        <translation>对战电脑：中等(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Against the Computer: &amp;Hard</source>
+        <translation>对战电脑：困难(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Pla&amp;yers</source>
+        <translation>玩家(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;Names...</source>
+        <translation>名字(&amp;N)…</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::Scoreboard</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two names of a list: &quot;Ada and Bob&quot;.</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list before its last two: &quot;Ada, Bob&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Scoreboard</source>
+        <extracomment>What a screen reader calls the row of players&apos; names and pairs.</extracomment>
+        <translation>记分板</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, one.</extracomment>
+        <translation>
+            <numerusform>%n 对</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <extracomment>A player&apos;s pairs on the scoreboard, none or more than one.</extracomment>
+        <translation>
+            <numerusform>%n 对</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, to play</source>
+        <extracomment>A player&apos;s place on the scoreboard, read by a screen reader: the name (%1), the pairs (%2), whose turn it is.</extracomment>
+        <translation>%1，%2，轮到</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s turn</source>
+        <extracomment>Said to a screen reader when the computer opponent begins its turn.</extracomment>
+        <translation>轮到电脑</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Said to a screen reader at a change of turn; %1 is the player&apos;s name.</extracomment>
+        <translation>轮到%1</translation>
+    </message>
+    <message>
+        <source>%1 found a pair</source>
+        <extracomment>Said to a screen reader when a player finds a pair; %1 is the name.</extracomment>
+        <translation>%1找到一对</translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pair each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs, one each.</extracomment>
+        <translation>
+            <numerusform>平局：%1，各 %n 对。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A draw: %1, %n pairs each.</source>
+        <extracomment>The result box of a draw: the names (%1, &quot;Ada and Bob&quot;) and their pairs each.</extracomment>
+        <translation>
+            <numerusform>平局：%1，各 %n 对。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pair.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs, one.</extracomment>
+        <translation>
+            <numerusform>%1 以 %n 对获胜。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins with %n pairs.</source>
+        <extracomment>The result box: the winner&apos;s name (%1) and pairs.</extracomment>
+        <translation>
+            <numerusform>%1 以 %n 对获胜。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The result box: after the winner, each other player&apos;s name (%1) and pairs (%2, &quot;2 pairs&quot;).</extracomment>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

@@ -359,10 +359,13 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
                     .toStdString()));
             return std::nullopt;
         }
-        if (day)
-            return dayBoard(board.toStdString(), m_file.book());
-        return dialogBoard(offered, m_file.book().board(board.toStdString()),
-                           m_file.book().slips(board.toStdString()));
+        BestTimesBoard cleared =
+            day ? *dayBoard(board.toStdString(), m_file.book())
+                : dialogBoard(offered, m_file.book().board(board.toStdString()),
+                              m_file.book().slips(board.toStdString()));
+        if (m_extras)
+            m_extras(cleared);
+        return cleared;
     }
     return std::nullopt;
 }
@@ -389,6 +392,9 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
             boards.append(*board);
         }
     }
+    if (m_extras)
+        for (BestTimesBoard &board : boards)
+            m_extras(board);
     if (newest)
         boards[current].newestRow = *newest;
     const bool unreadable = m_file.state() == scores::ScoreFile::State::Unreadable;

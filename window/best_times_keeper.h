@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,6 +62,11 @@ class BestTimesKeeper : public GameEvents
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
     /// Where a finish's slips are counted; without it none are kept.
     void setTally(const MemoryTally *tally) { m_tally = tally; }
+    /// What the window adds to each board the Best Times dialog shows.
+    void setBoardExtras(std::function<void(BestTimesBoard &)> extras)
+    {
+        m_extras = std::move(extras);
+    }
     /// The dialogs the keeper asks and tells through; the window's own
     /// message boxes by default.
     void setDialogs(Dialogs &dialogs) { m_dialogs = &dialogs; }
@@ -126,6 +132,7 @@ class BestTimesKeeper : public GameEvents
     QString m_saveError;
     bool m_unreadableTold = false;
     const MemoryTally *m_tally = nullptr;
+    std::function<void(BestTimesBoard &)> m_extras;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;
     BestTimesTables *m_tables = &m_ownDialogs;

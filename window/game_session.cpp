@@ -9,6 +9,7 @@
 #include "engine/dispatch.h"
 #include "engine/memory_tally.h"
 #include "offered_boards.h"
+#include "players_keeper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +65,8 @@ void GameSession::start(BoardView &board)
     m_game->events().subscribe(*m_tally);
     m_game->events().subscribe(m_recordKeeping);
     m_day = std::make_unique<DayDealMode>(*m_game, m_random);
+    m_players = std::make_unique<PlayersKeeper>(
+        *m_game, [this](const std::function<void()> &handler) { run(handler); }, this);
     run([this] { m_game->windowCreated(); });
 }
 
@@ -119,6 +122,7 @@ void GameSession::setBestTimesFile(const std::filesystem::path &file)
     if (const auto entry = m_catalog.find(m_pictureSetKey))
         m_bestTimes->setPictures(namedForFiles(*entry));
     m_game->events().subscribe(*m_bestTimes);
+    m_players->keepBesideBestTimes(*m_bestTimes, file);
     Q_EMIT bestTimesKept();
 }
 
@@ -502,6 +506,8 @@ void GameSession::restoreChoices()
         m_catalog.setAddedFolders(m_settings->addedFolders());
         Q_EMIT catalogueChanged();
     }
+    // Who plays first: a scoreboard takes its room before the board is sized.
+    m_players->restore(*m_settings);
     // The first shuffle deals from the set the player chose last time, on the
     // board chosen last time.
     restorePictureChoice();
@@ -542,6 +548,7 @@ void GameSession::windowClosing()
     // Times that cannot be kept are told as a failed record file is.
     if (m_bestTimes)
         dispatch(m_dialogs, [this] { m_bestTimes->saveBeforeClose(); });
+    dispatch(m_dialogs, [this] { m_players->saveBeforeClose(); });
 }
 
 } // namespace velturine

@@ -31,6 +31,7 @@ class BoardView;
 class DayDealMode;
 class MemoryTally;
 struct DayCode;
+class PlayersKeeper;
 
 /// One game as the player plays it, apart from any widget: the game and its
 /// timers, the picture set in play and the catalogue of sets, the best times,
@@ -92,6 +93,8 @@ class GameSession : public QObject
     const MemoryTally &tally() const { return *m_tally; }
     /// The code of the day's deal being played, if one is.
     std::optional<DayCode> day() const;
+    /// Who plays (once the session has started).
+    PlayersKeeper &players() const { return *m_players; }
 
     /// The settings restored on first show and saved on close (and on
     /// destruction, when the close could not save them). Without any,
@@ -209,6 +212,8 @@ class GameSession : public QObject
     RoomCheck m_roomCheck;
     PlacementSource m_placement;
     std::unique_ptr<Game> m_game;
+    // Let go before the game it listens to.
+    std::unique_ptr<PlayersKeeper> m_players;
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;

@@ -7,6 +7,7 @@
 #include "common/clock_text.h"
 #include "day_deal_mode.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/names_dialog.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "game_session.h"
@@ -16,6 +17,9 @@
 #include "placement/frame_placement.h"
 #include "placement/script_fonts.h"
 #include "placement/text_fit.h"
+#include "players_keeper.h"
+#include "players_menu.h"
+#include "scoreboard.h"
 #include "window_frame.h"
 #include "window_sizing.h"
 #include "window_sound.h"
@@ -32,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -162,11 +167,16 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     wireEvents();
     m_session->start(*m_board);
     m_memoryLine->setTally(m_session->tally());
+    m_memoryLine->setSolo([this] { return m_session->players().turns().solo(); });
     m_session->events().subscribe(*m_memoryLine);
     // The sounds before the best times, whose dialogs would hold a win's back.
     m_session->events().subscribe(m_sound->player());
     m_sound->player().setBestFinish(
         [this](const GameResult &result) { return m_session->entersBestTimes(result); });
+    m_sound->player().setComputerPlayer(
+        [this](int player) { return m_session->players().turns().isComputer(player); });
+    connect(&m_session->players(), &PlayersKeeper::playersChanged, this,
+            &MainWindow::onPlayersChanged);
 }
 
 void MainWindow::onBoardSizeChanged(BoardSize size)
@@ -192,6 +202,11 @@ bool MainWindow::fitsScreen(BoardSize size) const
 
 MainWindow::~MainWindow()
 {
+    // The scoreboard reads the session's players: it goes before them.
+    if (m_scoreboard) {
+        m_session->events().leave(*m_scoreboard);
+        delete m_scoreboard;
+    }
     // The session goes first, while the window it saves the place of is
     // still there, and before the controls its game plays on.
     m_session->events().leave(*m_memoryLine);
@@ -337,6 +352,8 @@ void MainWindow::createGameMenu()
                 [this, size = offered.size] { m_session->chooseBoard(size); });
         m_boardActions.push_back(action);
     }
+    menu->addSeparator();
+    m_playersMenu = new PlayersMenu(*menu);
     menu->addSeparator();
     m_pauseAction = menu->addAction(tr("&Pause"));
     m_pauseAction->setObjectName(QStringLiteral("Pause1"));
@@ -523,6 +540,49 @@ void MainWindow::wireEvents()
             &PictureMenu::playerRootsChanged);
     connect(session, &GameSession::bestTimesKept, this,
             [this] { m_bestTimesAction->setEnabled(true); });
+    connect(m_playersMenu, &PlayersMenu::choiceMade, this, [this](PlayerChoice choice) {
+        m_session->run(
+            [this, choice] { m_session->players().choose(choice, m_session->settings()); });
+    });
+    connect(m_playersMenu, &PlayersMenu::namesChosen, this, &MainWindow::onNamesChosen);
+}
+
+void MainWindow::onPlayersChanged()
+{
+    const TurnOrder &turns = m_session->players().turns();
+    m_playersMenu->setChoice(turns.choice());
+    if (!turns.solo() && !m_scoreboard) {
+        m_scoreboard = new Scoreboard(turns, m_session->dialogs(), this);
+        statusBar()->setObjectName(QStringLiteral("scoreStrip"));
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addWidget(m_scoreboard, 1);
+        m_session->events().subscribe(*m_scoreboard);
+    }
+    if (m_scoreboard && statusBar()->isVisibleTo(this) == turns.solo()) {
+        const QSize board = centralWidget()->size();
+        statusBar()->setVisible(!turns.solo());
+        // The board keeps its room: a window of its own size grows by the
+        // scoreboard, or gives its room back.
+        if (!isMaximized() && !isFullScreen() && layout()) {
+            layout()->activate();
+            resize(size() + (board - centralWidget()->size()));
+        }
+    }
+    if (m_scoreboard)
+        m_scoreboard->refresh();
+}
+
+void MainWindow::onNamesChosen()
+{
+    m_session->run([this] {
+        QStringList defaults;
+        for (int p = 1; p <= NamesDialog::kPeople; ++p)
+            defaults << QString::fromStdString(
+                fillIn(translate("TurnOrder", "Player %1"), {std::to_string(p)}));
+        PlayersKeeper &players = m_session->players();
+        if (const std::optional<QStringList> names = NamesDialog::ask(players.names(), defaults))
+            players.setNames(*names, m_session->settings());
+    });
 }
 
 void MainWindow::setPlayerPictureRoots(const QStringList &roots)

@@ -27,6 +27,8 @@ class BoardView;
 class GameSession;
 class MemoryLine;
 class PictureMenu;
+class PlayersMenu;
+class Scoreboard;
 class WindowSizing;
 class WindowSound;
 
@@ -114,6 +116,10 @@ class MainWindow : public QMainWindow
     WindowPlacement placement() const;
     // Tells the game whether the player is away from the board.
     void updateAway();
+    // Shows who plays: the menu's choice, and the scoreboard of a game of
+    // several players.
+    void onPlayersChanged();
+    void onNamesChosen();
 
     // Made first and let go first, so that the game it plays never outlives
     // the controls it plays on; a child of the window, where the timers are found.
@@ -138,6 +144,8 @@ class MainWindow : public QMainWindow
     BoardView *m_board = nullptr;
     PictureMenu *m_pictureMenu = nullptr;
     WindowSound *m_sound = nullptr;
+    PlayersMenu *m_playersMenu = nullptr;
+    Scoreboard *m_scoreboard = nullptr;
     WindowSizing *m_windowSize = nullptr;
     // The line a finished game leaves.
     MemoryLine *m_memoryLine = nullptr;

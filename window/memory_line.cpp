@@ -79,6 +79,8 @@ void MemoryLine::follow(bool won)
 
 void MemoryLine::gameWon(const GameResult &result)
 {
+    if (m_solo && !m_solo())
+        return;
     const QString line = text(result.moves, perfectMemoryTurns(result.board.pairs()).mean,
                               m_tally ? m_tally->slips() : 0);
     m_label->setText(line);

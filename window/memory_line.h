@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -30,6 +32,8 @@ class MemoryLine : public QObject, public GameEvents
 
     /// The slips are those `tally` counts.
     void setTally(const MemoryTally &tally) { m_tally = &tally; }
+    /// Asked whether the game won was a solo game: only those leave a line.
+    void setSolo(std::function<bool()> solo) { m_solo = std::move(solo); }
 
     /// The line's text for a game of `turns` on a board whose perfect play
     /// takes `perfect` turns on average, with `slips` slips.
@@ -47,6 +51,7 @@ class MemoryLine : public QObject, public GameEvents
     void fit();
 
     const MemoryTally *m_tally = nullptr;
+    std::function<bool()> m_solo;
     QLabel *m_label = nullptr;
     int m_pixelSize = 14;
 };

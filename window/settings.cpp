@@ -38,6 +38,11 @@ constexpr char kGameSection[] = "Game";
 constexpr char kBoardKey[] = "Board";
 constexpr char kSettingsSection[] = "Settings";
 constexpr char kVolumeKey[] = "Volume";
+// Who plays, and the people's names under "Name1" to "Name4".
+constexpr char kPlayersSection[] = "Players";
+constexpr char kPlayersKey[] = "Players";
+constexpr char kNameKey[] = "Name";
+constexpr int kNamedPeople = 4;
 // A board's window as the player left it, under the board's key ("6x4"):
 // the client area's width and height, and how it was shown.
 constexpr char kBoardWindowSection[] = "Window";
@@ -301,6 +306,11 @@ void Settings::load()
         if (const std::optional<std::int32_t> percent = parseInteger(trimControls(*volume));
             percent && *percent >= 0 && *percent <= 100)
             m_volume = *percent;
+    m_players = QString::fromStdString(file.readString(kPlayersSection, kPlayersKey, ""));
+    m_playerNames.clear();
+    for (int n = 1; n <= kNamedPeople; ++n)
+        m_playerNames << QString::fromStdString(
+            trimControls(file.readString(kPlayersSection, kNameKey + std::to_string(n), "")));
     remember(file);
     m_loaded = true;
 }
@@ -314,6 +324,8 @@ void Settings::remember(const profile::Document &file)
                             m_boardSize,
                             m_switches,
                             m_volume,
+                            m_players,
+                            m_playerNames,
                             m_boardWindows};
 }
 
@@ -370,6 +382,18 @@ void Settings::chooseVolume(int percent)
 {
     m_volume = std::clamp(percent, 0, 100);
     m_volumeChosen = true;
+}
+
+void Settings::choosePlayers(const QString &players)
+{
+    m_players = players;
+    m_playersChosen = true;
+}
+
+void Settings::choosePlayerNames(const QStringList &names)
+{
+    m_playerNames = names;
+    m_playerNamesChosen = true;
 }
 
 void Settings::chooseBoardSize(const QString &size)
@@ -452,6 +476,15 @@ void Settings::save(const WindowPlacement &placement, bool destroying)
             if (m_boardSizeChosen)
                 store(kGameSection, kBoardKey, m_boardSize != m_loadedValues.boardSize,
                       m_boardSize.toStdString());
+            if (m_playersChosen)
+                store(kPlayersSection, kPlayersKey, m_players != m_loadedValues.players,
+                      m_players.toStdString());
+            for (int n = 1; m_playerNamesChosen && n <= kNamedPeople; ++n) {
+                const QString name = m_playerNames.value(n - 1);
+                store(kPlayersSection, kNameKey + std::to_string(n),
+                      name != m_loadedValues.playerNames.value(n - 1),
+                      trimControls(name.toStdString()));
+            }
             for (const QString &board : m_boardWindowsChosen) {
                 const BoardWindow &mine = m_boardWindows.at(board);
                 const auto loaded = m_loadedValues.boardWindows.find(board);

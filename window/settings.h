@@ -146,6 +146,17 @@ class Settings
     /// The player chose a board: it is kept from the next save on.
     void chooseBoardSize(const QString &size);
 
+    /// Who plays, as PlayersMenu::keyOf() gives it, empty when never chosen;
+    /// kept in the file's [Players] section.
+    const QString &players() const { return m_players; }
+    /// The player chose who plays: it is kept from the next save on.
+    void choosePlayers(const QString &players);
+    /// The names given to the people at the screen, in turn order (empty
+    /// for one never named).
+    const QStringList &playerNames() const { return m_playerNames; }
+    /// The player named the players: the names are kept from the next save on.
+    void choosePlayerNames(const QStringList &names);
+
     /// Writes every key in one replacement of the file. `destroying` says the
     /// window is going without a completed close. Throws Error "Unable to
     /// write to velturine.ini"; the file then stays as it was.
@@ -166,6 +177,8 @@ class Settings
         QString boardSize;
         std::array<bool, kSwitches.size()> switches{};
         std::optional<int> volume;
+        QString players;
+        QStringList playerNames;
         std::map<QString, BoardWindow> boardWindows;
     };
 
@@ -197,6 +210,10 @@ class Settings
     std::array<bool, kSwitches.size()> m_switchChosen{};
     std::optional<int> m_volume;
     bool m_volumeChosen = false;
+    QString m_players;
+    bool m_playersChosen = false;
+    QStringList m_playerNames;
+    bool m_playerNamesChosen = false;
     std::map<QString, BoardWindow> m_boardWindows;
     std::set<QString> m_boardWindowsChosen;
     // The file as this copy last read or wrote it, and its values then.

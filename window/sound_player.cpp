@@ -47,7 +47,14 @@ void SoundPlayer::stop()
 
 void SoundPlayer::shuffleStarted()
 {
+    // A new game begins with a person, or its first turn says otherwise.
+    m_computerTurning = false;
     play(Sound::Deal);
+}
+
+void SoundPlayer::turnChanged(int player)
+{
+    m_computerTurning = m_isComputer && m_isComputer(player);
 }
 
 void SoundPlayer::tileTurned(int /*tile*/, bool /*faceUp*/)

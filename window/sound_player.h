@@ -41,9 +41,12 @@ class SoundPlayer : public GameEvents
     /// How a won game is found to enter the best times; without it only a
     /// new top record is a better win.
     void setBestFinish(BestFinish bestFinish) { m_bestFinish = std::move(bestFinish); }
-    /// The tiles turned from now on are the computer's (with a turning sound
-    /// of their own), or a person's.
-    void setComputerTurning(bool computer) { m_computerTurning = computer; }
+    /// How a player (from 0) is known to be the computer, whose tiles turn
+    /// with a sound of their own; without it every player is a person.
+    void setComputerPlayer(std::function<bool(int)> isComputer)
+    {
+        m_isComputer = std::move(isComputer);
+    }
 
     /// Plays the turning sound, as a sample of the volume.
     void playSample() { play(Sound::Turn); }
@@ -53,6 +56,7 @@ class SoundPlayer : public GameEvents
     void turnJudged(int first, int second, bool pair) override;
     void gameWon(const GameResult &result) override;
     void pauseChanged(bool paused) override;
+    void turnChanged(int player) override;
 
   private:
     bool audible() const;
@@ -66,6 +70,7 @@ class SoundPlayer : public GameEvents
     bool m_paused = false;
     bool m_computerTurning = false;
     BestFinish m_bestFinish;
+    std::function<bool(int)> m_isComputer;
 };
 
 } // namespace velturine

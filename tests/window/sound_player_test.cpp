@@ -128,14 +128,26 @@ const EventCase kEventCases[] = {
          g.h.click(g.h.tilesOfPair(6)[0]);
      },
      {"turn 50", "turn 50"}},
+    // The turn passes to player 1, the computer, and back to player 0.
     {"AComputersTile",
      [](SoundedGame &g) {
-         g.player.setComputerTurning(true);
+         g.player.setComputerPlayer([](int player) { return player == 1; });
+         g.player.turnChanged(1);
          g.h.click(1);
-         g.player.setComputerTurning(false);
+         g.player.turnChanged(0);
          g.h.click(2);
      },
      {"computer turn 50", "turn 50"}},
+    {"AComputersTurnEndsWithItsGame",
+     [](SoundedGame &g) {
+         g.player.setComputerPlayer([](int player) { return player == 1; });
+         g.player.turnChanged(1);
+         g.h.newGame();
+         g.h.clock.advance(2000);
+         g.take();
+         g.h.click(1);
+     },
+     {"turn 50"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SoundPlayer, AnEvent, ::testing::ValuesIn(kEventCases),

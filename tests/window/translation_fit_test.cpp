@@ -11,6 +11,7 @@
 #include "dialogs/folder_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/message_dialog.h"
+#include "dialogs/names_dialog.h"
 #include "process/language.h"
 #include "shipped_languages.h"
 #include "window/main_window.h"
@@ -109,7 +110,9 @@ enum class Screen {
     PicturesFolder,
     About,
     Finished,
-    DayCodePrompt
+    DayCodePrompt,
+    Scoreboard,
+    Names
 };
 
 /// Speaks `language` from now on: a shipped catalogue, the pseudo-language, or
@@ -322,6 +325,14 @@ QList<velturine::BestTimesBoard> fullBoards()
     board.averageSeconds = 77.4;
     board.fewestMoves = 9;
     board.recentTimes = {80, 60, 70, 45};
+    // Games against the computer at every level, each with its last ten.
+    for (const char *level : {"Easy", "Medium", "Hard"}) {
+        velturine::ComputerResultsRow row{
+            QCoreApplication::translate("ComputerResultsKeeper", level), 1234, 1000, 200, 34, {}};
+        for (int g = 0; g < 10; ++g)
+            row.recent << static_cast<velturine::ComputerResult>(g % 3);
+        board.computer.rows << row;
+    }
     velturine::BestTimesBoard empty;
     empty.key = QStringLiteral("4x4");
     empty.title = velturine::boardTitle(velturine::kOfferedBoards[1]);
@@ -363,6 +374,7 @@ class TranslationFitTest : public QObject
             {"About box", Screen::About},
             {"line after a game", Screen::Finished},
             {"day's code prompt", Screen::DayCodePrompt},
+            {"names dialog", Screen::Names},
         };
         QStringList languages = windowtest::shippedLanguages();
         QVERIFY(!languages.isEmpty());
@@ -373,6 +385,12 @@ class TranslationFitTest : public QObject
                     "%s, %s board", qPrintable(language),
                     qPrintable(velturine::boardKey(velturine::kOfferedBoards[board].size)))
                     << language << Screen::Board << board;
+            // The scoreboard of four, the most it shows, under every board.
+            for (int board = 0; board < int(velturine::kOfferedBoards.size()); ++board)
+                QTest::addRow(
+                    "%s, scoreboard of four on the %s board", qPrintable(language),
+                    qPrintable(velturine::boardKey(velturine::kOfferedBoards[board].size)))
+                    << language << Screen::Scoreboard << board;
             for (const auto &[name, screen] : screens)
                 QTest::addRow("%s, %s", qPrintable(language), name) << language << screen << -1;
         }
@@ -493,6 +511,31 @@ class TranslationFitTest : public QObject
                     .arg(QStringLiteral("2027-01-02 4x3")),
                 QStringLiteral("2027-01-02 4x3"), nullptr);
             break;
+        case Screen::Scoreboard: {
+            auto main = mainWindowWith(velturine::kOfferedBoards.at(board));
+            QVERIFY(main);
+            windowtest::child<QAction>(main.get(), QStringLiteral("FourPlayers1"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(),
+                5000);
+            QVERIFY(windowtest::child<QLabel>(main.get(), QStringLiteral("player4"))->isVisible());
+            // The default names and the pairs fit whole, not cut short.
+            for (int p = 1; p <= 4; ++p) {
+                const QLabel *place =
+                    windowtest::child<QLabel>(main.get(), QStringLiteral("player%1").arg(p));
+                QVERIFY2(!place->text().contains(QChar(0x2026)), qPrintable(place->text()));
+            }
+            window = std::move(main);
+            break;
+        }
+        case Screen::Names: {
+            QStringList defaults;
+            for (int p = 1; p <= velturine::NamesDialog::kPeople; ++p)
+                defaults << fromGame("TurnOrder", "Player %1", {std::to_string(p)});
+            window = std::make_unique<velturine::NamesDialog>(QStringList{QStringLiteral("Ada")},
+                                                              defaults, nullptr);
+            break;
+        }
         }
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
