@@ -17,8 +17,16 @@ struct BestTimesRow {
     QString name;
     int seconds = 0;
     int moves = 0;
-    QString pictures; // the picture set the game was played with
-    QString date;     // already formatted for display
+    QString pictures;                        // the picture set the game was played with
+    QString date;                            // already formatted for display
+    std::optional<int> slips = std::nullopt; // none for a game kept before slips were counted
+};
+
+/// One of a board's last finished games whose slips were counted.
+struct RecentGameRow {
+    int seconds = 0;
+    int slips = 0;
+    QString date; // empty for none
 };
 
 /// Everything the Best Times dialog shows of one board. Plain data, filled in
@@ -37,6 +45,8 @@ struct BestTimesBoard {
     std::optional<int> fewestMoves;
     QList<int> recentTimes;   // the last finished games, oldest first
     ComputerResults computer; // the games against the computer on this board
+    std::optional<double> averageSlips;
+    QList<RecentGameRow> recentGames; // those of them whose slips were counted
 };
 
 } // namespace velturine

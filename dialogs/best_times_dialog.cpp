@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,7 +29,8 @@ namespace velturine
 namespace
 {
 
-enum Column { Rank, Name, Time, Moves, Pictures, Date, ColumnCount };
+// Slips, after the others, only where some game of the dialog has them.
+enum Column { Rank, Name, Time, Moves, Pictures, Date, Slips, ColumnCount };
 
 // A table holds ten rows at most; the dialog is sized for all ten.
 constexpr int shownRows = 10;
@@ -38,20 +40,37 @@ const QString none = QString(QChar(0x2013));
 QStringList headers()
 {
     //: The Best Times table's column headers.
-    return {BestTimesDialog::tr("Rank"),     BestTimesDialog::tr("Name"),
-            BestTimesDialog::tr("Time"),     BestTimesDialog::tr("Moves"),
-            BestTimesDialog::tr("Pictures"), BestTimesDialog::tr("Date")};
+    return {BestTimesDialog::tr("Rank"), BestTimesDialog::tr("Name"), BestTimesDialog::tr("Time"),
+            BestTimesDialog::tr("Moves"), BestTimesDialog::tr("Pictures"),
+            BestTimesDialog::tr("Date"),
+            //: The column of the turns a player who forgot nothing would
+            //: not have played.
+            BestTimesDialog::tr("Slips")};
 }
 
 QStringList cellTexts(const BestTimesRow &row, int index)
 {
-    return {QString::number(index + 1), row.name,     finishTimeText(row.seconds),
-            QString::number(row.moves), row.pictures, row.date};
+    return {QString::number(index + 1),
+            row.name,
+            finishTimeText(row.seconds),
+            QString::number(row.moves),
+            row.pictures,
+            row.date,
+            row.slips ? QString::number(*row.slips) : none};
+}
+
+bool anySlips(const QList<BestTimesBoard> &boards)
+{
+    return std::any_of(boards.cbegin(), boards.cend(), [](const BestTimesBoard &board) {
+        return !board.recentGames.isEmpty() ||
+               std::any_of(board.rows.cbegin(), board.rows.cend(),
+                           [](const BestTimesRow &row) { return row.slips.has_value(); });
+    });
 }
 
 Qt::Alignment alignmentOf(int column)
 {
-    const bool number = column == Rank || column == Time || column == Moves;
+    const bool number = column == Rank || column == Time || column == Moves || column == Slips;
     return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
 }
 
@@ -69,6 +88,15 @@ QString statisticsText(const BestTimesBoard &board)
                                "Time played: %4     Average time: %5     Fewest moves: %6")
         .arg(QString::number(board.started), QString::number(board.finished),
              QString::number(board.givenUp), playedTimeText(board.secondsPlayed), average, fewest);
+}
+
+QString slipsText(const BestTimesBoard &board)
+{
+    if (!board.averageSlips)
+        return QString();
+    //: A third line of the statistics: the average slips of a finished game.
+    return QStringLiteral("\n") + BestTimesDialog::tr("Average slips: %1")
+                                      .arg(QLocale().toString(*board.averageSlips, 'f', 1));
 }
 
 } // namespace
@@ -105,10 +133,11 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     layout->addLayout(choiceRow);
 
     m_timesArea = new QStackedWidget(this);
-    m_table = new QTableWidget(0, ColumnCount, m_timesArea);
+    m_columns = anySlips(m_boards) ? ColumnCount : Slips;
+    m_table = new QTableWidget(0, m_columns, m_timesArea);
     m_table->setObjectName(QLatin1String(dialognames::bestTimesTable));
     m_table->setAccessibleName(tr("Best Times"));
-    m_table->setHorizontalHeaderLabels(headers());
+    m_table->setHorizontalHeaderLabels(headers().mid(0, m_columns));
     // The rank is a column of its own, so row numbers would only repeat it.
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -130,6 +159,14 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_statistics);
 
+    // Where games with slips were played, the chart shows their times or slips.
+    m_chartChoice = new QComboBox(this);
+    m_chartChoice->setObjectName(QStringLiteral("chartChoice"));
+    //: What the chart shows.
+    m_chartChoice->addItems({tr("Times"), tr("Slips")});
+    m_chartChoice->setAccessibleName(tr("Chart"));
+    m_chartChoice->setVisible(m_columns == ColumnCount);
+    layout->addWidget(m_chartChoice, 0, Qt::AlignLeft);
     m_chart = new TimesChart(this);
     m_chart->setObjectName(QLatin1String(dialognames::timesChart));
     layout->addWidget(m_chart);
@@ -148,11 +185,13 @@ BestTimesDialog::BestTimesDialog(const QList<BestTimesBoard> &boards, int curren
     layout->addLayout(buttonRow);
 
     connect(m_choice, &QComboBox::currentIndexChanged, this, &BestTimesDialog::showBoard);
+    connect(m_chartChoice, &QComboBox::currentIndexChanged, this, [this] { showChart(); });
     connect(m_resetButton, &QPushButton::clicked, this, &BestTimesDialog::confirmReset);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     setTabOrder(m_choice, m_table);
-    setTabOrder(m_table, m_chart);
+    setTabOrder(m_table, m_chartChoice);
+    setTabOrder(m_chartChoice, m_chart);
     setTabOrder(m_chart, m_resetButton);
     setTabOrder(m_resetButton, close);
 
@@ -176,10 +215,36 @@ void BestTimesDialog::showBoard(int index)
     fillTable(board);
     m_timesArea->setCurrentWidget(board.rows.isEmpty() ? static_cast<QWidget *>(m_noTimes)
                                                        : m_table);
-    m_statistics->setText(statisticsText(board));
-    m_chart->setTimes(board.recentTimes);
+    m_statistics->setText(statisticsText(board) + slipsText(board));
+    showChart();
     m_computerResults->setResults(board.computer);
     m_resetButton->setEnabled(valid && m_reset);
+}
+
+void BestTimesDialog::showChart()
+{
+    const bool valid = m_shown >= 0 && m_shown < m_boards.size();
+    const BestTimesBoard board = valid ? m_boards.at(m_shown) : BestTimesBoard{};
+    const QList<RecentGameRow> &games = board.recentGames;
+    if (m_chartChoice->isVisibleTo(this) && m_chartChoice->currentIndex() == 1) {
+        QList<int> slips;
+        QStringList dates;
+        for (const RecentGameRow &game : games) {
+            slips << game.slips;
+            dates << game.date;
+        }
+        m_chart->setSlips(slips, dates);
+        return;
+    }
+    // The last times with slips are the last of the times: their dates go
+    // with them, as far back as the two agree.
+    QStringList dates;
+    for (qsizetype i = 0; i < board.recentTimes.size(); ++i)
+        dates << QString();
+    for (qsizetype t = board.recentTimes.size() - 1, g = games.size() - 1;
+         t >= 0 && g >= 0 && games.at(g).seconds == board.recentTimes.at(t); --t, --g)
+        dates[t] = games.at(g).date;
+    m_chart->setTimes(board.recentTimes, dates);
 }
 
 void BestTimesDialog::fillTable(const BestTimesBoard &board)
@@ -191,7 +256,7 @@ void BestTimesDialog::fillTable(const BestTimesBoard &board)
     bold.setBold(true);
     for (int r = 0; r < board.rows.size(); ++r) {
         const QStringList texts = cellTexts(board.rows.at(r), r);
-        for (int c = 0; c < ColumnCount; ++c) {
+        for (int c = 0; c < m_columns; ++c) {
             auto *item = new QTableWidgetItem(texts.at(c));
             item->setTextAlignment(alignmentOf(c));
             // A long name or set name is cut short in its column; the tip shows it whole.
@@ -220,7 +285,7 @@ void BestTimesDialog::fitTableToContents()
     boldFont.setBold(true);
     const QFontMetrics bold(boldFont);
     const QFontMetrics header(m_table->horizontalHeader()->font());
-    const QStringList titles = headers();
+    const QStringList titles = headers().mid(0, m_columns);
     QList<int> widths;
     for (const QString &title : titles)
         widths << header.horizontalAdvance(title) + padding;
@@ -228,7 +293,7 @@ void BestTimesDialog::fitTableToContents()
     for (const BestTimesBoard &board : std::as_const(m_boards))
         for (int r = 0; r < board.rows.size(); ++r) {
             const QStringList texts = cellTexts(board.rows.at(r), r);
-            for (int c = 0; c < ColumnCount; ++c)
+            for (int c = 0; c < m_columns; ++c)
                 widths[c] = std::max(widths[c], bold.horizontalAdvance(texts.at(c)) + padding);
         }
     widths[Name] = std::clamp(widths[Name], units.across(16), units.across(24));
@@ -236,7 +301,7 @@ void BestTimesDialog::fitTableToContents()
     widths[Date] = std::min(widths[Date], units.across(20));
 
     int width = 2 * m_table->frameWidth();
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < m_columns; ++c) {
         m_table->setColumnWidth(c, widths[c]);
         width += widths[c];
     }

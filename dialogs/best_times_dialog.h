@@ -38,6 +38,8 @@ class BestTimesDialog : public ModalDialog
   private:
     void showBoard(int index);
     void fillTable(const BestTimesBoard &board);
+    // The chart of the board shown: its times, or the slips chosen.
+    void showChart();
     void confirmReset();
     void fitTableToContents();
 
@@ -49,7 +51,10 @@ class BestTimesDialog : public ModalDialog
     QTableWidget *m_table = nullptr;
     QLabel *m_noTimes = nullptr;
     QLabel *m_statistics = nullptr;
+    QComboBox *m_chartChoice = nullptr;
     TimesChart *m_chart = nullptr;
+    // The table's columns: the slips only where a game has them.
+    int m_columns = 0;
     ComputerResultsView *m_computerResults = nullptr;
     QPushButton *m_resetButton = nullptr;
 };

@@ -32,6 +32,11 @@
         <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
         <translation>Bestzeiten</translation>
     </message>
+    <message>
+        <source>Deal of %1, %2</source>
+        <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
+        <translation>Spiel des Tages %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Boards</name>
@@ -83,6 +88,14 @@
         <source>The results against the computer could not be saved: %1</source>
         <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
         <translation>Die Ergebnisse gegen den Computer konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayDealMode</name>
+    <message>
+        <source>%1 · Deal of %2</source>
+        <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
+        <translation>%1 · Spiel des Tages %2</translation>
     </message>
 </context>
 <context>
@@ -790,6 +803,25 @@ Gesamtspielzeit: %4     Durchschnitt: %5     Beste Zugzahl: %6</translation>
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
         <translation>Bestzeiten und Statistik des Spielfelds „%1“ löschen? Der Rekord bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>Slips</source>
+        <extracomment>The column of the turns a player who forgot nothing would not have played.</extracomment>
+        <translation>Patzer</translation>
+    </message>
+    <message>
+        <source>Average slips: %1</source>
+        <extracomment>A third line of the statistics: the average slips of a finished game.</extracomment>
+        <translation>Patzer im Schnitt: %1</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <extracomment>What the chart shows.</extracomment>
+        <translation>Zeiten</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>velturine::BoardView</name>
@@ -1050,6 +1082,63 @@ Drück P oder klick, um weiterzuspielen</translation>
         <source>&amp;Sound</source>
         <translation>T&amp;on</translation>
     </message>
+    <message>
+        <source>&amp;Deal of the Day</source>
+        <translation>Spiel des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>Deal by C&amp;ode...</source>
+        <translation>Spiel per &amp;Code…</translation>
+    </message>
+    <message>
+        <source>Deal by Code</source>
+        <extracomment>The caption and prompt of the dialog that plays the deal of a day&apos;s code, as a friend gives it.</extracomment>
+        <translation>Spiel per Code</translation>
+    </message>
+    <message>
+        <source>A day&apos;s code, such as %1:</source>
+        <translation>Der Code eines Tages, zum Beispiel %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
+        <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
+        <translation>„%1“ ist kein Code eines Tagesspiels auf einem Spielfeld, das es hier gibt.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MemoryLine</name>
+    <message>
+        <source>1 turn</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 slip</source>
+        <translation>1 Patzer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slips</source>
+        <translation>
+            <numerusform>%n Patzer</numerusform>
+            <numerusform>%n Patzer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>perfect memory %1</source>
+        <extracomment>After a game: the turns a player with perfect memory takes on this board on average (%1, one decimal).</extracomment>
+        <translation>perfektes Gedächtnis %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>After a game: its turns (%1), the perfect-memory average (%2) and its slips (%3).</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1273,6 +1362,7 @@ Drück P oder klick, um weiterzuspielen</translation>
     <name>velturine::TimesChart</name>
     <message>
         <source>Recent finishing times</source>
+        <extracomment>The chart&apos;s name for a screen reader, as it shows times or slips.</extracomment>
         <translation>Zeiten der letzten Spiele</translation>
     </message>
     <message>
@@ -1288,6 +1378,43 @@ Drück P oder klick, um weiterzuspielen</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Die letzten %1 Zeiten, beste %2, zuletzt %3</translation>
+    </message>
+    <message>
+        <source>Recent slips</source>
+        <translation>Letzte Patzer</translation>
+    </message>
+    <message>
+        <source>Slips of the last %1 games, fewest %2, latest %3</source>
+        <extracomment>The slips chart&apos;s summary for a screen reader: how many games it shows (%1), the fewest slips (%2) and the latest game&apos;s (%3).</extracomment>
+        <translation>Patzer der letzten %1 Spiele, am wenigsten %2, zuletzt %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3</source>
+        <extracomment>One point of the chart: the game&apos;s place (%1) among all shown (%2) and its time or slips (%3); the second text adds its date (%4).</extracomment>
+        <translation>Spiel %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3, %4</source>
+        <translation>Spiel %1 von %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The chart&apos;s axis: what the heights are.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Patzer</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
+        <translation>%1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>beste %1 · Schnitt %2</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,11 @@
         <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
         <translation>Migliori tempi</translation>
     </message>
+    <message>
+        <source>Deal of %1, %2</source>
+        <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
+        <translation>Partita del giorno %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Boards</name>
@@ -83,6 +88,14 @@
         <source>The results against the computer could not be saved: %1</source>
         <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
         <translation>Impossibile salvare i risultati contro il computer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayDealMode</name>
+    <message>
+        <source>%1 · Deal of %2</source>
+        <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
+        <translation>%1 · Partita del giorno %2</translation>
     </message>
 </context>
 <context>
@@ -790,6 +803,25 @@ Tempo di gioco totale: %4     Tempo medio: %5     Minimo di mosse: %6</translati
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
         <translation>Cancellare i migliori tempi e le statistiche del tabellone «%1»? Il record viene mantenuto.</translation>
     </message>
+    <message>
+        <source>Slips</source>
+        <extracomment>The column of the turns a player who forgot nothing would not have played.</extracomment>
+        <translation>Sviste</translation>
+    </message>
+    <message>
+        <source>Average slips: %1</source>
+        <extracomment>A third line of the statistics: the average slips of a finished game.</extracomment>
+        <translation>Sviste in media: %1</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <extracomment>What the chart shows.</extracomment>
+        <translation>Tempi</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
 </context>
 <context>
     <name>velturine::BoardView</name>
@@ -1050,6 +1082,63 @@ Premi P o fai clic per continuare</translation>
         <source>&amp;Sound</source>
         <translation>&amp;Suoni</translation>
     </message>
+    <message>
+        <source>&amp;Deal of the Day</source>
+        <translation>Partita del gio&amp;rno</translation>
+    </message>
+    <message>
+        <source>Deal by C&amp;ode...</source>
+        <translation>Partita da co&amp;dice…</translation>
+    </message>
+    <message>
+        <source>Deal by Code</source>
+        <extracomment>The caption and prompt of the dialog that plays the deal of a day&apos;s code, as a friend gives it.</extracomment>
+        <translation>Partita da codice</translation>
+    </message>
+    <message>
+        <source>A day&apos;s code, such as %1:</source>
+        <translation>Il codice di un giorno, per esempio %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
+        <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
+        <translation>«%1» non è il codice di una partita del giorno su un tabellone offerto qui.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MemoryLine</name>
+    <message>
+        <source>1 turn</source>
+        <translation>1 mossa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 slip</source>
+        <translation>1 svista</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slips</source>
+        <translation>
+            <numerusform>%n svista</numerusform>
+            <numerusform>%n sviste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>perfect memory %1</source>
+        <extracomment>After a game: the turns a player with perfect memory takes on this board on average (%1, one decimal).</extracomment>
+        <translation>memoria perfetta %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>After a game: its turns (%1), the perfect-memory average (%2) and its slips (%3).</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1273,6 +1362,7 @@ Premi P o fai clic per continuare</translation>
     <name>velturine::TimesChart</name>
     <message>
         <source>Recent finishing times</source>
+        <extracomment>The chart&apos;s name for a screen reader, as it shows times or slips.</extracomment>
         <translation>Tempi delle ultime partite</translation>
     </message>
     <message>
@@ -1288,6 +1378,43 @@ Premi P o fai clic per continuare</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Ultimi %1 tempi, migliore %2, ultimo %3</translation>
+    </message>
+    <message>
+        <source>Recent slips</source>
+        <translation>Sviste recenti</translation>
+    </message>
+    <message>
+        <source>Slips of the last %1 games, fewest %2, latest %3</source>
+        <extracomment>The slips chart&apos;s summary for a screen reader: how many games it shows (%1), the fewest slips (%2) and the latest game&apos;s (%3).</extracomment>
+        <translation>Sviste delle ultime %1 partite, minimo %2, ultima %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3</source>
+        <extracomment>One point of the chart: the game&apos;s place (%1) among all shown (%2) and its time or slips (%3); the second text adds its date (%4).</extracomment>
+        <translation>Partita %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3, %4</source>
+        <translation>Partita %1 di %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The chart&apos;s axis: what the heights are.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Sviste</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
+        <translation>%1: da %2 a %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>migliore %1 · media %2</translation>
     </message>
 </context>
 <context>

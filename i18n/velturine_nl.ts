@@ -32,6 +32,11 @@
         <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
         <translation>Beste tijden</translation>
     </message>
+    <message>
+        <source>Deal of %1, %2</source>
+        <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
+        <translation>Spel van de dag %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Boards</name>
@@ -83,6 +88,14 @@
         <source>The results against the computer could not be saved: %1</source>
         <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
         <translation>De resultaten tegen de computer konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayDealMode</name>
+    <message>
+        <source>%1 · Deal of %2</source>
+        <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
+        <translation>%1 · Spel van de dag %2</translation>
     </message>
 </context>
 <context>
@@ -790,6 +803,25 @@ Totale speeltijd: %4     Gemiddelde tijd: %5     Minste zetten: %6</translation>
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
         <translation>De beste tijden en statistieken van het bord ‘%1’ wissen? Het record blijft staan.</translation>
     </message>
+    <message>
+        <source>Slips</source>
+        <extracomment>The column of the turns a player who forgot nothing would not have played.</extracomment>
+        <translation>Missers</translation>
+    </message>
+    <message>
+        <source>Average slips: %1</source>
+        <extracomment>A third line of the statistics: the average slips of a finished game.</extracomment>
+        <translation>Gemiddeld aantal missers: %1</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <extracomment>What the chart shows.</extracomment>
+        <translation>Tijden</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafiek</translation>
+    </message>
 </context>
 <context>
     <name>velturine::BoardView</name>
@@ -1050,6 +1082,63 @@ Druk op P of klik om verder te spelen</translation>
         <source>&amp;Sound</source>
         <translation>&amp;Geluid</translation>
     </message>
+    <message>
+        <source>&amp;Deal of the Day</source>
+        <translation>Spel van de &amp;dag</translation>
+    </message>
+    <message>
+        <source>Deal by C&amp;ode...</source>
+        <translation>Spel via c&amp;ode…</translation>
+    </message>
+    <message>
+        <source>Deal by Code</source>
+        <extracomment>The caption and prompt of the dialog that plays the deal of a day&apos;s code, as a friend gives it.</extracomment>
+        <translation>Spel via code</translation>
+    </message>
+    <message>
+        <source>A day&apos;s code, such as %1:</source>
+        <translation>De code van een dag, bijvoorbeeld %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
+        <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
+        <translation>‘%1’ is geen code van een spel van de dag op een bord dat hier te kiezen is.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MemoryLine</name>
+    <message>
+        <source>1 turn</source>
+        <translation>1 zet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n zet</numerusform>
+            <numerusform>%n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 slip</source>
+        <translation>1 misser</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slips</source>
+        <translation>
+            <numerusform>%n misser</numerusform>
+            <numerusform>%n missers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>perfect memory %1</source>
+        <extracomment>After a game: the turns a player with perfect memory takes on this board on average (%1, one decimal).</extracomment>
+        <translation>perfect geheugen %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>After a game: its turns (%1), the perfect-memory average (%2) and its slips (%3).</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1273,6 +1362,7 @@ Druk op P of klik om verder te spelen</translation>
     <name>velturine::TimesChart</name>
     <message>
         <source>Recent finishing times</source>
+        <extracomment>The chart&apos;s name for a screen reader, as it shows times or slips.</extracomment>
         <translation>Tijden van de laatste spellen</translation>
     </message>
     <message>
@@ -1288,6 +1378,43 @@ Druk op P of klik om verder te spelen</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>De laatste %1 tijden, beste %2, meest recente %3</translation>
+    </message>
+    <message>
+        <source>Recent slips</source>
+        <translation>Recente missers</translation>
+    </message>
+    <message>
+        <source>Slips of the last %1 games, fewest %2, latest %3</source>
+        <extracomment>The slips chart&apos;s summary for a screen reader: how many games it shows (%1), the fewest slips (%2) and the latest game&apos;s (%3).</extracomment>
+        <translation>Missers van de laatste %1 spellen, minste %2, laatste %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3</source>
+        <extracomment>One point of the chart: the game&apos;s place (%1) among all shown (%2) and its time or slips (%3); the second text adds its date (%4).</extracomment>
+        <translation>Spel %1 van %2: %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3, %4</source>
+        <translation>Spel %1 van %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The chart&apos;s axis: what the heights are.</extracomment>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Missers</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
+        <translation>%1: %2 tot %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>beste %1 · gemiddeld %2</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,11 @@
         <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
         <translation>Melhores tempos</translation>
     </message>
+    <message>
+        <source>Deal of %1, %2</source>
+        <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
+        <translation>Jogo do dia %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>Boards</name>
@@ -83,6 +88,14 @@
         <source>The results against the computer could not be saved: %1</source>
         <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
         <translation>Não foi possível salvar os resultados contra o computador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DayDealMode</name>
+    <message>
+        <source>%1 · Deal of %2</source>
+        <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
+        <translation>%1 · Jogo do dia %2</translation>
     </message>
 </context>
 <context>
@@ -790,6 +803,25 @@ Tempo total de jogo: %4     Tempo médio: %5     Menos jogadas: %6</translation>
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
         <translation>Apagar os melhores tempos e as estatísticas do tabuleiro “%1”? O recorde é mantido.</translation>
     </message>
+    <message>
+        <source>Slips</source>
+        <extracomment>The column of the turns a player who forgot nothing would not have played.</extracomment>
+        <translation>Deslizes</translation>
+    </message>
+    <message>
+        <source>Average slips: %1</source>
+        <extracomment>A third line of the statistics: the average slips of a finished game.</extracomment>
+        <translation>Média de deslizes: %1</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <extracomment>What the chart shows.</extracomment>
+        <translation>Tempos</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
 </context>
 <context>
     <name>velturine::BoardView</name>
@@ -1050,6 +1082,63 @@ Pressione P ou clique para continuar</translation>
         <source>&amp;Sound</source>
         <translation>&amp;Som</translation>
     </message>
+    <message>
+        <source>&amp;Deal of the Day</source>
+        <translation>Jogo do &amp;dia</translation>
+    </message>
+    <message>
+        <source>Deal by C&amp;ode...</source>
+        <translation>J&amp;ogar por código…</translation>
+    </message>
+    <message>
+        <source>Deal by Code</source>
+        <extracomment>The caption and prompt of the dialog that plays the deal of a day&apos;s code, as a friend gives it.</extracomment>
+        <translation>Jogar por código</translation>
+    </message>
+    <message>
+        <source>A day&apos;s code, such as %1:</source>
+        <translation>O código de um dia, por exemplo %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
+        <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
+        <translation>“%1” não é o código de um jogo do dia em um tabuleiro oferecido aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MemoryLine</name>
+    <message>
+        <source>1 turn</source>
+        <translation>1 jogada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n jogada</numerusform>
+            <numerusform>%n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 slip</source>
+        <translation>1 deslize</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slips</source>
+        <translation>
+            <numerusform>%n deslize</numerusform>
+            <numerusform>%n deslizes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>perfect memory %1</source>
+        <extracomment>After a game: the turns a player with perfect memory takes on this board on average (%1, one decimal).</extracomment>
+        <translation>memória perfeita %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>After a game: its turns (%1), the perfect-memory average (%2) and its slips (%3).</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1273,6 +1362,7 @@ Pressione P ou clique para continuar</translation>
     <name>velturine::TimesChart</name>
     <message>
         <source>Recent finishing times</source>
+        <extracomment>The chart&apos;s name for a screen reader, as it shows times or slips.</extracomment>
         <translation>Tempos dos últimos jogos</translation>
     </message>
     <message>
@@ -1288,6 +1378,43 @@ Pressione P ou clique para continuar</translation>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>Últimos %1 tempos, melhor %2, último %3</translation>
+    </message>
+    <message>
+        <source>Recent slips</source>
+        <translation>Deslizes recentes</translation>
+    </message>
+    <message>
+        <source>Slips of the last %1 games, fewest %2, latest %3</source>
+        <extracomment>The slips chart&apos;s summary for a screen reader: how many games it shows (%1), the fewest slips (%2) and the latest game&apos;s (%3).</extracomment>
+        <translation>Deslizes dos últimos %1 jogos, mínimo %2, último %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3</source>
+        <extracomment>One point of the chart: the game&apos;s place (%1) among all shown (%2) and its time or slips (%3); the second text adds its date (%4).</extracomment>
+        <translation>Jogo %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3, %4</source>
+        <translation>Jogo %1 de %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The chart&apos;s axis: what the heights are.</extracomment>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Deslizes</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
+        <translation>%1: de %2 a %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>melhor %1 · média %2</translation>
     </message>
 </context>
 <context>

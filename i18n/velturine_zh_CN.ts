@@ -32,6 +32,11 @@
         <extracomment>The caption and prompt of the name asked when a game enters the best times of a larger board.</extracomment>
         <translation>最佳时间</translation>
     </message>
+    <message>
+        <source>Deal of %1, %2</source>
+        <extracomment>A table of the Best Times dialog for the deal of a day: the date (%1, &quot;2027-01-02&quot;) and the board&apos;s title (%2).</extracomment>
+        <translation>%1 每日牌局，%2</translation>
+    </message>
 </context>
 <context>
     <name>Boards</name>
@@ -83,6 +88,14 @@
         <source>The results against the computer could not be saved: %1</source>
         <extracomment>Above the results against the computer; %1 says what went wrong.</extracomment>
         <translation>无法保存与电脑对战的结果：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DayDealMode</name>
+    <message>
+        <source>%1 · Deal of %2</source>
+        <extracomment>The window&apos;s title while a deal of the day is played: the game&apos;s title (%1) and the day&apos;s code (%2, &quot;2027-01-02 4x3&quot;).</extracomment>
+        <translation>%1 · %2 每日牌局</translation>
     </message>
 </context>
 <context>
@@ -790,6 +803,25 @@ Time played: %4     Average time: %5     Fewest moves: %6</source>
         <extracomment>%1 is the board&apos;s title (&quot;Classic 4 × 3&quot;).</extracomment>
         <translation>要清除“%1”牌阵的最佳时间和统计数据吗？最高纪录会保留。</translation>
     </message>
+    <message>
+        <source>Slips</source>
+        <extracomment>The column of the turns a player who forgot nothing would not have played.</extracomment>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>Average slips: %1</source>
+        <extracomment>A third line of the statistics: the average slips of a finished game.</extracomment>
+        <translation>平均失误：%1</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <extracomment>What the chart shows.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>图表</translation>
+    </message>
 </context>
 <context>
     <name>velturine::BoardView</name>
@@ -1049,6 +1081,61 @@ Press P or click to go on</source>
         <source>&amp;Sound</source>
         <translation>声音(&amp;S)</translation>
     </message>
+    <message>
+        <source>&amp;Deal of the Day</source>
+        <translation>每日牌局(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deal by C&amp;ode...</source>
+        <translation>按代码开局(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Deal by Code</source>
+        <extracomment>The caption and prompt of the dialog that plays the deal of a day&apos;s code, as a friend gives it.</extracomment>
+        <translation>按代码开局</translation>
+    </message>
+    <message>
+        <source>A day&apos;s code, such as %1:</source>
+        <translation>某一天的代码，例如 %1：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the code of a day&apos;s deal on a board offered here.</source>
+        <extracomment>When the typed code names no day or no board this screen offers.</extracomment>
+        <translation>“%1”不是此处可选牌阵的每日牌局代码。</translation>
+    </message>
+</context>
+<context>
+    <name>velturine::MemoryLine</name>
+    <message>
+        <source>1 turn</source>
+        <translation>1 步</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 slip</source>
+        <translation>1 次失误</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slips</source>
+        <translation>
+            <numerusform>%n 次失误</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>perfect memory %1</source>
+        <extracomment>After a game: the turns a player with perfect memory takes on this board on average (%1, one decimal).</extracomment>
+        <translation>完美记忆 %1</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <extracomment>After a game: its turns (%1), the perfect-memory average (%2) and its slips (%3).</extracomment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>velturine::MessageDialog</name>
@@ -1266,6 +1353,7 @@ Press P or click to go on</source>
     <name>velturine::TimesChart</name>
     <message>
         <source>Recent finishing times</source>
+        <extracomment>The chart&apos;s name for a screen reader, as it shows times or slips.</extracomment>
         <translation>最近的完成用时</translation>
     </message>
     <message>
@@ -1281,6 +1369,43 @@ Press P or click to go on</source>
         <source>Last %1 finishing times, best %2, latest %3</source>
         <extracomment>The chart&apos;s summary for a screen reader: how many times it shows (%1), the best (%2) and the latest (%3).</extracomment>
         <translation>最近 %1 次完成用时，最佳 %2，最近一次 %3</translation>
+    </message>
+    <message>
+        <source>Recent slips</source>
+        <translation>最近的失误</translation>
+    </message>
+    <message>
+        <source>Slips of the last %1 games, fewest %2, latest %3</source>
+        <extracomment>The slips chart&apos;s summary for a screen reader: how many games it shows (%1), the fewest slips (%2) and the latest game&apos;s (%3).</extracomment>
+        <translation>最近 %1 局的失误，最少 %2，最近一局 %3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3</source>
+        <extracomment>One point of the chart: the game&apos;s place (%1) among all shown (%2) and its time or slips (%3); the second text adds its date (%4).</extracomment>
+        <translation>第 %1 局（共 %2 局）：%3</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2: %3, %4</source>
+        <translation>第 %1 局（共 %2 局）：%3，%4</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>The chart&apos;s axis: what the heights are.</extracomment>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>失误</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <extracomment>Above the chart: its axis (%1) and the range it spans, from zero (%2) to the largest value shown (%3).</extracomment>
+        <translation>%1：%2 至 %3</translation>
+    </message>
+    <message>
+        <source>best %1 · average %2</source>
+        <extracomment>Above the chart: its best value (%1) and the average (%2).</extracomment>
+        <translation>最佳 %1 · 平均 %2</translation>
     </message>
 </context>
 <context>

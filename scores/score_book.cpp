@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr std::string_view header = "# Velturine best times, version 1";
+constexpr std::string_view slipsHeader = "# Velturine slips, version 1";
 // Written where a date or a number is none, so that no field is ever empty
 // but a name or a picture set.
 constexpr std::string_view none = "-";
@@ -71,9 +72,12 @@ void addCapped(long long &total, long long amount)
 
 Entry recorded(const Entry &entry)
 {
-    return Entry{lineText(entry.name, maxTextBytes), held(entry.seconds, maxSeconds),
-                 held(entry.moves, maxMoves), lineText(entry.pictures, maxTextBytes),
-                 isDate(entry.date) ? entry.date : std::string()};
+    Entry kept{lineText(entry.name, maxTextBytes), held(entry.seconds, maxSeconds),
+               held(entry.moves, maxMoves), lineText(entry.pictures, maxTextBytes),
+               isDate(entry.date) ? entry.date : std::string()};
+    if (entry.slips)
+        kept.slips = held(*entry.slips, maxMoves);
+    return kept;
 }
 
 void requireKey(const std::string &key)
@@ -268,7 +272,136 @@ bool consistent(const BoardRecords &records)
            std::is_sorted(records.best.begin(), records.best.end(), ranksBefore);
 }
 
+// ---------------------------------------------------------------------------
+// The slips beside the best times
+
+struct SlipsOfBoard {
+    SlipRecords counts;
+    std::vector<Entry> best;
+};
+
+void appendSlips(std::string &text, const std::string &key, const SlipRecords &counts,
+                 const std::vector<Entry> &best)
+{
+    text += "\n[";
+    text += key;
+    text += "]\n";
+    appendLine(text, "games", counts.games);
+    appendLine(text, "slips", counts.slips);
+    for (const RecentGame &game : counts.recent) {
+        text += "game\t" + std::to_string(game.seconds) + '\t' + std::to_string(game.slips) + '\t';
+        text += game.date.empty() ? none : game.date;
+        text += '\n';
+    }
+    for (const Entry &entry : best) {
+        if (!entry.slips)
+            continue;
+        text += "best\t" + std::to_string(entry.seconds) + '\t' + std::to_string(entry.moves) +
+                '\t' + std::to_string(*entry.slips) + '\t';
+        text += entry.date.empty() ? none : entry.date;
+        text += '\t';
+        text += entry.name;
+        text += '\n';
+    }
+}
+
+std::optional<std::string> dateField(std::string_view field)
+{
+    if (field == none)
+        return std::string();
+    if (!isDate(field))
+        return std::nullopt;
+    return std::string(field);
+}
+
+// The boards of a slips text, or nothing when it is damaged.
+std::optional<std::map<std::string, SlipsOfBoard>> readSlips(std::string_view text)
+{
+    if (text.size() > maxFileSize || !isUtf8(text))
+        return std::nullopt;
+    Lines lines(text);
+    if (lines.next() != slipsHeader)
+        return std::nullopt;
+    std::map<std::string, SlipsOfBoard> boards;
+    while (!lines.atEnd()) {
+        const std::optional<std::string_view> gap = lines.next();
+        const std::optional<std::string_view> title = lines.next();
+        if (gap != "" || !title || !title->starts_with('[') || !title->ends_with(']'))
+            return std::nullopt;
+        const std::string key(title->substr(1, title->size() - 2));
+        if (!isBoardKey(key) || boards.count(key) != 0 || boards.size() == maxBoards)
+            return std::nullopt;
+        SlipsOfBoard &board = boards[key];
+        if (!readLine(lines, "games", maxCount, board.counts.games) ||
+            !readLine(lines, "slips", maxTotalSeconds, board.counts.slips))
+            return std::nullopt;
+        while (lines.nextStartsWith("game\t")) {
+            const std::optional<std::string_view> line = lines.next();
+            const std::vector<std::string_view> parts =
+                line ? fields(*line, '\t') : std::vector<std::string_view>{};
+            if (parts.size() != 4 || board.counts.recent.size() == maxRecentTimes)
+                return std::nullopt;
+            const std::optional<long long> seconds = number(parts[1], maxSeconds);
+            const std::optional<long long> slips = number(parts[2], maxMoves);
+            const std::optional<std::string> date = dateField(parts[3]);
+            if (!seconds || !slips || !date)
+                return std::nullopt;
+            board.counts.recent.push_back(
+                {static_cast<int>(*seconds), static_cast<int>(*slips), *date});
+        }
+        while (lines.nextStartsWith("best\t")) {
+            const std::optional<std::string_view> line = lines.next();
+            const std::vector<std::string_view> parts =
+                line ? fields(*line, '\t') : std::vector<std::string_view>{};
+            if (parts.size() != 6 || board.best.size() == maxBest)
+                return std::nullopt;
+            const std::optional<long long> seconds = number(parts[1], maxSeconds);
+            const std::optional<long long> moves = number(parts[2], maxMoves);
+            const std::optional<long long> slips = number(parts[3], maxMoves);
+            const std::optional<std::string> date = dateField(parts[4]);
+            if (!seconds || !moves || !slips || !date)
+                return std::nullopt;
+            Entry entry{std::string(parts[5]),
+                        static_cast<int>(*seconds),
+                        static_cast<int>(*moves),
+                        {},
+                        *date,
+                        static_cast<int>(*slips)};
+            if (recorded(entry) != entry)
+                return std::nullopt;
+            board.best.push_back(std::move(entry));
+        }
+        if (board.counts.recent.size() > static_cast<std::size_t>(board.counts.games))
+            return std::nullopt;
+    }
+    return boards;
+}
+
 } // namespace
+
+std::optional<double> SlipRecords::averageSlips() const
+{
+    if (games <= 0)
+        return std::nullopt;
+    return static_cast<double>(slips) / games;
+}
+
+bool isDayKey(std::string_view key)
+{
+    const std::size_t dot = key.find('.');
+    if (!isBoardKey(key) || dot != 10 || !isDate(std::string(key.substr(0, dot)) + " 00:00"))
+        return false;
+    const auto part = [&](std::size_t at, std::size_t size) {
+        int value = 0;
+        std::from_chars(key.data() + at, key.data() + at + size, value);
+        return value;
+    };
+    const int year = part(0, 4);
+    const int month = part(5, 2);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return part(8, 2) <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
 
 std::optional<double> Statistics::averageSeconds() const
 {
@@ -334,8 +467,15 @@ BoardRecords *ScoreBook::boardForEvent(const std::string &key)
     requireKey(key);
     if (const auto found = m_boards.find(key); found != m_boards.end())
         return &found->second;
-    if (m_boards.size() >= maxBoards)
-        return nullptr;
+    if (m_boards.size() >= maxBoards) {
+        // A day's table takes the place of the oldest day's; boards keep theirs.
+        const auto oldest = std::find_if(m_boards.begin(), m_boards.end(),
+                                         [](const auto &board) { return isDayKey(board.first); });
+        if (!isDayKey(key) || oldest == m_boards.end() || oldest->first > key)
+            return nullptr;
+        m_slips.erase(oldest->first);
+        m_boards.erase(oldest);
+    }
     return &m_boards[key];
 }
 
@@ -359,6 +499,14 @@ std::optional<int> ScoreBook::gameFinished(const std::string &key, const Entry &
     if (s.recentTimes.size() == maxRecentTimes)
         s.recentTimes.erase(s.recentTimes.begin());
     s.recentTimes.push_back(kept.seconds);
+    if (kept.slips) {
+        SlipRecords &slips = m_slips[key];
+        countOne(slips.games);
+        addCapped(slips.slips, *kept.slips);
+        if (slips.recent.size() == maxRecentTimes)
+            slips.recent.erase(slips.recent.begin());
+        slips.recent.push_back({kept.seconds, *kept.slips, kept.date});
+    }
 
     return enter(records->best, kept);
 }
@@ -383,6 +531,67 @@ void ScoreBook::reset(const std::string &key)
 {
     requireKey(key);
     m_boards.erase(key);
+    m_slips.erase(key);
+}
+
+const SlipRecords &ScoreBook::slips(const std::string &key) const
+{
+    static const SlipRecords empty;
+    const auto found = m_slips.find(key);
+    return found == m_slips.end() ? empty : found->second;
+}
+
+std::string ScoreBook::slipsText() const
+{
+    std::string text(slipsHeader);
+    text += '\n';
+    for (const auto &[key, records] : m_boards) {
+        const SlipRecords &counts = slips(key);
+        const bool anyEntry = std::any_of(records.best.begin(), records.best.end(),
+                                          [](const Entry &entry) { return entry.slips; });
+        if (counts != SlipRecords{} || anyEntry)
+            appendSlips(text, key, counts, records.best);
+    }
+    return text;
+}
+
+bool ScoreBook::takeSlips(std::string_view text)
+{
+    const std::optional<std::map<std::string, SlipsOfBoard>> read = readSlips(text);
+    if (!read)
+        return false;
+    for (auto &[key, records] : m_boards) {
+        const auto found = read->find(key);
+        if (found == read->end())
+            continue;
+        // More games counted than finished: the board was cleared by a copy
+        // of the game that keeps no slips, and its counts are of no game now.
+        if (found->second.counts.games <= records.statistics.finished)
+            m_slips[key] = found->second.counts;
+        std::vector<bool> used(found->second.best.size(), false);
+        for (Entry &entry : records.best) {
+            if (entry.slips)
+                continue;
+            for (std::size_t i = 0; i < used.size(); ++i) {
+                const Entry &kept = found->second.best[i];
+                if (!used[i] && std::tie(kept.seconds, kept.moves, kept.date, kept.name) ==
+                                    std::tie(entry.seconds, entry.moves, entry.date, entry.name)) {
+                    used[i] = true;
+                    entry.slips = kept.slips;
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void ScoreBook::takeSlipCounts(const ScoreBook &other)
+{
+    m_slips.clear();
+    for (const auto &board : m_boards)
+        if (const SlipRecords &counts = other.slips(board.first); counts != SlipRecords{})
+            m_slips[board.first] = counts;
 }
 
 std::string ScoreBook::text() const

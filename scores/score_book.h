@@ -17,7 +17,8 @@ namespace velturine::scores
 constexpr std::size_t maxBest = 10;
 /// The most finishing times a board's statistics remember.
 constexpr std::size_t maxRecentTimes = 50;
-/// The most boards a book keeps; events of further boards are not recorded.
+/// The most boards a book keeps; events of further boards are not recorded,
+/// but that a day's table takes the place of the oldest day's.
 /// With the limits below, a full book stays far below the largest file read.
 constexpr std::size_t maxBoards = 64;
 /// The longest name and picture set name recorded, in bytes.
@@ -39,8 +40,35 @@ struct Entry {
     std::string pictures;
     /// Local date and time as "YYYY-MM-DD HH:MM", or empty for none.
     std::string date;
+    /// The turns a player who forgot nothing would not have played, when
+    /// they were counted (not in games kept by earlier versions of the game).
+    std::optional<int> slips = std::nullopt;
 
     friend bool operator==(const Entry &, const Entry &) = default;
+};
+
+/// One of the last finished games whose slips were counted.
+struct RecentGame {
+    int seconds = 0;
+    int slips = 0;
+    /// As Entry::date.
+    std::string date;
+
+    friend bool operator==(const RecentGame &, const RecentGame &) = default;
+};
+
+/// What a board's counted slips add up to.
+struct SlipRecords {
+    /// The finished games whose slips were counted, and their slips in all.
+    int games = 0;
+    long long slips = 0;
+    /// The last of them, oldest first, at most maxRecentTimes.
+    std::vector<RecentGame> recent;
+
+    /// The average slips of a game, once one was counted.
+    std::optional<double> averageSlips() const;
+
+    friend bool operator==(const SlipRecords &, const SlipRecords &) = default;
 };
 
 /// What a board's games add up to.
@@ -76,6 +104,8 @@ struct BoardRecords {
 bool isBoardKey(std::string_view key);
 /// Whether `text` is a date as entries keep it: "YYYY-MM-DD HH:MM".
 bool isDate(std::string_view text);
+/// Whether `key` names the table of a day's deal: "2027-01-02.4x3".
+bool isDayKey(std::string_view key);
 
 /// The best times and statistics of all boards. A plain value: the file it is
 /// kept in is ScoreFile's business.
@@ -111,11 +141,28 @@ class ScoreBook
     /// Clears the table and the statistics of one board.
     void reset(const std::string &key);
 
-    /// The book as the file's content.
+    /// The counted slips of the board, empty for a board never played so.
+    const SlipRecords &slips(const std::string &key) const;
+
+    /// The book as the file's content. The slips are not in it: earlier
+    /// versions of the game read the file, and it stays as they wrote it.
     std::string text() const;
     /// The book a file's content holds, or nothing when it is damaged or not
     /// one text() wrote.
     static std::optional<ScoreBook> fromText(std::string_view text);
+
+    /// The slips of the book, for a file of their own beside the best times:
+    /// each board's counted slips and the slips of its entries that have them.
+    std::string slipsText() const;
+    /// Takes the slips `text` (as slipsText() wrote it) holds for the boards
+    /// of this book: each entry without slips gets those of the first entry
+    /// kept there of the same time, moves, date and name; the counts replace
+    /// the book's. Boards the book has not, and entries it no longer has, are
+    /// passed over. False, taking nothing, when the text is damaged.
+    bool takeSlips(std::string_view text);
+    /// The counted slips of `other` in place of this book's, for the boards
+    /// this book has.
+    void takeSlipCounts(const ScoreBook &other);
 
     friend bool operator==(const ScoreBook &, const ScoreBook &) = default;
 
@@ -124,6 +171,7 @@ class ScoreBook
     BoardRecords *boardForEvent(const std::string &key);
 
     std::map<std::string, BoardRecords, std::less<>> m_boards;
+    std::map<std::string, SlipRecords, std::less<>> m_slips;
 };
 
 } // namespace velturine::scores

@@ -81,6 +81,11 @@ std::filesystem::path ScoreFile::defaultPath()
     return defaultPath(data != nullptr ? data : "", home);
 }
 
+std::filesystem::path ScoreFile::slipsPath(const std::filesystem::path &file)
+{
+    return file.parent_path() / (file.stem().string() + "-slips" + file.extension().string());
+}
+
 ScoreFile::State ScoreFile::load()
 {
     const std::optional<std::string> bytes = readRegularFile(m_file);
@@ -89,6 +94,8 @@ ScoreFile::State ScoreFile::load()
     if (!book) {
         found = !bytes && isMissing(m_file) ? State::Missing : State::Unreadable;
         book.emplace();
+    } else if (const std::optional<std::string> slips = readRegularFile(slipsPath(m_file))) {
+        book->takeSlips(*slips);
     }
     for (const Event &event : m_unsaved)
         event(*book);
@@ -198,6 +205,8 @@ ScoreFile::SaveResult ScoreFile::write(const std::filesystem::path &file,
             result.state = State::Unreadable;
         else
             result.written = true;
+        if (result.written)
+            writeSlips(slipsPath(file), calls, events, last, result.book);
     } catch (const FileUpdateError &error) {
         if (error.unreadable())
             result.state = State::Unreadable;
@@ -210,6 +219,45 @@ ScoreFile::SaveResult ScoreFile::write(const std::filesystem::path &file,
     if (!result.written)
         result.book = ScoreBook();
     return result;
+}
+
+void ScoreFile::writeSlips(const std::filesystem::path &file, const AtomicFileCalls &calls,
+                           const std::vector<Event> &events, const Event *last, ScoreBook &book)
+{
+    // The best times are saved: a failure here loses this save's slips, and
+    // must not bring the same games into the best times again.
+    try {
+        // A player with no slips file and no slips to save gets none, nor its lock.
+        ScoreBook brought;
+        for (const Event &event : events)
+            event(brought);
+        if (brought.slipsText() == ScoreBook().slipsText() && isMissing(file))
+            return;
+        updateFile(
+            file,
+            [&](const std::optional<std::string> &present) -> std::optional<std::string> {
+                // The counts as the file has them, with the events brought in.
+                ScoreBook counts;
+                if (present) {
+                    std::optional<ScoreBook> kept = ScoreBook::fromText(book.text());
+                    if (!kept || !kept->takeSlips(*present))
+                        return std::nullopt; // damaged: left as it is
+                    book.takeSlips(*present);
+                    counts = std::move(*kept);
+                }
+                for (const Event &event : events)
+                    event(counts);
+                if (last)
+                    (*last)(counts);
+                book.takeSlipCounts(counts);
+                std::string text = book.slipsText();
+                if (present ? text == *present : text == ScoreBook().slipsText())
+                    return std::nullopt;
+                return text;
+            },
+            calls);
+    } catch (const std::exception &) {
+    }
 }
 
 void ScoreFile::saveEnded(const SaveResult &result)

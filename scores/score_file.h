@@ -18,6 +18,12 @@ namespace velturine::scores
 
 /// The best times file of the player, and the book it holds.
 ///
+/// The slips of the games are kept in a file of their own beside it
+/// (slipsPath()), so that the best times file stays one that earlier versions
+/// of the game read and write. A slips file that is damaged or missing gives
+/// no slips and changes nothing else; one that cannot be written loses the
+/// slips of that save only.
+///
 /// Events change the book at once and are kept until save() brings them into
 /// the file, on top of whatever other copies of the game saved meanwhile. A
 /// file that cannot be read as one this program wrote is never changed: while
@@ -71,6 +77,8 @@ class ScoreFile
 
     /// The file's path as given.
     const std::filesystem::path &path() const { return m_file; }
+    /// The slips file beside it: "best-times-slips.txt" beside "best-times.txt".
+    static std::filesystem::path slipsPath(const std::filesystem::path &file);
     /// What the file was found to be.
     State state() const { return m_state; }
     /// The book: the file's content as last read or saved, with the events since.
@@ -119,6 +127,10 @@ class ScoreFile
     // Brings `events` and then `last` (when given) into the file; any thread.
     static SaveResult write(const std::filesystem::path &file, const AtomicFileCalls &calls,
                             const std::vector<Event> &events, const Event *last);
+    // Brings the slips of `events` into the slips file beside the best times
+    // `book` has just been saved as, and the slips kept there into `book`.
+    static void writeSlips(const std::filesystem::path &file, const AtomicFileCalls &calls,
+                           const std::vector<Event> &events, const Event *last, ScoreBook &book);
 
     std::filesystem::path m_file;
     AtomicFileCalls m_calls;

@@ -28,7 +28,8 @@ run_packages=(
 # reader's test, the dialogs' default font, the desktop file checkers, PyYAML
 # for the Flatpak manifest's check (scripts/check-flathub.sh), the package
 # checker and the font the Chinese and Japanese texts are drawn in (the package
-# recommends it). ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
+# recommends it), and libfaketime for the dates of the deal of the day's test.
+# ImageMagick takes the screenshots (scripts/screenshot.sh) and xauth
 # serves xvfb-run, for running by hand. SoX remakes and measures the sounds,
 # and a private PulseAudio server with its recorder (parec, in
 # pulseaudio-utils) hears them.
@@ -40,6 +41,7 @@ test_packages=(
   fonts-dejavu-core fonts-noto-cjk python3
   appstream desktop-file-utils python3-yaml dpkg-dev file lintian git
   sox pulseaudio pulseaudio-utils
+  faketime
 )
 
 case "${1:-run}" in

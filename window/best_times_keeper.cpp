@@ -5,6 +5,7 @@
 #include "common/integer_text.h"
 #include "dialogs/dialogs.h"
 #include "engine/game.h"
+#include "engine/memory_tally.h"
 #include "offered_boards.h"
 #include "pictures/picture_catalog.h"
 
@@ -35,14 +36,23 @@ QString shownPictures(const std::string &name)
     return QCoreApplication::translate("PictureSets", name.c_str());
 }
 
-BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecords &records)
+void addSlips(BestTimesBoard &board, const scores::SlipRecords &slips)
+{
+    board.averageSlips = slips.averageSlips();
+    for (const scores::RecentGame &game : slips.recent)
+        board.recentGames.append({game.seconds, game.slips, QString::fromStdString(game.date)});
+}
+
+BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecords &records,
+                           const scores::SlipRecords &slips)
 {
     BestTimesBoard board;
     board.key = boardKey(offered.size);
     board.title = boardTitle(offered);
     for (const scores::Entry &entry : records.best)
         board.rows.append({QString::fromStdString(entry.name), entry.seconds, entry.moves,
-                           shownPictures(entry.pictures), QString::fromStdString(entry.date)});
+                           shownPictures(entry.pictures), QString::fromStdString(entry.date),
+                           entry.slips});
     const scores::Statistics &statistics = records.statistics;
     board.started = statistics.started;
     board.finished = statistics.finished;
@@ -52,7 +62,26 @@ BestTimesBoard dialogBoard(const OfferedBoard &offered, const scores::BoardRecor
     board.fewestMoves = statistics.fewestMoves;
     for (const int seconds : statistics.recentTimes)
         board.recentTimes.append(seconds);
+    addSlips(board, slips);
     return board;
+}
+
+// A day's table, under its key "2027-01-02.4x3": the board's title with the date.
+std::optional<BestTimesBoard> dayBoard(const std::string &key, const scores::ScoreBook &book)
+{
+    const std::size_t dot = key.find('.');
+    for (const OfferedBoard &offered : kOfferedBoards) {
+        if (boardKey(offered.size).toStdString() != key.substr(dot + 1))
+            continue;
+        BestTimesBoard board = dialogBoard(offered, book.board(key), book.slips(key));
+        board.key = QString::fromStdString(key);
+        //: A table of the Best Times dialog for the deal of a day: the date
+        //: (%1, "2027-01-02") and the board's title (%2).
+        board.title = QCoreApplication::translate("BestTimesKeeper", "Deal of %1, %2")
+                          .arg(QString::fromStdString(key.substr(0, dot)), board.title);
+        return board;
+    }
+    return std::nullopt;
 }
 
 QString notSaved(const std::string &reason)
@@ -75,7 +104,7 @@ BestTimesKeeper::~BestTimesKeeper()
 
 std::string BestTimesKeeper::key() const
 {
-    return boardKey(m_board).toStdString();
+    return m_gameDayTable.value_or(boardKey(m_board).toStdString());
 }
 
 void BestTimesKeeper::nameGiven(const std::string &name)
@@ -143,6 +172,7 @@ void BestTimesKeeper::gameStarted()
 {
     load();
     m_recordHolder.reset();
+    m_gameDayTable = m_dayTable;
     m_file.gameStarted(key());
 }
 
@@ -153,6 +183,8 @@ void BestTimesKeeper::gameFinished(int seconds, int moves)
     const std::string date =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
     scores::Entry entry{defaultName(), seconds, moves, m_pictures.toStdString(), date};
+    if (m_tally && m_tally->turns() == moves)
+        entry.slips = m_tally->slips();
     bool showTimes = false;
     if (m_board == kClassicBoard) {
         // The classic board asks for a name only for its top record, and that
@@ -303,8 +335,9 @@ void BestTimesKeeper::saveBeforeClose()
 
 std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
 {
+    const bool day = scores::isDayKey(board.toStdString());
     for (const OfferedBoard &offered : kOfferedBoards) {
-        if (boardKey(offered.size) != board)
+        if (!day && boardKey(offered.size) != board)
             continue;
         // One save at a time; the window's events go on while they run.
         waitForSaves();
@@ -326,7 +359,10 @@ std::optional<BestTimesBoard> BestTimesKeeper::resetBoard(const QString &board)
                     .toStdString()));
             return std::nullopt;
         }
-        BestTimesBoard cleared = dialogBoard(offered, m_file.book().board(board.toStdString()));
+        BestTimesBoard cleared =
+            day ? *dayBoard(board.toStdString(), m_file.book())
+                : dialogBoard(offered, m_file.book().board(board.toStdString()),
+                              m_file.book().slips(board.toStdString()));
         if (m_extras)
             m_extras(cleared);
         return cleared;
@@ -342,8 +378,19 @@ void BestTimesKeeper::showDialog(std::optional<int> newest)
     for (const OfferedBoard &offered : kOfferedBoards) {
         if (offered.size == m_board)
             current = static_cast<int>(boards.size());
-        boards.append(
-            dialogBoard(offered, m_file.book().board(boardKey(offered.size).toStdString())));
+        const std::string key = boardKey(offered.size).toStdString();
+        boards.append(dialogBoard(offered, m_file.book().board(key), m_file.book().slips(key)));
+    }
+    // The days' tables follow, the latest first.
+    const std::vector<std::string> keys = m_file.book().keys();
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        if (!scores::isDayKey(*key))
+            continue;
+        if (const std::optional<BestTimesBoard> board = dayBoard(*key, m_file.book())) {
+            if (m_dayTable == *key)
+                current = static_cast<int>(boards.size());
+            boards.append(*board);
+        }
     }
     if (m_extras)
         for (BestTimesBoard &board : boards)

@@ -20,6 +20,8 @@
 namespace velturine
 {
 
+class MemoryTally;
+
 /// Keeps the best times and statistics of every board in the player's best
 /// times file, as the games are played: it hears each game's start and end,
 /// asks a name for a finish on another board than the classic one, and saves
@@ -40,6 +42,10 @@ class BestTimesKeeper : public GameEvents
 
     /// The board played from now on.
     void setBoard(BoardSize size) { m_board = size; }
+    /// The games started from now on go to the table of a day's deal, under
+    /// `key` ("2027-01-02.4x3"), or to the board's own again. A game in play
+    /// ends in the table it started in.
+    void setDayTable(std::optional<std::string> key) { m_dayTable = std::move(key); }
     /// The name of the picture set played from now on, as the files keep it
     /// (a shipped set's English name).
     void setPictures(const QString &name) { m_pictures = name; }
@@ -54,6 +60,8 @@ class BestTimesKeeper : public GameEvents
     /// first use it becomes the classic table's first entry. The record the
     /// game starts with when there is none is no game, and is not taken in.
     void setEarlierRecord(std::optional<TopRecord> record) { m_earlierRecord = std::move(record); }
+    /// Where a finish's slips are counted; without it none are kept.
+    void setTally(const MemoryTally *tally) { m_tally = tally; }
     /// What the window adds to each board the Best Times dialog shows.
     void setBoardExtras(std::function<void(BestTimesBoard &)> extras)
     {
@@ -113,6 +121,9 @@ class BestTimesKeeper : public GameEvents
     scores::ScoreFile m_file;
     bool m_loaded = false;
     BoardSize m_board = kClassicBoard;
+    std::optional<std::string> m_dayTable;
+    // The day's table of the game last started, if it was a day's.
+    std::optional<std::string> m_gameDayTable;
     QString m_pictures;
     std::string m_lastName;
     // The holder of a top record set since the game's first click.
@@ -120,6 +131,7 @@ class BestTimesKeeper : public GameEvents
     std::optional<TopRecord> m_earlierRecord;
     QString m_saveError;
     bool m_unreadableTold = false;
+    const MemoryTally *m_tally = nullptr;
     std::function<void(BestTimesBoard &)> m_extras;
     WidgetDialogs m_ownDialogs;
     Dialogs *m_dialogs = &m_ownDialogs;

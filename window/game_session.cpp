@@ -4,8 +4,10 @@
 #include "best_times_keeper.h"
 #include "board_view.h"
 #include "common/errors.h"
+#include "day_deal_mode.h"
 #include "dialogs/dialogs.h"
 #include "engine/dispatch.h"
+#include "engine/memory_tally.h"
 #include "offered_boards.h"
 #include "players_keeper.h"
 
@@ -57,9 +59,12 @@ void GameSession::start(BoardView &board)
     connect(&board, &BoardView::picturesWanted, this, &GameSession::requestPictures);
 
     // What happens in the game: the screen reader's news first, then the
-    // record and the best times, which may open dialogs.
+    // slips, the record and the best times, which may open dialogs.
     m_game->events().subscribe(board);
+    m_tally = std::make_unique<MemoryTally>(*m_game);
+    m_game->events().subscribe(*m_tally);
     m_game->events().subscribe(m_recordKeeping);
+    m_day = std::make_unique<DayDealMode>(*m_game, m_random);
     m_players = std::make_unique<PlayersKeeper>(
         *m_game, [this](const std::function<void()> &handler) { run(handler); }, this);
     run([this] { m_game->windowCreated(); });
@@ -78,6 +83,7 @@ GameSession::~GameSession()
     // The game may tell its listeners nothing more.
     if (m_game) {
         m_game->events().leave(*m_board);
+        m_game->events().leave(*m_tally);
         m_game->events().leave(m_recordKeeping);
         if (m_bestTimes)
             m_game->events().leave(*m_bestTimes);
@@ -111,6 +117,7 @@ void GameSession::setBestTimesFile(const std::filesystem::path &file)
     m_bestTimes = std::make_unique<BestTimesKeeper>(file);
     m_bestTimes->setDialogs(m_dialogs);
     m_bestTimes->setTables(m_dialogs);
+    m_bestTimes->setTally(m_tally.get());
     m_bestTimes->setBoard(m_game->size());
     if (const auto entry = m_catalog.find(m_pictureSetKey))
         m_bestTimes->setPictures(namedForFiles(*entry));
@@ -141,7 +148,40 @@ void GameSession::tileClicked(int tile)
 
 void GameSession::newGame()
 {
+    leaveDay();
     run([this] { m_game->newGameChosen(); });
+}
+
+std::optional<DayCode> GameSession::day() const
+{
+    return m_day ? m_day->day() : std::nullopt;
+}
+
+void GameSession::playDay(const DayCode &code)
+{
+    // A remembered set counted meanwhile must not take the day's place.
+    m_setChosen = true;
+    run([this, code] {
+        // The game's own set, as every machine has it, on the code's board.
+        const PictureCatalog::Entry photos = m_catalog.shippedEntries().front();
+        if (m_pictureSetKey != photos.key)
+            usePictureSet(photos);
+        applyBoardSize(code.board);
+        m_day->start(code);
+        if (m_bestTimes)
+            m_bestTimes->setDayTable(DayDealMode::tableKey(code));
+    });
+    Q_EMIT dayChanged();
+}
+
+void GameSession::leaveDay()
+{
+    if (!m_day || !m_day->day())
+        return;
+    m_day->leave();
+    if (m_bestTimes)
+        m_bestTimes->setDayTable(std::nullopt);
+    Q_EMIT dayChanged();
 }
 
 void GameSession::showTopRecord()
@@ -202,6 +242,7 @@ void GameSession::applyBoardSize(BoardSize size)
 
 void GameSession::chooseBoard(BoardSize size)
 {
+    leaveDay();
     run([this, size] {
         const bool changed = size != m_game->size();
         applyBoardSize(size);
@@ -407,6 +448,7 @@ void GameSession::onRememberedSetCounted(const PictureCatalog::Entry &entry)
 
 void GameSession::choosePictureSet(const PictureCatalog::Entry &entry)
 {
+    leaveDay();
     m_setChosen = true;
     run([this, entry] {
         usePictureSet(entry);

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,9 @@ namespace velturine
 
 class BestTimesKeeper;
 class BoardView;
+class DayDealMode;
+class MemoryTally;
+struct DayCode;
 class PlayersKeeper;
 
 /// One game as the player plays it, apart from any widget: the game and its
@@ -84,6 +88,11 @@ class GameSession : public QObject
     bool entersBestTimes(const GameResult &result);
     /// The dialogs the game asks and tells through.
     Dialogs &dialogs() { return m_dialogs; }
+    /// The slips of the game in play, or of the game last won (once the
+    /// session has started).
+    const MemoryTally &tally() const { return *m_tally; }
+    /// The code of the day's deal being played, if one is.
+    std::optional<DayCode> day() const;
     /// Who plays (once the session has started).
     PlayersKeeper &players() const { return *m_players; }
 
@@ -119,6 +128,10 @@ class GameSession : public QObject
     void showBestTimes();
     /// The player turned a switch of the Settings menu.
     void chooseSwitch(Switch which, bool on);
+    /// Deals the day of `code` from Photos on its board, the same on every
+    /// machine; its games go to the day's own table. A new game, another board
+    /// or another set goes back to the player's own games.
+    void playDay(const DayCode &code);
     /// Whether the player is away from the board (minimised, or a modal dialog open).
     void setAway(bool away);
 
@@ -148,11 +161,15 @@ class GameSession : public QObject
     void playerRootsChanged();
     /// Best times are kept from now on.
     void bestTimesKept();
+    /// A day's deal is played from now on, or no longer (see day()).
+    void dayChanged();
     /// A command ran: what the menus show may have changed.
     void changed();
 
   private:
     void applyBoardSize(BoardSize size);
+    // The game deals from its own numbers again, into the boards' own tables.
+    void leaveDay();
     bool fitsScreen(BoardSize size) const;
     // The largest offered board, of at most `wanted`'s tiles, that `pictures`
     // can fill and the screen can hold; the classic board when none can.
@@ -200,6 +217,9 @@ class GameSession : public QObject
     std::unique_ptr<Settings> m_settings;
     RecordKeeping m_recordKeeping;
     std::unique_ptr<BestTimesKeeper> m_bestTimes;
+    std::unique_ptr<MemoryTally> m_tally;
+    // The deal of a day, while one is played.
+    std::unique_ptr<DayDealMode> m_day;
     // Whether the player has chosen a set in this run.
     bool m_setChosen = false;
     // The save at the close failed, and the player was told.

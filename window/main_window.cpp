@@ -5,10 +5,13 @@
 #include "application_icon.h"
 #include "board_view.h"
 #include "common/clock_text.h"
+#include "day_deal_mode.h"
+#include "dialogs/dialogs.h"
 #include "dialogs/names_dialog.h"
 #include "engine/dispatch.h"
 #include "focus_mark_button.h"
 #include "game_session.h"
+#include "memory_line.h"
 #include "offered_boards.h"
 #include "picture_menu.h"
 #include "placement/frame_placement.h"
@@ -24,6 +27,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -51,6 +55,7 @@ namespace
 // and time, left of the buttons.
 constexpr int kCaptionLeft = 8;
 constexpr int kStripTop = 346;
+constexpr int kMemoryLineTop = 312; // the line after a game, above the strip
 constexpr int kTimeLeft = 136;
 constexpr int kTimeWidth = 129;
 constexpr int kStripGap = 8;   // before the buttons
@@ -164,6 +169,9 @@ MainWindow::MainWindow(const QString &pictureFolder, QWidget *parent)
     m_session->setPlacementSource([this] { return placement(); });
     wireEvents();
     m_session->start(*m_board);
+    m_memoryLine->setTally(m_session->tally());
+    m_memoryLine->setSolo([this] { return m_session->players().turns().solo(); });
+    m_session->events().subscribe(*m_memoryLine);
     // The sounds before the best times, whose dialogs would hold a win's back.
     m_session->events().subscribe(m_sound->player());
     m_sound->player().setBestFinish(
@@ -204,6 +212,7 @@ MainWindow::~MainWindow()
     }
     // The session goes first, while the window it saves the place of is
     // still there, and before the controls its game plays on.
+    m_session->events().leave(*m_memoryLine);
     m_session->events().leave(m_sound->player());
     delete m_session;
     m_session = nullptr;
@@ -239,6 +248,7 @@ void MainWindow::createControls()
 
     m_quitButton = makeButton(client, "BitBtn13", tr("Quit"), QRect());
     m_newGameButton = makeButton(client, "BitBtn14", tr("New game"), QRect());
+    m_memoryLine = new MemoryLine(*client);
     layOut();
     // The bottom strip follows the board's geometry whenever it changes.
     connect(m_board, &BoardView::geometryChanged, this, [this] { layOut(); });
@@ -331,6 +341,10 @@ void MainWindow::layOut()
         timeLeft(), caption.top(),
         std::max(timeWidth(), std::min(plainTimeWidth, stripRight - timeLeft())),
         lineHeight(*m_elapsedTime, seconds));
+    // The line after a game: below the tiles, above the clock, left of the buttons.
+    const QRect line = geometry.stripPlace(QRect(kCaptionLeft, kMemoryLineTop, 0, 0), false);
+    m_memoryLine->place(QRect(line.left(), line.top(), stripRight - line.left(), plainLineHeight),
+                        geometry.fontPixels());
 }
 
 void MainWindow::createGameMenu()
@@ -365,6 +379,53 @@ void MainWindow::createGameMenu()
     m_bestTimesAction->setObjectName(QStringLiteral("BestTimes1"));
     m_bestTimesAction->setEnabled(false);
     connect(m_bestTimesAction, &QAction::triggered, m_session, &GameSession::showBestTimes);
+    menu->addSeparator();
+    QAction *day = menu->addAction(tr("&Deal of the Day"));
+    day->setObjectName(QStringLiteral("DealOfTheDay1"));
+    connect(day, &QAction::triggered, this, [this] {
+        // The local calendar's date, on the board in play.
+        const QDate today = QDate::currentDate();
+        m_session->playDay({today.year(), today.month(), today.day(), m_session->game().size()});
+    });
+    QAction *dayCode = menu->addAction(tr("Deal by C&ode..."));
+    dayCode->setObjectName(QStringLiteral("DealByCode1"));
+    connect(dayCode, &QAction::triggered, this, &MainWindow::onDayCodeChosen);
+}
+
+void MainWindow::onDayCodeChosen()
+{
+    const QDate today = QDate::currentDate();
+    const DayCode example{today.year(), today.month(), today.day(), m_session->game().size()};
+    // The prompt starts empty: Cancel gives back what it started with.
+    //: The caption and prompt of the dialog that plays the deal of a day's
+    //: code, as a friend gives it.
+    const QString typed =
+        inputText(tr("Deal by Code"), tr("A day's code, such as %1:").arg(example.text().c_str()),
+                  QString())
+            .trimmed();
+    if (typed.isEmpty())
+        return;
+    const std::optional<DayCode> code = DayCode::parse(typed.toStdString());
+    const bool offered =
+        code &&
+        std::any_of(kOfferedBoards.begin(), kOfferedBoards.end(), [&](const OfferedBoard &board) {
+            return board.size == code->board && fitsScreen(board.size);
+        });
+    if (!offered) {
+        //: When the typed code names no day or no board this screen offers.
+        showInformation(
+            tr("\"%1\" is not the code of a day's deal on a board offered here.").arg(typed),
+            width());
+        return;
+    }
+    m_session->playDay(*code);
+}
+
+void MainWindow::onDayChanged()
+{
+    const std::optional<DayCode> day = m_session->day();
+    setWindowTitle(day ? DayDealMode::title(QString::fromLatin1(kTitle), *day)
+                       : QString::fromLatin1(kTitle));
 }
 
 void MainWindow::createSettingsMenu()
@@ -478,6 +539,10 @@ void MainWindow::wireEvents()
 
     // What the session tells, the window and its menus show.
     connect(session, &GameSession::changed, this, &MainWindow::refreshGameMenu);
+    // The line after a game stays only while that game is on the board.
+    connect(session, &GameSession::changed, this,
+            [this] { m_memoryLine->follow(m_session->game().won()); });
+    connect(session, &GameSession::dayChanged, this, &MainWindow::onDayChanged);
     connect(session, &GameSession::boardSizeChanged, this, &MainWindow::onBoardSizeChanged);
     connect(session, &GameSession::pictureSetChanged, m_pictureMenu, &PictureMenu::setInPlay);
     connect(session, &GameSession::catalogueChanged, m_pictureMenu, &PictureMenu::catalogueChanged);

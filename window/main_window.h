@@ -25,6 +25,7 @@ namespace velturine
 
 class BoardView;
 class GameSession;
+class MemoryLine;
 class PictureMenu;
 class PlayersMenu;
 class Scoreboard;
@@ -103,6 +104,10 @@ class MainWindow : public QMainWindow
     void refreshGameMenu();
     void layOut();
     void onBoardSizeChanged(BoardSize size);
+    // The deal of a day's code, as the player types it.
+    void onDayCodeChosen();
+    // The title says which day's deal is played.
+    void onDayChanged();
     // Whether a window for a board of `size` fits whole on the window's screen.
     bool fitsScreen(BoardSize size) const;
     void wireEvents();
@@ -142,6 +147,8 @@ class MainWindow : public QMainWindow
     PlayersMenu *m_playersMenu = nullptr;
     Scoreboard *m_scoreboard = nullptr;
     WindowSizing *m_windowSize = nullptr;
+    // The line a finished game leaves.
+    MemoryLine *m_memoryLine = nullptr;
 
     QString m_platformName;
     bool m_shown = false;

@@ -271,6 +271,7 @@ class BestTimesDialogTest : public QObject
     void chartSummarisesRecentTimes();
     void chartMarksBestTimeWhereItCame_data();
     void chartMarksBestTimeWhereItCame();
+    void slipsShowWhereGamesHaveThem();
 
     void tabVisitsEveryControlInOrder();
     void openBoardListKeepsEnterAndEscape();
@@ -722,6 +723,50 @@ void BestTimesDialogTest::closesAndIsDestroyed()
     // The call returns only once the dialog is closed, and destroys it.
     QVERIFY(seen.isNull());
     QCOMPARE(reset.keys, QStringList{});
+}
+
+// Catches slips missing from the table, the statistics or the chart, a chart
+// whose points cannot be read from the keyboard, and dates put to the wrong
+// times.
+void BestTimesDialogTest::slipsShowWhereGamesHaveThem()
+{
+    BestTimesBoard board = classic();
+    board.rows[0].slips = 2;
+    board.rows[1].slips = 0;
+    board.averageSlips = 1.25;
+    // The last two of the recent times were counted, with their dates.
+    board.recentGames = {{60, 3, "2024-03-14 10:00"}, {59, 0, "2024-04-30 09:30"}};
+    BestTimesDialog dialog({board}, 0, {}, {}, nullptr);
+    QTableWidget *times = table(&dialog);
+    QCOMPARE(times->columnCount(), 7);
+    QCOMPARE(times->horizontalHeaderItem(6)->text(), "Slips");
+    QCOMPARE(allRows(times).first(), "1 | Ann | 07 seconds | 16 | Photos | 2024-05-02 | 2");
+    QCOMPARE(allRows(times).last(), "4 | Di | 01:05 | 30 | Photos | 2023-12-24 | –");
+    QVERIFY2(statistics(&dialog).contains("Average slips: 1.3"), qPrintable(statistics(&dialog)));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *chart = child<TimesChart>(&dialog, names::timesChart);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_End);
+    QCOMPARE(chart->accessibleDescription(), "Game 4 of 4: 59 seconds, 2024-04-30 09:30");
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(chart->accessibleDescription(), "Game 1 of 4: 01:05");
+    QTest::keyClick(chart, Qt::Key_Right);
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->accessibleDescription(), "Game 3 of 4: 01:00, 2024-03-14 10:00");
+
+    auto *choice = child<QComboBox>(&dialog, "chartChoice");
+    QVERIFY(choice->isVisible());
+    choice->setCurrentIndex(1);
+    QCOMPARE(chart->accessibleName(), "Recent slips");
+    QCOMPARE(chart->accessibleDescription(), "Slips of the last 2 games, fewest 0, latest 0");
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Left);
+    QCOMPARE(chart->accessibleDescription(), "Game 2 of 2: 0, 2024-04-30 09:30");
+    QTest::mouseMove(chart, chart->rect().bottomLeft() + QPoint(2, -2));
+    QCOMPARE(chart->currentPoint(), 0);
+    dialog.reject();
 }
 
 QTEST_MAIN(BestTimesDialogTest)

@@ -55,6 +55,7 @@ class Driver(TilePlay):
         self.window = None
         self.origin = None
         self.entry = None       # the finish's line in the best times file, split at tabs
+        self.slips = None       # its slips, as the slips file beside it keeps them
 
     def note(self, text):
         print(text, flush=True)
@@ -172,6 +173,17 @@ class Driver(TilePlay):
             raise Failure(f"no one entry of Ana Maria in the best times file:\n{times}")
         self.entry = entries[0]
         self.note(f"best times entry: {self.entry}")
+        # The finish's slips are kept beside it, with its time, moves, date and name.
+        with open(os.path.join(self.data, "velturine", "best-times-slips.txt"),
+                  encoding="utf-8") as f:
+            kept = f.read()
+        _, seconds, moves, _, date, name = self.entry
+        slips = [line.split("\t")[3] for line in kept.splitlines()
+                 if line.split("\t")[:3] == ["best", seconds, moves] and
+                 line.endswith(f"\t{date}\t{name}")]
+        if len(slips) != 1:
+            raise Failure(f"no one entry of Ana Maria in the slips file:\n{kept}")
+        self.slips = slips[0]
 
     def second_run(self):
         self.start("run2", CLIENT_WIDTH)
@@ -210,7 +222,7 @@ class Driver(TilePlay):
         _, seconds, moves, pictures, date, name = self.entry
         minutes, rest = divmod(int(seconds), 60)
         time_text = f"{minutes:02d}:{rest:02d}" if minutes else f"{rest:02d} seconds"
-        expected = ["1", name, time_text, moves, pictures, date]
+        expected = ["1", name, time_text, moves, pictures, date, self.slips]
         if rows != [expected]:
             raise Failure(f"the Best Times dialog reads {rows}, not the one entry {expected}")
         self.note(f"the Best Times dialog reads {rows}")

@@ -365,6 +365,77 @@ TEST(Text, RoundTripIsExact)
     EXPECT_EQ(ScoreBook::fromText(ScoreBook().text()), ScoreBook());
 }
 
+// Catches slips that change the best times text, or that do not come back
+// to the entries they belong to.
+TEST(Text, SlipsReadBackBesideTheBestTimes)
+{
+    ScoreBook book = goldenBook();
+    Entry counted{"Cy", 20, 10, "Photos", "2026-12-18 09:00"};
+    counted.slips = 3;
+    book.gameFinished("4x3", counted);
+    ScoreBook same = goldenBook();
+    same.gameFinished("4x3", {"Cy", 20, 10, "Photos", "2026-12-18 09:00"});
+    EXPECT_EQ(book.text(), same.text());
+
+    std::optional<ScoreBook> read = ScoreBook::fromText(book.text());
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->takeSlips(book.slipsText()));
+    EXPECT_EQ(*read, book);
+    EXPECT_EQ(read->board("4x3").best[1].slips, 3);
+    EXPECT_EQ(read->slips("4x3").games, 1);
+
+    // An earlier version's reset of the board leaves no slips where nothing
+    // is, nor where a game was finished since.
+    ScoreBook cleared = *ScoreBook::fromText(book.text());
+    cleared.reset("4x3");
+    ASSERT_TRUE(cleared.takeSlips(book.slipsText()));
+    EXPECT_EQ(cleared.slips("4x3"), scores::SlipRecords{});
+    ScoreBook twoCounted;
+    for (int seconds : {30, 31}) {
+        Entry entry{"Di", seconds, 12, "Photos", ""};
+        entry.slips = 1;
+        twoCounted.gameFinished("4x3", entry);
+    }
+    ScoreBook oneSince;
+    oneSince.gameFinished("4x3", {"Di", 40, 12, "Photos", ""});
+    ASSERT_TRUE(oneSince.takeSlips(twoCounted.slipsText()));
+    EXPECT_EQ(oneSince.slips("4x3"), scores::SlipRecords{});
+
+    const std::string text = book.slipsText();
+    for (const std::string &damaged :
+         {text.substr(0, text.size() - 1), text + "game\t1\t1\t-\n",
+          text.substr(0, text.find("games")) + "games\t0\nslips\t0\ngame\t1\t1\t-\n",
+          std::string("# Velturine best times, version 1\n")}) {
+        ScoreBook untouched = same;
+        EXPECT_FALSE(untouched.takeSlips(damaged)) << damaged;
+        EXPECT_EQ(untouched, same);
+    }
+}
+
+// Catches a full book that refuses the day's table for good, or that gives
+// a board's table away to a day.
+TEST(Recording, ADaysTableTakesTheOldestDaysPlaceInAFullBook)
+{
+    ScoreBook book;
+    book.gameStarted("4x3");
+    for (int i = 0; book.keys().size() < scores::maxBoards; ++i) {
+        const int day = i % 28 + 1;
+        book.gameStarted("2027-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "." +
+                         std::to_string(i / 28 + 3) + "x4");
+    }
+    const std::string oldest = book.keys().front();
+    EXPECT_TRUE(scores::isDayKey(oldest));
+    book.gameStarted("2027-03-01.4x3");
+    EXPECT_EQ(book.keys().size(), scores::maxBoards);
+    EXPECT_EQ(book.board(oldest), scores::BoardRecords{});
+    EXPECT_EQ(book.board("2027-03-01.4x3").statistics.started, 1);
+    book.gameStarted("6x6");
+    EXPECT_EQ(book.board("6x6"), scores::BoardRecords{});
+    EXPECT_EQ(book.board("4x3").statistics.started, 1);
+    EXPECT_FALSE(scores::isDayKey("4x3"));
+    EXPECT_FALSE(scores::isDayKey("2027-02-30.4x3"));
+}
+
 struct DamageCase {
     const char *name;
     std::string text;

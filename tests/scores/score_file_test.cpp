@@ -566,4 +566,79 @@ TEST(TwoCopies, AResetClearsTheOtherCopysSavedGamesOfThatBoardOnly)
     EXPECT_EQ(first.book().board("6x6").statistics.finished, 1);
 }
 
+// ---------------------------------------------------------------------------
+// The slips, in a file of their own beside the best times.
+
+Entry counted(std::string name, int seconds, int slips)
+{
+    Entry entry = game(std::move(name), seconds);
+    entry.slips = slips;
+    return entry;
+}
+
+// Catches slips written into the best times file (which earlier versions of
+// the game must go on reading as they wrote it), slips lost between two
+// copies, and an entry of an earlier version given another's slips.
+TEST(Slips, AreKeptBesideTheBestTimesForEachEntryAndBoard)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    ScoreFile first(file);
+    ScoreFile second(file);
+    first.load();
+    second.load();
+    first.gameFinished(board, counted("Ana", 30, 2));
+    first.save();
+    second.gameFinished(board, counted("Bo", 25, 0));
+    second.gameFinished(board, game("Cy", 40)); // as an earlier version kept it
+    second.save();
+
+    ScoreBook withoutSlips;
+    for (Entry entry : {counted("Ana", 30, 2), counted("Bo", 25, 0), game("Cy", 40)}) {
+        entry.slips.reset();
+        withoutSlips.gameFinished(board, entry);
+    }
+    EXPECT_EQ(readBytes(file), withoutSlips.text());
+    EXPECT_EQ(ScoreFile::slipsPath(file), dir / "best-times-slips.txt");
+
+    ScoreFile third(file);
+    ASSERT_EQ(third.load(), State::Ok);
+    EXPECT_EQ(third.book(), second.book());
+    const std::vector<Entry> &best = third.book().board(board).best;
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_EQ(best[0].slips, 0);
+    EXPECT_EQ(best[1].slips, 2);
+    EXPECT_EQ(best[2].slips, std::nullopt);
+    const scores::SlipRecords &slips = third.book().slips(board);
+    EXPECT_EQ(slips.games, 2);
+    EXPECT_EQ(slips.averageSlips(), 1.0);
+    EXPECT_EQ(slips.recent, (std::vector<scores::RecentGame>{{30, 2, "2026-12-16 11:47"},
+                                                             {25, 0, "2026-12-16 11:47"}}));
+
+    // A reset takes the board's slips with it.
+    third.reset(board);
+    ScoreFile fourth(file);
+    fourth.load();
+    EXPECT_EQ(fourth.book().slips(board), scores::SlipRecords{});
+}
+
+// Catches a damaged slips file that stops the best times from being saved,
+// or that a save writes over.
+TEST(Slips, ADamagedSlipsFileIsLeftAndTheBestTimesAreStillSaved)
+{
+    TempDir dir;
+    const fs::path file = dir / "best-times.txt";
+    const std::string damaged = "# Velturine slips, version 1\n\n[4x4]\ngames\tmany\n";
+    writeBytes(ScoreFile::slipsPath(file), damaged);
+    ScoreFile scores(file);
+    scores.load();
+    scores.gameFinished(board, counted("Ana", 30, 2));
+    scores.save();
+    EXPECT_EQ(readBytes(ScoreFile::slipsPath(file)), damaged);
+    ScoreFile again(file);
+    EXPECT_EQ(again.load(), State::Ok);
+    ASSERT_EQ(again.book().board(board).best.size(), 1u);
+    EXPECT_EQ(again.book().board(board).best[0].slips, std::nullopt);
+}
+
 } // namespace

@@ -102,7 +102,8 @@ class BoardSizesTest : public QObject
         QCOMPARE(items,
                  (QStringList{QStringLiteral("&Classic 4 × 3"), QStringLiteral("&Medium 4 × 4"),
                               QStringLiteral("&Large 6 × 4"), QStringLiteral("&Huge 6 × 6"), "-",
-                              "Pla&yers", "-", "&Pause", "&Full Screen", "-", "Best &Times..."}));
+                              "Pla&yers", "-", "&Pause", "&Full Screen", "-", "Best &Times...", "-",
+                              "&Deal of the Day", "Deal by C&ode..."}));
         QVERIFY(action("BoardClassic1")->isChecked());
         QVERIFY(!action("BoardHuge1")->isChecked());
         QCOMPARE(action("Pause1")->shortcut(), QKeySequence(Qt::Key_P));

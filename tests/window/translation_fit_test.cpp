@@ -33,6 +33,7 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace
@@ -108,6 +109,8 @@ enum class Screen {
     BestTimes,
     PicturesFolder,
     About,
+    Finished,
+    DayCodePrompt,
     Scoreboard,
     Names
 };
@@ -311,8 +314,10 @@ QList<velturine::BestTimesBoard> fullBoards()
     for (int r = 0; r < 10; ++r)
         board.rows.append({QStringLiteral("Player %1").arg(r), 30 + r * 7, 12 + r,
                            QCoreApplication::translate("PictureSets", "Photos"),
-                           QStringLiteral("2026-12-16 15:%1").arg(r + 10)});
+                           QStringLiteral("2026-12-16 15:%1").arg(r + 10), 10 + r});
     board.newestRow = 3;
+    board.averageSlips = 12.5;
+    board.recentGames = {{45, 3, QStringLiteral("2026-12-16 15:10")}};
     board.started = 120;
     board.finished = 100;
     board.givenUp = 20;
@@ -367,6 +372,8 @@ class TranslationFitTest : public QObject
             {"Best Times dialog", Screen::BestTimes},
             {"pictures folder dialog", Screen::PicturesFolder},
             {"About box", Screen::About},
+            {"line after a game", Screen::Finished},
+            {"day's code prompt", Screen::DayCodePrompt},
             {"names dialog", Screen::Names},
         };
         QStringList languages = windowtest::shippedLanguages();
@@ -472,6 +479,37 @@ class TranslationFitTest : public QObject
             break;
         case Screen::About:
             window = std::make_unique<velturine::AboutDialog>(nullptr);
+            break;
+        case Screen::Finished: {
+            // A board with no record's dialogs, played through.
+            auto main = mainWindowWith(velturine::kOfferedBoards.at(1));
+            QVERIFY(main);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !windowtest::child<QTimer>(main.get(), QStringLiteral("newgametim"))->isActive(),
+                5000);
+            std::map<int, std::vector<int>> pairs;
+            for (int t = 1; t <= main->game().size().tiles(); ++t)
+                pairs[main->game().tile(t).pair].push_back(t);
+            auto *judge = windowtest::child<QTimer>(main.get(), QStringLiteral("Timer1"));
+            for (const auto &[pair, tiles] : pairs) {
+                for (const int t : tiles) {
+                    velturine::TileImage *tile = windowtest::tile(main.get(), t);
+                    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                                      tile->mapTo(main.get(), tile->rect().center()));
+                }
+                QTRY_VERIFY_WITH_TIMEOUT(!judge->isActive(), 5000);
+            }
+            QVERIFY(
+                windowtest::child<QLabel>(main.get(), QStringLiteral("memoryLine"))->isVisible());
+            window = std::move(main);
+            break;
+        }
+        case Screen::DayCodePrompt:
+            window = std::make_unique<velturine::InputDialog>(
+                QCoreApplication::translate("velturine::MainWindow", "Deal by Code"),
+                QCoreApplication::translate("velturine::MainWindow", "A day's code, such as %1:")
+                    .arg(QStringLiteral("2027-01-02 4x3")),
+                QStringLiteral("2027-01-02 4x3"), nullptr);
             break;
         case Screen::Scoreboard: {
             auto main = mainWindowWith(velturine::kOfferedBoards.at(board));
