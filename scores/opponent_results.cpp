@@ -5,12 +5,10 @@
 #include "common/file_update_error.h"
 #include "common/integer_text.h"
 #include "score_book.h"
-
-#include <sys/stat.h>
+#include "score_file.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -204,14 +202,7 @@ OpponentResultsFile::SaveResult OpponentResultsFile::write(const std::filesystem
     SaveResult result;
     result.events = events.size();
     try {
-        // A new folder is the player's own, as the best times' folder is.
-        const std::filesystem::path folder = file.parent_path();
-        std::error_code error;
-        if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-            std::filesystem::create_directories(folder.parent_path(), error);
-            if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-                throw Error("Cannot create the folder " + folder.string());
-        }
+        createFolder(file.parent_path());
         bool unreadable = false;
         updateFile(
             file,

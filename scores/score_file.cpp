@@ -26,22 +26,6 @@ namespace
 constexpr char kFolderName[] = "velturine";
 constexpr char kFileName[] = "best-times.txt";
 
-// Creates the folder and those above it that are missing; new ones are the
-// player's own (0700), as the XDG rules ask for.
-void createFolder(const std::filesystem::path &folder)
-{
-    std::error_code error;
-    if (folder.empty() || folder == folder.parent_path() ||
-        std::filesystem::is_directory(folder, error))
-        return;
-    createFolder(folder.parent_path());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        const int reason = errno;
-        throw Error(fillIn(translate("Files", "Cannot create the folder %1"), {folder.string()}) +
-                    ": " + std::strerror(reason));
-    }
-}
-
 void requireBoardKey(const std::string &key)
 {
     if (!isBoardKey(key))
@@ -55,6 +39,20 @@ bool isMissing(const std::filesystem::path &file)
 }
 
 } // namespace
+
+void createFolder(const std::filesystem::path &folder)
+{
+    std::error_code error;
+    if (folder.empty() || folder == folder.parent_path() ||
+        std::filesystem::is_directory(folder, error))
+        return;
+    createFolder(folder.parent_path());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        const int reason = errno;
+        throw Error(fillIn(translate("Files", "Cannot create the folder %1"), {folder.string()}) +
+                    ": " + std::strerror(reason));
+    }
+}
 
 ScoreFile::ScoreFile(std::filesystem::path file, AtomicFileCalls calls)
     : m_file(std::move(file)), m_calls(calls)

@@ -16,6 +16,11 @@
 namespace velturine::scores
 {
 
+/// Creates `folder` and those above it that are missing; new ones are the
+/// player's own (0700), as the XDG rules ask for. Throws Error when one
+/// cannot be made.
+void createFolder(const std::filesystem::path &folder);
+
 /// The best times file of the player, and the book it holds.
 ///
 /// The slips of the games are kept in a file of their own beside it
