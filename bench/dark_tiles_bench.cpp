@@ -33,17 +33,6 @@ constexpr int kHeight = 3000;
 constexpr int kTiles = 36;
 constexpr char kFolder[] = "Camera";
 
-QAction *menuAction(QMainWindow &window, const QString &text)
-{
-    // As when the player opens the menu: the player's folders are listed then.
-    auto *menu = window.findChild<QMenu *>(QStringLiteral("Pictures1"));
-    Q_EMIT menu->aboutToShow();
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    qFatal("no menu entry %s", qPrintable(text));
-}
-
 int darkTiles(const QMainWindow &window)
 {
     int dark = 0;
@@ -96,11 +85,11 @@ int main(int argc, char *argv[])
     std::vector<double> allShown;
     for (int round = 1; round <= rounds; ++round) {
         // Back to the game's own set, so every round decodes the folder afresh.
-        menuAction(window, QStringLiteral("Photos"))->trigger();
+        benchphotos::menuAction(window, QStringLiteral("Photos"))->trigger();
         QTest::qWait(1500);
         QElapsedTimer clock;
         clock.start();
-        menuAction(window, QString::fromLatin1(kFolder))->trigger();
+        benchphotos::menuAction(window, QString::fromLatin1(kFolder))->trigger();
         qint64 dark = 0;
         qint64 seen = 0;
         qint64 lastDark = 0;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAction>
 #include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QString>
 
@@ -66,6 +69,18 @@ inline void write(const QString &folder, int count, int width, int height)
         });
     for (std::thread &writer : writers)
         writer.join();
+}
+
+/// The entry `text` of the Pictures menu, opened as the player opens it (the
+/// player's folders are listed then).
+inline QAction *menuAction(QMainWindow &window, const QString &text)
+{
+    auto *menu = window.findChild<QMenu *>(QStringLiteral("Pictures1"));
+    Q_EMIT menu->aboutToShow();
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no menu entry %s", qPrintable(text));
 }
 
 } // namespace benchphotos

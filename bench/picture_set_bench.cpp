@@ -31,17 +31,6 @@ constexpr int kHeight = 3000;
 constexpr int kDeals = 10;
 constexpr char kFolder[] = "Camera";
 
-QAction *menuAction(QMainWindow &window, const QString &text)
-{
-    // As when the player opens the menu: the player's folders are listed then.
-    auto *menu = window.findChild<QMenu *>(QStringLiteral("Pictures1"));
-    Q_EMIT menu->aboutToShow();
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    qFatal("no menu entry %s", qPrintable(text));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -84,11 +73,11 @@ int main(int argc, char *argv[])
     std::vector<double> worstLateness;
     for (int round = 1; round <= rounds; ++round) {
         // Back to the game's own set, so every round opens the folder afresh.
-        menuAction(window, QStringLiteral("Photos"))->trigger();
+        benchphotos::menuAction(window, QStringLiteral("Photos"))->trigger();
         QTest::qWait(1500);
         dealt.clear();
         clock.start();
-        menuAction(window, QString::fromLatin1(kFolder))->trigger();
+        benchphotos::menuAction(window, QString::fromLatin1(kFolder))->trigger();
         const double chosen = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         QTest::qWait(100 * kDeals + 500);
         std::printf("%5d  %6.1f  ", round, chosen);
