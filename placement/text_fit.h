@@ -33,7 +33,15 @@ struct TextRoom {
 /// when the text does not fit there. A font laid out in fractions of a pixel
 /// draws a text in proportion to its size, so the sizes too wide beyond doubt
 /// by that proportion are not tried.
+///
+/// `tightening`, with `textWidth`, is the largest share of the text's width
+/// that narrower letter spacing may take off at a size (0.015: 1.5 %). A text
+/// only a little too wide then keeps its size, its letters drawn that much
+/// closer, and only where that is not enough does a smaller size follow, each
+/// size tightened before the next one is tried. Tightening costs no font of
+/// its own: it is the font already loaded, laid out narrower. `textWidth` is
+/// then asked at each size tried, as the widget's font lays the text out.
 void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure,
-                     const std::function<double()> &textWidth = {});
+                     const std::function<double()> &textWidth = {}, double tightening = 0);
 
 } // namespace velturine

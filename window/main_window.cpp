@@ -283,6 +283,9 @@ void MainWindow::layOut()
                                                              m_quitButton, m_newGameButton})
         if (control->testAttribute(Qt::WA_SetFont))
             control->setFont(QFont());
+    // A text a little too wide keeps the size, its letters drawn a little
+    // closer (a smaller size would load a font of its own at start-up).
+    constexpr double kButtonTightening = 0.015;
     for (QPushButton *button : {m_quitButton, m_newGameButton})
         shrinkFontToFit(
             *button,
@@ -293,12 +296,23 @@ void MainWindow::layOut()
                 return QFontMetricsF(button->font())
                     .size(Qt::TextShowMnemonic, button->text())
                     .width();
-            });
-    // The two buttons stand side by side: where one needs a smaller font,
-    // the other takes it too rather than look larger beside it.
+            },
+            kButtonTightening);
+    // The two buttons stand side by side: where one needs a smaller or a
+    // tighter font, the other takes it too rather than look larger beside it.
     if (m_quitButton->font() != m_newGameButton->font()) {
-        const auto height = [](const QWidget *button) { return button->fontMetrics().height(); };
-        if (height(m_quitButton) > height(m_newGameButton))
+        const auto narrower = [](const QWidget *one, const QWidget *other) {
+            const auto spacing = [](const QFont &font) {
+                return font.letterSpacingType() == QFont::AbsoluteSpacing ? font.letterSpacing()
+                                                                          : 0.0;
+            };
+            const int oneHeight = one->fontMetrics().height();
+            const int otherHeight = other->fontMetrics().height();
+            if (oneHeight != otherHeight)
+                return oneHeight < otherHeight;
+            return spacing(one->font()) < spacing(other->font());
+        };
+        if (narrower(m_newGameButton, m_quitButton))
             m_quitButton->setFont(m_newGameButton->font());
         else
             m_newGameButton->setFont(m_quitButton->font());

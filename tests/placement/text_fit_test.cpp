@@ -154,6 +154,105 @@ class TextFitTest : public QObject
         QVERIFY2(tried.size() <= sizes,
                  qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
     }
+    // Catches a text a little too wide given a smaller size (a font loaded
+    // at start-up) where drawing its letters a little closer holds, a text
+    // tightened beyond the share allowed, and a smaller size not tightened
+    // before a yet smaller one is taken: the size kept is the largest at
+    // which the text holds plain or tightened by at most that share.
+    void tightensBeforeItShrinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");   // the size the room is measured at
+        QTest::addColumn<int>("over");   // pixels the text is too wide there, plain
+        QTest::addColumn<bool>("keeps"); // that size is the one kept
+        QTest::addColumn<int>("sizes");  // the most sizes tried, the original included
+        // The New game button's texts, 8 pixels of margin.
+        QTest::newRow("German, a pixel over")
+            << QStringLiteral("Neues Spiel") << 19 << 1 << true << 1;
+        QTest::newRow("Italian, a pixel over two sizes down")
+            << QStringLiteral("Nuova partita") << 17 << 1 << true << 2;
+        QTest::newRow("a pixel over a size down")
+            << QStringLiteral("Neues Spiel") << 18 << 1 << true << 2;
+        QTest::newRow("too wide to tighten")
+            << QStringLiteral("Neues Spiel") << 19 << 6 << false << 3;
+        QTest::newRow("fits as it is") << QStringLiteral("Neues Spiel") << 19 << 0 << true << 1;
+    }
+
+    void tightensBeforeItShrinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(int, over);
+        QFETCH(bool, keeps);
+        QFETCH(int, sizes);
+        constexpr int kMargin = 8;
+        constexpr double kTightening = 0.015;
+        QLabel label(text);
+        QFont font = label.font();
+        font.setFamilies({QStringLiteral("Liberation Sans")});
+        font.setPixelSize(19);
+        label.setFont(font);
+        const auto width = [&] { return QFontMetricsF(label.font()).horizontalAdvance(text); };
+        if (width() == qFloor(width()))
+            QSKIP("this platform lays text out in whole pixels");
+        const auto needed = [&] { return label.fontMetrics().horizontalAdvance(text) + kMargin; };
+        const auto setSpacing = [&](double spacing) {
+            QFont spaced = label.font();
+            spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            label.setFont(spaced);
+        };
+        setSize(label, true, size);
+        const int room = needed() - over;
+
+        // Every size from the original down, the slow way: plain, then as
+        // tight as allowed (the spacing is added once after each letter).
+        int expected = 9;
+        bool tightened = false;
+        for (int each = 19; each > 9; --each) {
+            setSize(label, true, each);
+            if (needed() <= room) {
+                expected = each;
+                break;
+            }
+            setSpacing(-kTightening * width() / text.size());
+            if (needed() <= room) {
+                expected = each;
+                tightened = true;
+                break;
+            }
+            setSpacing(0);
+        }
+        QCOMPARE(expected == size, keeps);
+
+        setSize(label, true, 19);
+        setSpacing(0);
+        QList<int> tried;
+        int lastMeasured = 0;
+        velturine::shrinkFontToFit(
+            label,
+            [&] {
+                if (!tried.contains(label.font().pixelSize()))
+                    tried.append(label.font().pixelSize());
+                lastMeasured = needed();
+                return velturine::TextRoom{lastMeasured, room};
+            },
+            width, kTightening);
+        QCOMPARE(label.font().pixelSize(), expected);
+        QVERIFY2(needed() <= room, qPrintable(QStringLiteral("%1 in %2").arg(needed()).arg(room)));
+        QCOMPARE(lastMeasured, needed());
+        QCOMPARE(label.font().letterSpacing() < 0, tightened);
+        if (tightened) {
+            const double tight = width();
+            setSpacing(0);
+            QVERIFY2(tight >= width() * (1 - kTightening),
+                     qPrintable(QStringLiteral("%1 tightened to %2").arg(width()).arg(tight)));
+        }
+        QStringList shown;
+        for (int triedSize : std::as_const(tried))
+            shown << QString::number(triedSize);
+        QVERIFY2(tried.size() <= sizes,
+                 qPrintable(QStringLiteral("sizes tried: ") + shown.join(' ')));
+    }
 };
 
 QTEST_MAIN(TextFitTest)
