@@ -28,6 +28,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velturine
@@ -49,12 +50,12 @@ constexpr QSize kDoubleSize = PictureSet::kDenseSize;
 // does not begin like a PNG. Only the first 24 bytes are read, straight from
 // the file: the check at start-up reads no more of the pictures than that, and
 // none of them stays in the program's memory.
-QSize pngHeaderSize(const QString &path)
+QSize pngHeaderSize(int folder, const char *name)
 {
     static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
     static constexpr std::size_t kHeaderBytes =
         24; // signature, IHDR length and type, width, height
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = folder < 0 ? -1 : ::openat(folder, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return {};
     std::array<unsigned char, kHeaderBytes> header{};
@@ -82,6 +83,45 @@ QSize pngHeaderSize(const QString &path)
         return {};
     return QSize(static_cast<int>(width), static_cast<int>(height));
 }
+
+/// A shipped set's folder, opened once: its numbered files are found by name
+/// within it, as `NN.png`, and their paths are the folder's own followed by
+/// the name, as QDir::filePath() makes them.
+class NumberedFolder
+{
+  public:
+    explicit NumberedFolder(const QString &folder)
+        : m_prefix(QDir(folder).filePath(QStringLiteral("00.png")).chopped(6)),
+          m_fd(::open(
+              QFile::encodeName(m_prefix.isEmpty() ? QStringLiteral(".") : m_prefix).constData(),
+              O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~NumberedFolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    NumberedFolder(const NumberedFolder &) = delete;
+    NumberedFolder &operator=(const NumberedFolder &) = delete;
+
+    QString path(const std::string &name) const
+    {
+        QString path;
+        path.reserve(m_prefix.size() + static_cast<qsizetype>(name.size()));
+        return path.append(m_prefix).append(QLatin1String(name));
+    }
+    QSize pngSize(const std::string &name) const { return pngHeaderSize(m_fd, name.c_str()); }
+    bool exists(const std::string &name) const
+    {
+        struct stat status;
+        return m_fd >= 0 && ::fstatat(m_fd, name.c_str(), &status, 0) == 0;
+    }
+
+  private:
+    QString m_prefix;
+    int m_fd;
+};
 
 bool within(QSize size, QSize bound)
 {
@@ -421,25 +461,26 @@ void PictureSet::stop()
 
 PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
 {
-    const QDir dir(folder);
+    const NumberedFolder dir(folder);
     std::vector<Source> sources;
     for (int i = 0; requiredCount == 0 || i < requiredCount; ++i) {
-        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        Source source{dir.filePath(number + QStringLiteral(".png")),
-                      dir.filePath(number + QStringLiteral("@2x.png")), QString(),
-                      dir.filePath(number + QStringLiteral("@4x.png"))};
-        if (requiredCount == 0 && !QFileInfo::exists(source.standard))
+        const std::string number =
+            i < 10 ? std::string{'0', static_cast<char>('0' + i)} : std::to_string(i);
+        const std::string standard = number + ".png";
+        const std::string dense = number + "@2x.png";
+        const std::string large = number + "@4x.png";
+        if (requiredCount == 0 && !dir.exists(standard))
             break;
         // Headers only: the sizes say the files are the set's pictures, and
         // the pixels wait until a tile shows them.
-        if (pngHeaderSize(source.standard) != kStandardSize ||
-            pngHeaderSize(source.dense) != kDoubleSize)
+        if (dir.pngSize(standard) != kStandardSize || dir.pngSize(dense) != kDoubleSize)
             throw Error(readError());
+        Source source{dir.path(standard), dir.path(dense), QString(), dir.path(large)};
         // The large pictures are for large tiles, in sets that have them.
-        const QSize large = pngHeaderSize(source.large);
-        if (large.isEmpty() && !QFileInfo::exists(source.large))
+        const QSize largeSize = dir.pngSize(large);
+        if (largeSize.isEmpty() && !dir.exists(large))
             source.large.clear();
-        else if (large != kLargeSize)
+        else if (largeSize != kLargeSize)
             throw Error(readError());
         sources.push_back(std::move(source));
     }

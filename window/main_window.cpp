@@ -322,39 +322,51 @@ void MainWindow::layOut()
     // A caption shorter than the English one keeps the English gap before
     // the time, which moves left with it.
     const int stripRight = m_quitButton->x() - stripGap;
+    // Laying a text out is felt at start-up: a text the same as the one it is
+    // compared with is measured once, and the places found at the font kept
+    // (measured last) are the ones used.
+    const QString seconds = QString::fromStdString(clockText(0));
     const auto timeLeft = [&] {
-        const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
-        const int shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
-                            metrics.horizontalAdvance(m_elapsedCaption->text());
+        int shorter = 0;
+        if (m_elapsedCaption->text() != QLatin1String(kElapsedCaption)) {
+            const QFontMetrics metrics = m_elapsedCaption->fontMetrics();
+            shorter = metrics.horizontalAdvance(QLatin1String(kElapsedCaption)) -
+                      metrics.horizontalAdvance(m_elapsedCaption->text());
+        }
         if (shorter > 0)
             return plainTimeLeft - shorter;
         return std::max(plainTimeLeft,
                         captionLeft + m_elapsedCaption->sizeHint().width() + captionGap);
     };
-    const auto timeWidth = [this] {
+    const auto timeWidth = [&] {
         const QFontMetrics metrics = m_elapsedTime->fontMetrics();
-        return std::max(metrics.horizontalAdvance(QString::fromStdString(clockText(0))),
-                        metrics.horizontalAdvance(m_elapsedTime->text()));
+        const int widest = metrics.horizontalAdvance(seconds);
+        if (m_elapsedTime->text() == seconds)
+            return widest;
+        return std::max(widest, metrics.horizontalAdvance(m_elapsedTime->text()));
     };
+    int left = 0;
+    int width = 0;
     shrinkFontToFit(*m_elapsedCaption, [&] {
         if (m_elapsedTime->font() != m_elapsedCaption->font())
             m_elapsedTime->setFont(m_elapsedCaption->font());
-        return TextRoom{timeLeft() + timeWidth(), stripRight};
+        left = timeLeft();
+        width = timeWidth();
+        return TextRoom{left + width, stripRight};
     });
     // A script the window's font lacks is drawn in a stand-in whose lines may
     // be taller, as Chinese and Japanese are: the line grows downwards to hold it.
     const auto lineHeight = [plainLineHeight](const QLabel &label, const QString &other) {
         const QFontMetrics metrics = label.fontMetrics();
-        return std::max({plainLineHeight, metrics.boundingRect(label.text()).height(),
-                         metrics.boundingRect(other).height()});
+        const int height = std::max(plainLineHeight, metrics.boundingRect(label.text()).height());
+        return other == label.text() ? height
+                                     : std::max(height, metrics.boundingRect(other).height());
     };
-    const QString seconds = QString::fromStdString(clockText(0));
     m_elapsedCaption->setGeometry(captionLeft, caption.top(), m_elapsedCaption->sizeHint().width(),
                                   lineHeight(*m_elapsedCaption, QString()));
-    m_elapsedTime->setGeometry(
-        timeLeft(), caption.top(),
-        std::max(timeWidth(), std::min(plainTimeWidth, stripRight - timeLeft())),
-        lineHeight(*m_elapsedTime, seconds));
+    m_elapsedTime->setGeometry(left, caption.top(),
+                               std::max(width, std::min(plainTimeWidth, stripRight - left)),
+                               lineHeight(*m_elapsedTime, seconds));
     // The line after a game: below the tiles, above the clock, left of the buttons.
     const QRect line = geometry.stripPlace(QRect(kCaptionLeft, kMemoryLineTop, 0, 0), false);
     m_memoryLine->place(QRect(line.left(), line.top(), stripRight - line.left(), plainLineHeight),
