@@ -80,10 +80,16 @@ class AccessibilityBus:
 
     def dialog(self, app, title):
         """The application's open dialog named `title`, or None."""
-        for child in app:
-            if child is not None and child.name == title and child.getRole() in (
-                    self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
-                return child
+        for i in range(app.childCount):
+            # A window that closes while it is looked at is gone from the bus
+            # before it is gone from the application's children: passed over.
+            try:
+                child = app[i]
+                if child is not None and child.name == title and child.getRole() in (
+                        self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
+                    return child
+            except self.GLib.GError:
+                continue
         return None
 
     def table_rows(self, table):
