@@ -6,11 +6,14 @@
 #include "common/atomic_file.h"
 #include "common/file_update_error.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velturine::scores
 {
@@ -70,6 +73,21 @@ BookUpdate updateBook(const std::filesystem::path &file, const AtomicFileCalls &
         update.error = failure.what();
     }
     return update;
+}
+
+/// What a landed save leaves: the first `saved` of the `unsaved` events are
+/// in the file, whose book is `written`; the book becomes it, with the events
+/// that came while the save ran laid on top again by `replay(book, event)`,
+/// for the next save.
+template <typename Book, typename Event, typename Replay>
+void takeWrittenBook(std::vector<Event> &unsaved, std::size_t saved, Book &book,
+                     const Book &written, const Replay &replay)
+{
+    unsaved.erase(unsaved.begin(),
+                  unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(saved, unsaved.size())));
+    book = written;
+    for (const Event &event : unsaved)
+        replay(book, event);
 }
 
 } // namespace velturine::scores

@@ -219,12 +219,10 @@ void OpponentResultsFile::saveEnded(const SaveResult &result)
     }
     if (!result.written)
         return;
-    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                               result.events, m_unsaved.size())));
-    m_results = result.results;
-    // Games that ended while the job ran stay on top, for the next save.
-    for (const Event &event : m_unsaved)
-        m_results.add(event.board, event.level, event.outcome);
+    takeWrittenBook(m_unsaved, result.events, m_results, result.results,
+                    [](OpponentResults &results, const Event &event) {
+                        results.add(event.board, event.level, event.outcome);
+                    });
     m_state = State::Ok;
 }
 

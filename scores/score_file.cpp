@@ -241,12 +241,8 @@ void ScoreFile::saveEnded(const SaveResult &result)
     }
     if (!result.written)
         return;
-    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                               result.events, m_unsaved.size())));
-    m_book = result.book;
-    // Events of games that ended while the job ran stay on top, for the next save.
-    for (const Event &event : m_unsaved)
-        event(m_book);
+    takeWrittenBook(m_unsaved, result.events, m_book, result.book,
+                    [](ScoreBook &book, const Event &event) { event(book); });
     m_state = State::Ok;
 }
 
