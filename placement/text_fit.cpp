@@ -188,7 +188,12 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure,
         steps.apply(widget, size);
         const TextRoom tried = measure();
         double spacing = kPlainSpacing;
-        if (!tried.holds() && tightening > 0 && textWidth)
+        // The text's width at this size is laid out only where tightening
+        // may be enough, as foreseen from its width at the original size.
+        const bool mayTighten = !(text > 0) || text == std::floor(text) ||
+                                (text * size / steps.original() + kForeseenSlack) * tightening >=
+                                    tried.needed - tried.room - 1;
+        if (!tried.holds() && tightening > 0 && textWidth && mayTighten)
             spacing =
                 tighten(widget, steps, size, tried, textWidth(), measure, textWidth, tightening);
         if (tried.holds() || spacing != kPlainSpacing) {
