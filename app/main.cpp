@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picture_set.h"
 #include "process/language.h"
+#include "process/process_end.h"
 #include "process/session_end.h"
 #include "process/startup.h"
 #include "window/application_icon.h"
@@ -10,16 +11,11 @@
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace
 {
-    // Without a display Qt aborts with a long message; one plain line says it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fputs("velturine: cannot open a display: DISPLAY and WAYLAND_DISPLAY are unset\n",
-                   stderr);
-        return 1;
-    }
 
+int play(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     // From here on the end of the session (SIGTERM, SIGHUP, SIGINT) closes the
     // window the normal way, so the record is saved; a signal that comes
@@ -37,4 +33,19 @@ int main(int argc, char *argv[])
     // otherwise. Before the window, whose texts are set as it is built.
     velturine::installTranslations(velturine::wantedLanguages(), velturine::shippedTranslations());
     return velturine::runMainWindow(velturine::ownPictureSet(), &sessionEnd);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Without a display Qt aborts with a long message; one plain line says it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("velturine: cannot open a display: DISPLAY and WAYLAND_DISPLAY are unset\n",
+                   stderr);
+        return 1;
+    }
+    // The application, the window and all they save and close are gone by now.
+    velturine::endProcess(play(argc, argv));
 }

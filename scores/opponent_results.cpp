@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent_results.h"
 
+#include "book_update.h"
 #include "common/errors.h"
-#include "common/file_update_error.h"
 #include "common/integer_text.h"
 #include "score_book.h"
-#include "score_file.h"
 
 #include <algorithm>
 #include <array>
@@ -201,39 +200,14 @@ OpponentResultsFile::SaveResult OpponentResultsFile::write(const std::filesystem
 {
     SaveResult result;
     result.events = events.size();
-    try {
-        createFolder(file.parent_path());
-        bool unreadable = false;
-        updateFile(
-            file,
-            [&](const std::optional<std::string> &present) -> std::optional<std::string> {
-                result.results = OpponentResults();
-                if (present) {
-                    std::optional<OpponentResults> onDisk = OpponentResults::fromText(*present);
-                    if (!onDisk) {
-                        unreadable = true;
-                        return std::nullopt;
-                    }
-                    result.results = std::move(*onDisk);
-                }
-                for (const Event &event : events)
-                    result.results.add(event.board, event.level, event.outcome);
-                return result.results.text();
-            },
-            calls);
-        if (unreadable)
-            result.state = State::Unreadable;
-        else
-            result.written = true;
-    } catch (const FileUpdateError &failure) {
-        if (failure.unreadable())
-            result.state = State::Unreadable;
-        else
-            result.error = failure.what();
-    } catch (const std::exception &failure) {
-        // On another thread nothing may escape; the events wait for the next save.
-        result.error = failure.what();
-    }
+    const BookUpdate update =
+        updateBook(file, calls, result.results, [&](OpponentResults &results) {
+            for (const Event &event : events)
+                results.add(event.board, event.level, event.outcome);
+        });
+    result.state = update.unreadable ? State::Unreadable : State::Ok;
+    result.written = update.written;
+    result.error = update.error;
     return result;
 }
 
@@ -245,12 +219,10 @@ void OpponentResultsFile::saveEnded(const SaveResult &result)
     }
     if (!result.written)
         return;
-    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                               result.events, m_unsaved.size())));
-    m_results = result.results;
-    // Games that ended while the job ran stay on top, for the next save.
-    for (const Event &event : m_unsaved)
-        m_results.add(event.board, event.level, event.outcome);
+    takeWrittenBook(m_unsaved, result.events, m_results, result.results,
+                    [](OpponentResults &results, const Event &event) {
+                        results.add(event.board, event.level, event.outcome);
+                    });
     m_state = State::Ok;
 }
 

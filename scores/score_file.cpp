@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "score_file.h"
 
+#include "book_update.h"
 #include "common/errors.h"
-#include "common/file_update_error.h"
 #include "common/texts.h"
 
 #include <pwd.h>
@@ -177,54 +177,29 @@ ScoreFile::SaveResult ScoreFile::write(const std::filesystem::path &file,
 {
     SaveResult result;
     result.events = events.size();
-    try {
-        createFolder(file.parent_path());
-        bool unreadable = false;
-        updateFile(
-            file,
-            [&](const std::optional<std::string> &present) -> std::optional<std::string> {
-                result.book = ScoreBook();
-                if (present) {
-                    std::optional<ScoreBook> onDisk = ScoreBook::fromText(*present);
-                    if (!onDisk) {
-                        unreadable = true;
-                        return std::nullopt;
-                    }
-                    result.book = std::move(*onDisk);
-                }
-                for (const Event &event : events)
-                    event(result.book);
-                if (last)
-                    (*last)(result.book);
-                return result.book.text();
-            },
-            calls);
-        if (unreadable)
-            result.state = State::Unreadable;
-        else
-            result.written = true;
-        if (result.written)
-            writeSlips(slipsPath(file), calls, events, last, result.book);
-    } catch (const FileUpdateError &error) {
-        if (error.unreadable())
-            result.state = State::Unreadable;
-        else
-            result.error = error.what();
-    } catch (const std::exception &error) {
-        // On another thread nothing may escape; the events wait for the next save.
-        result.error = error.what();
-    }
-    if (!result.written)
+    const BookUpdate update = updateBook(file, calls, result.book, [&](ScoreBook &book) {
+        for (const Event &event : events)
+            event(book);
+        if (last)
+            (*last)(book);
+    });
+    result.state = update.unreadable ? State::Unreadable : State::Ok;
+    result.written = update.written;
+    result.error = update.error;
+    if (result.written)
+        writeSlips(file, calls, events, last, result.book);
+    else
         result.book = ScoreBook();
     return result;
 }
 
-void ScoreFile::writeSlips(const std::filesystem::path &file, const AtomicFileCalls &calls,
+void ScoreFile::writeSlips(const std::filesystem::path &bestTimes, const AtomicFileCalls &calls,
                            const std::vector<Event> &events, const Event *last, ScoreBook &book)
 {
     // The best times are saved: a failure here loses this save's slips, and
     // must not bring the same games into the best times again.
     try {
+        const std::filesystem::path file = slipsPath(bestTimes);
         // A player with no slips file and no slips to save gets none, nor its lock.
         ScoreBook brought;
         for (const Event &event : events)
@@ -266,12 +241,8 @@ void ScoreFile::saveEnded(const SaveResult &result)
     }
     if (!result.written)
         return;
-    m_unsaved.erase(m_unsaved.begin(), m_unsaved.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                               result.events, m_unsaved.size())));
-    m_book = result.book;
-    // Events of games that ended while the job ran stay on top, for the next save.
-    for (const Event &event : m_unsaved)
-        event(m_book);
+    takeWrittenBook(m_unsaved, result.events, m_book, result.book,
+                    [](ScoreBook &book, const Event &event) { event(book); });
     m_state = State::Ok;
 }
 

@@ -133,8 +133,9 @@ class ScoreFile
     static SaveResult write(const std::filesystem::path &file, const AtomicFileCalls &calls,
                             const std::vector<Event> &events, const Event *last);
     // Brings the slips of `events` into the slips file beside the best times
-    // `book` has just been saved as, and the slips kept there into `book`.
-    static void writeSlips(const std::filesystem::path &file, const AtomicFileCalls &calls,
+    // file `bestTimes`, which `book` has just been saved to, and the slips kept
+    // there into `book`.
+    static void writeSlips(const std::filesystem::path &bestTimes, const AtomicFileCalls &calls,
                            const std::vector<Event> &events, const Event *last, ScoreBook &book);
 
     std::filesystem::path m_file;

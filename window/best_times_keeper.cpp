@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QEventLoop>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -94,12 +93,10 @@ QString notSaved(const std::string &reason)
 
 } // namespace
 
-BestTimesKeeper::BestTimesKeeper(std::filesystem::path file) : m_file(std::move(file)) {}
-
-BestTimesKeeper::~BestTimesKeeper()
+BestTimesKeeper::BestTimesKeeper(std::filesystem::path file)
+    : m_file(std::move(file)),
+      m_saves([this](const scores::ScoreFile::SaveResult &result) { saveEnded(result); })
 {
-    if (m_worker.joinable())
-        m_worker.join();
 }
 
 std::string BestTimesKeeper::key() const
@@ -158,7 +155,7 @@ void BestTimesKeeper::refresh()
 {
     if (!m_loaded)
         load();
-    else if (!m_saving)
+    else if (!m_saves.running())
         m_file.load();
 }
 
@@ -266,7 +263,7 @@ void BestTimesKeeper::save()
 {
     if (!m_loaded)
         return;
-    if (m_saving) {
+    if (m_saves.running()) {
         m_saveAgain = true;
         return;
     }
@@ -276,25 +273,13 @@ void BestTimesKeeper::save()
 
 void BestTimesKeeper::startSave(scores::ScoreFile::SaveJob job, bool reset)
 {
-    m_saving = true;
     m_savingReset = reset;
     m_saveAgain = false;
-    m_worker = std::thread([this, job = std::move(job)] {
-        // The job catches what it meets: nothing leaves this thread.
-        m_result = job();
-        QMetaObject::invokeMethod(
-            &m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
-    });
+    m_saves.start(std::move(job));
 }
 
-void BestTimesKeeper::saveEnded()
+void BestTimesKeeper::saveEnded(const scores::ScoreFile::SaveResult &result)
 {
-    if (!m_saving)
-        return;
-    if (m_worker.joinable())
-        m_worker.join();
-    m_saving = false;
-    const scores::ScoreFile::SaveResult result = std::move(m_result);
     m_file.saveEnded(result);
     if (m_savingReset)
         m_resetResult = result;
@@ -307,8 +292,7 @@ void BestTimesKeeper::saveEnded()
 
 void BestTimesKeeper::waitForSaves()
 {
-    while (m_saving)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_saves.wait();
 }
 
 void BestTimesKeeper::saveBeforeClose()
@@ -317,7 +301,7 @@ void BestTimesKeeper::saveBeforeClose()
         return;
     // The window is going: the last save may wait here, as the record file's does.
     m_saveAgain = false;
-    saveEnded();
+    m_saves.finish();
     if (!m_file.hasUnsavedEvents())
         return;
     const scores::ScoreFile::SaveResult result = m_file.saveJob()();

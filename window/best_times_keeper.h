@@ -5,17 +5,16 @@
 #include "engine/board_size.h"
 #include "engine/game_events.h"
 #include "engine/ports.h"
+#include "save_worker.h"
 #include "scores/score_file.h"
 #include "widget_dialogs.h"
 
-#include <QObject>
 #include <QString>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace velturine
 {
@@ -36,7 +35,7 @@ class BestTimesKeeper : public GameEvents
     /// The best times kept in `file`.
     explicit BestTimesKeeper(std::filesystem::path file);
     /// Waits for a save that runs.
-    ~BestTimesKeeper() override;
+    ~BestTimesKeeper() override = default;
     BestTimesKeeper(const BestTimesKeeper &) = delete;
     BestTimesKeeper &operator=(const BestTimesKeeper &) = delete;
 
@@ -112,7 +111,7 @@ class BestTimesKeeper : public GameEvents
     std::string key() const;
     void startSave(scores::ScoreFile::SaveJob job, bool reset);
     // Takes in the result of the save that has ended on the worker.
-    void saveEnded();
+    void saveEnded(const scores::ScoreFile::SaveResult &result);
     std::optional<BestTimesBoard> resetBoard(const QString &board);
     QString unreadableNotice() const;
     // Tells the player, once per run, that the file cannot be read.
@@ -137,16 +136,13 @@ class BestTimesKeeper : public GameEvents
     Dialogs *m_dialogs = &m_ownDialogs;
     BestTimesTables *m_tables = &m_ownDialogs;
 
-    // One save at a time runs on the worker; its result is read once it has ended.
-    std::thread m_worker;
-    bool m_saving = false;
+    // Whether the save that runs is a reset's, and what the last reset gave.
     bool m_savingReset = false;
-    bool m_saveAgain = false;
-    scores::ScoreFile::SaveResult m_result;
     std::optional<scores::ScoreFile::SaveResult> m_resetResult;
-    // Hears on this thread that the worker has ended. Destroyed first, it
-    // takes the word of the last save, after the destructor's wait, with it.
-    QObject m_receiver;
+    // A save asked for while one runs follows it.
+    bool m_saveAgain = false;
+    // One save at a time runs on the worker; destroyed first, after its wait.
+    SaveWorker<scores::ScoreFile::SaveResult> m_saves;
 };
 
 } // namespace velturine

@@ -7,7 +7,6 @@
 #include "offered_boards.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <array>
 
@@ -46,14 +45,9 @@ ComputerResult shownResult(scores::Outcome outcome)
 
 ComputerResultsKeeper::ComputerResultsKeeper(std::filesystem::path file, const Game &game,
                                              const TurnOrder &turns)
-    : m_file(std::move(file)), m_game(game), m_turns(turns)
+    : m_file(std::move(file)), m_game(game), m_turns(turns),
+      m_saves([this](const scores::OpponentResultsFile::SaveResult &result) { saveEnded(result); })
 {
-}
-
-ComputerResultsKeeper::~ComputerResultsKeeper()
-{
-    if (m_worker.joinable())
-        m_worker.join();
 }
 
 void ComputerResultsKeeper::gameWon(const GameResult &)
@@ -73,30 +67,18 @@ void ComputerResultsKeeper::gameWon(const GameResult &)
 
 void ComputerResultsKeeper::startSave()
 {
-    if (m_saving) {
+    if (m_saves.running()) {
         m_saveAgain = true;
         return;
     }
     if (!m_file.hasUnsavedEvents())
         return;
-    m_saving = true;
     m_saveAgain = false;
-    m_worker = std::thread([this, job = m_file.saveJob()] {
-        // The job catches what it meets: nothing leaves this thread.
-        m_result = job();
-        QMetaObject::invokeMethod(
-            &m_receiver, [this] { saveEnded(); }, Qt::QueuedConnection);
-    });
+    m_saves.start(m_file.saveJob());
 }
 
-void ComputerResultsKeeper::saveEnded()
+void ComputerResultsKeeper::saveEnded(const scores::OpponentResultsFile::SaveResult &result)
 {
-    if (!m_saving)
-        return;
-    if (m_worker.joinable())
-        m_worker.join();
-    m_saving = false;
-    const scores::OpponentResultsFile::SaveResult result = std::move(m_result);
     m_file.saveEnded(result);
     // Kept for the Best Times dialog; the games wait for the next save.
     m_saveError = QString::fromStdString(result.error);
@@ -106,15 +88,14 @@ void ComputerResultsKeeper::saveEnded()
 
 void ComputerResultsKeeper::waitForSaves()
 {
-    while (m_saving)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m_saves.wait();
 }
 
 void ComputerResultsKeeper::save()
 {
     // The window is going: the last save may wait here.
     m_saveAgain = false;
-    saveEnded();
+    m_saves.finish();
     try {
         m_file.save();
         m_saveError.clear();
@@ -127,7 +108,7 @@ void ComputerResultsKeeper::save()
 ComputerResults ComputerResultsKeeper::results(const QString &board)
 {
     // Read again unless a save runs, which may have brought this run's games in.
-    if (!m_saving)
+    if (!m_saves.running())
         m_file.load();
     ComputerResults shown;
     for (const LevelName &name : kLevels) {

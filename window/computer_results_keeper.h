@@ -3,13 +3,12 @@
 
 #include "dialogs/computer_results_data.h"
 #include "engine/game_events.h"
+#include "save_worker.h"
 #include "scores/opponent_results.h"
 
-#include <QObject>
 #include <QString>
 
 #include <filesystem>
-#include <thread>
 
 namespace velturine
 {
@@ -28,7 +27,7 @@ class ComputerResultsKeeper : public GameEvents
   public:
     ComputerResultsKeeper(std::filesystem::path file, const Game &game, const TurnOrder &turns);
     /// Waits for a save that runs.
-    ~ComputerResultsKeeper() override;
+    ~ComputerResultsKeeper() override = default;
     ComputerResultsKeeper(const ComputerResultsKeeper &) = delete;
     ComputerResultsKeeper &operator=(const ComputerResultsKeeper &) = delete;
 
@@ -46,19 +45,16 @@ class ComputerResultsKeeper : public GameEvents
   private:
     void startSave();
     // Takes in the result of the save that has ended on the worker.
-    void saveEnded();
+    void saveEnded(const scores::OpponentResultsFile::SaveResult &result);
 
     scores::OpponentResultsFile m_file;
     const Game &m_game;
     const TurnOrder &m_turns;
     QString m_saveError;
-    // One save at a time runs on the worker; its result is read once it has ended.
-    std::thread m_worker;
-    bool m_saving = false;
+    // A save asked for while one runs follows it.
     bool m_saveAgain = false;
-    scores::OpponentResultsFile::SaveResult m_result;
-    // Hears on this thread that the worker has ended; destroyed first.
-    QObject m_receiver;
+    // One save at a time runs on the worker; destroyed first, after its wait.
+    SaveWorker<scores::OpponentResultsFile::SaveResult> m_saves;
 };
 
 } // namespace velturine

@@ -21,100 +21,48 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, report_failure, run_in_session, script_main,  # noqa: E402
-                      wait_for)
+from atspi_bus import BusDriver  # noqa: E402
+from xsession import Failure  # noqa: E402
 
 TITLE = "Velturine 1.0"
 COLUMNS, ROWS = 4, 3
 PLACES = [f"Row {r}, column {c}" for r in range(1, ROWS + 1) for c in range(1, COLUMNS + 1)]
 CLOCK = re.compile(r"\d\d seconds")
-APPEAR = 30.0     # the ASan build on a loaded machine starts slowly
-SLACK = 15.0
 SHUFFLE = 3.0     # the first shuffle lasts about a second
 WATCHDOG = 230    # within the test's own limit of 240
 
 pyatspi = None    # imported once the accessibility bus runs: importing it connects
 
 
-class Driver:
+class Driver(BusDriver):
+    label = "e2e accessibility"
+    prefix = "velturine-a11y-e2e-"
+    screenshot = "a11y-e2e-failure-screen.png"
+
     def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-a11y-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.data = os.path.join(self.workdir, "data")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        os.mkdir(self.config)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
-        self.bus = None
-        self.process = None
-        self.app = None
-        self.frame = None
+        super().__init__(executable, artifacts)
         self.tiles = {}
         self.clock = None
-        self.names_heard = []   # the names announced by name-change events, in order
         self.matched = []       # the pictures of the pairs found, in order
         self.moves = 0
         self.clock_readings = []
         self.stopped = None     # the clock's reading after the win
 
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process and self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
-
-    def pump(self):
-        self.bus.pump()
-
-    def wait(self, what, probe, timeout=SLACK):
-        def step():
-            self.pump()
-            self.check_alive()
-            return probe()
-        return wait_for(what, step, timeout, 0.02)
-
     def idle(self, seconds):
         """Waits, taking the events as they come."""
         self.bus.idle(seconds, self.check_alive)
 
-    def heard(self, event):
-        # The event carries no text: the label's name is read as it is delivered.
-        # Announcements come at least half a second apart, delivered within 20 ms.
-        if event.source.getRole() == pyatspi.ROLE_LABEL:
-            self.names_heard.append(event.source.name)
-
     def start_bus(self):
         """A private session bus, and the accessibility bus on it."""
         global pyatspi
-        self.bus = AccessibilityBus(self.session, self.runtime)
-        self.bus.start()
+        super().start_bus()
         pyatspi = self.bus.pyatspi
-        # Listened for before the program starts, so that its bridge sends them.
-        pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
 
     def start(self):
-        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
-                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_SCALE_FACTOR", None)
-        self.process = self.session.start([self.executable], env, "velturine.log")
-        self.frame = self.wait(f"a frame {TITLE!r} of an application on the accessibility "
-                               "desktop", self.find_frame, APPEAR)
+        super().start()
         self.note(f"found the frame {TITLE!r} on the accessibility desktop")
-
-    def find_frame(self):
-        found = self.bus.find_frame(TITLE)
-        if not found:
-            return None
-        self.app, frame = found
-        return frame
 
     def descendants(self, node):
         return self.bus.descendants(node)
@@ -277,21 +225,10 @@ class Driver:
         if code != 0:
             raise Failure(f"the program ended with code {code}")
 
-    def run(self):
-        return run_in_session(self, "e2e accessibility",
-                              [self.start_bus, self.start, self.find_controls, self.play,
-                               self.check_clock, self.after_the_win])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "a11y-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, name)
-                        for name in ("velturine.log", "at-spi-bus.log", "session-bus.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return [self.start_bus, self.start, self.find_controls, self.play, self.check_clock,
+                self.after_the_win]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

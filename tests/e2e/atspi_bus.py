@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A private session bus with the accessibility bus on it, for the end-to-end
-drivers that read the program as a screen reader does.
+drivers that read the program as a screen reader does, and the driver that
+starts the program on it.
 
 The bus is started under an XSession (xsession.py); the driver itself then
 talks to that bus only. pyatspi is imported once the bus runs, since importing
@@ -11,7 +12,7 @@ import os
 import subprocess
 import time
 
-from xsession import Failure, wait_for
+from xsession import Failure, GameDriver, wait_for
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SLACK = 15.0
@@ -80,10 +81,16 @@ class AccessibilityBus:
 
     def dialog(self, app, title):
         """The application's open dialog named `title`, or None."""
-        for child in app:
-            if child is not None and child.name == title and child.getRole() in (
-                    self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
-                return child
+        for i in range(app.childCount):
+            # A window that closes while it is looked at is gone from the bus
+            # before it is gone from the application's children: passed over.
+            try:
+                child = app[i]
+                if child is not None and child.name == title and child.getRole() in (
+                        self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
+                    return child
+            except self.GLib.GError:
+                continue
         return None
 
     def table_rows(self, table):
@@ -107,3 +114,55 @@ class AccessibilityBus:
             self.pump()
             check()
             time.sleep(0.02)
+
+
+class BusDriver(GameDriver):
+    """A GameDriver that reads the program as a screen reader does: over the
+    accessibility bus of a private session bus (`bus`, started by the step
+    start_bus), with the program's application (`app`) and its frame (`frame`)
+    found there, and the names its labels announced, in order (`names_heard`)."""
+
+    appear = 30.0   # the ASan build on a loaded machine starts slowly
+    logs = ("velturine.log", "at-spi-bus.log", "session-bus.log")
+
+    def __init__(self, executable, artifacts):
+        super().__init__(executable, artifacts)
+        self.bus = None
+        self.app = None
+        self.frame = None
+        self.names_heard = []
+
+    def start_bus(self):
+        """The buses; the announcements are listened for before the program
+        starts, so that its bridge sends them."""
+        self.bus = AccessibilityBus(self.session, self.runtime)
+        self.bus.start()
+        self.bus.pyatspi.Registry.registerEventListener(
+            self.heard, "object:property-change:accessible-name")
+
+    def heard(self, event):
+        # The event carries no text: the label's name is read as it is delivered.
+        # Announcements come at least half a second apart, delivered within 20 ms.
+        if event.source.getRole() == self.bus.pyatspi.ROLE_LABEL:
+            self.names_heard.append(event.source.name)
+
+    def wait(self, what, probe, timeout=None):
+        """wait_for, taking the bus's events and watching the program."""
+        def step():
+            self.bus.pump()
+            self.check_alive()
+            return probe()
+        return wait_for(what, step, self.slack if timeout is None else timeout, 0.02)
+
+    def find_frame(self):
+        found = self.bus.find_frame(self.title)
+        if not found:
+            return None
+        self.app, frame = found
+        return frame
+
+    def start(self):
+        """Starts the program on the bus and finds its frame there."""
+        self.start_program("velturine.log", self.game_env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.frame = self.wait(f"a frame {self.title!r} of an application on the accessibility "
+                               "desktop", self.find_frame, self.appear)

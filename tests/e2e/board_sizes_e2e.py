@@ -19,13 +19,12 @@ On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
-                      report_failure, run_in_session, script_main, settings_text, wait_for)
+from xsession import (Failure, GameDriver, TilePlay, expect_clean_exit,  # noqa: E402
+                      settings_text, wait_for)
 
 TITLE = "Velturine 1.0"
 BLUE = (0, 0, 160)
@@ -37,57 +36,28 @@ WATCHDOG = 290
 READ_BY_BUS = os.environ.get("VELTURINE_E2E_ATSPI") == "1"
 
 
-class Driver(TilePlay):
+class Driver(GameDriver, TilePlay):
     columns, tiles, slack = COLUMNS, TILES, SLACK
+    label = "e2e board sizes"
+    prefix = "velturine-boards-e2e-"
+    screenshot = "boards-e2e-failure-screen.png"
+    logs = ("run1.log", "run2.log", "at-spi-bus.log", "session-bus.log")
+    client_size = (CLIENT_WIDTH, CLIENT_HEIGHT)
 
     def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-boards-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        self.data = os.path.join(self.workdir, "data")
-        os.mkdir(self.config)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
+        super().__init__(executable, artifacts)
         self.bus = None
-        self.process = None
-        self.window = None
-        self.origin = None
         self.entry = None       # the finish's line in the best times file, split at tabs
         self.slips = None       # its slips, as the slips file beside it keeps them
-
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
 
     def start_bus(self):
         self.bus = AccessibilityBus(self.session, self.runtime)
         self.bus.start()
 
     def start(self, name="run1", width=542):
-        env = game_env(self.session, self.config, self.data, self.runtime)
-        if self.bus:
-            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        self.process = self.session.start([self.executable], env, f"{name}.log")
-        ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
-                       self.session.windows(TITLE), SLACK, 0.05)
-        self.window = ids[0]
-        wait_for(f"{name}: a window {width} wide",
-                 lambda: self.session.geometry(self.window)[2] == width, SLACK, 0.05)
-
-    def activate(self):
-        def probe():
-            self.check_alive()
-            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
-                    str(self.window):
-                return True
-            self.session.run(["xdotool", "windowactivate", str(self.window)], check=False)
-            return False
-        wait_for("the window to take the keyboard focus", probe, SLACK, 0.05)
+        extra = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if self.bus else {}
+        self.start_program(f"{name}.log", self.game_env(**extra))
+        self.wait_for_window(width)
 
     def choose_huge(self):
         self.activate()
@@ -109,20 +79,9 @@ class Driver(TilePlay):
             return (left, top, right, bottom) if left >= 0 and top >= 0 and \
                 right <= self.session.width and bottom <= self.session.height else None
         frame = wait_for("the grown window whole on the 1024 x 768 screen", on_screen, SLACK, 0.05)
-        x, y, width, height = self.session.geometry(self.window)
-        self.origin = (x, y + height - CLIENT_HEIGHT)
-        self.note(f"Huge board: client {width}x{CLIENT_HEIGHT} below the menu, frame {frame}")
-
-    def grab(self):
-        self.check_alive()
-        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
-
-    def settle_backs(self):
-        # A back is a picture: all black is a tile not drawn yet.
-        def drawn(image):
-            inner = self.inner(image, 1)
-            return inner.count(0) != len(inner)
-        self.wait_for_common_back("the shuffle to end on one common back", drawn)
+        self.place_client()
+        self.note(f"Huge board: client {CLIENT_WIDTH}x{CLIENT_HEIGHT} below the menu, "
+                  f"frame {frame}")
 
     def play(self):
         pairs, nonpairs = self.play_whole_game()
@@ -227,22 +186,11 @@ class Driver(TilePlay):
             raise Failure(f"the Best Times dialog reads {rows}, not the one entry {expected}")
         self.note(f"the Best Times dialog reads {rows}")
 
-    def run(self):
-        steps = [self.start_bus] if READ_BY_BUS else []
-        return run_in_session(self, "e2e board sizes",
-                              steps + [self.start, self.choose_huge, self.settle_backs, self.play,
-                               self.after_the_win, self.second_run])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "boards-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, name)
-                        for name in ("run1.log", "run2.log", "at-spi-bus.log", "session-bus.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return ([self.start_bus] if READ_BY_BUS else []) + [
+            self.start, self.choose_huge, self.wait_for_drawn_backs, self.play,
+            self.after_the_win, self.second_run]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

@@ -81,14 +81,6 @@ class DayDriver(Driver):
             raise Failure(f"the day's deal does not start face down: {self.descriptions()}")
         self.note(f"the title reads {title!r}")
 
-    def dialog(self, title):
-        # A dialog closing while it is looked at is gone.
-        from gi.repository import GLib
-        try:
-            return super().dialog(title)
-        except GLib.GError:
-            return None
-
     def press(self, place):
         picture = super().press(place)
         self.deal[place] = picture

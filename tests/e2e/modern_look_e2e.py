@@ -15,14 +15,12 @@ On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
-                      report_failure, run_in_session, script_main, settings_text, wait_for)
+from xsession import (Failure, GameDriver, TilePlay, expect_clean_exit,  # noqa: E402
+                      settings_text, wait_for)
 
-TITLE = "Velturine 1.0"
 COLUMNS, TILES = 4, 12
 CLIENT_WIDTH, CLIENT_HEIGHT = 542, 377
 # The look's colours, light and dark: the table, the mark, the check's badge.
@@ -34,53 +32,18 @@ WATCHDOG = 170
 PAIRS_PLAYED = 5  # the sixth would open the record's dialogs
 
 
-class Driver(TilePlay):
+class Driver(GameDriver, TilePlay):
     columns, tiles, slack = COLUMNS, TILES, SLACK
-
-    def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-modern-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        self.data = os.path.join(self.workdir, "data")
-        os.mkdir(self.config)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
-        self.process = None
-        self.window = None
-        self.origin = None
-
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
+    label = "e2e modern look"
+    prefix = "velturine-modern-e2e-"
+    screenshot = "modern-e2e-failure-screen.png"
+    logs = ("run1.log",)
+    client_size = (CLIENT_WIDTH, CLIENT_HEIGHT)
 
     def start(self):
-        env = game_env(self.session, self.config, self.data, self.runtime)
-        self.process = self.session.start([self.executable], env, "run1.log")
-        self.window = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
-                               self.session.windows(TITLE), SLACK, 0.05)[0]
-        wait_for("the window at its classic width",
-                 lambda: self.session.geometry(self.window)[2] == CLIENT_WIDTH, SLACK, 0.05)
-        x, y, width, height = self.session.geometry(self.window)
-        self.origin = (x, y + height - CLIENT_HEIGHT)
-
-    def activate(self):
-        def probe():
-            self.check_alive()
-            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
-                    str(self.window):
-                return True
-            self.session.run(["xdotool", "windowactivate", str(self.window)], check=False)
-            return False
-        wait_for("the window to take the keyboard focus", probe, SLACK, 0.05)
-
-    def grab(self):
-        self.check_alive()
-        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
+        self.start_program("run1.log")
+        self.wait_for_window(CLIENT_WIDTH)
+        self.place_client()
 
     def table(self, image):
         return image.pixel(self.origin[0] + 2, self.origin[1] + 2)
@@ -199,20 +162,10 @@ class Driver(TilePlay):
         if "[Settings]\nModernLook=1\n" not in text:
             raise Failure(f"the modern look is not kept in velturine.ini:\n{text}")
 
-    def run(self):
-        return run_in_session(self, "e2e modern look",
-                              [self.start, self.turn_on, self.see_card_backs, self.see_a_turn,
-                               self.play, self.close])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "modern-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, "run1.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return [self.start, self.turn_on, self.see_card_backs, self.see_a_turn, self.play,
+                self.close]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

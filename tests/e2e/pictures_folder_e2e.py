@@ -20,15 +20,12 @@ in ARTIFACT_DIR.
 import os
 import struct
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
-                      report_failure, run_in_session, script_main, settings_text, solid_png,
-                      wait_for)
+from xsession import (Failure, GameDriver, TilePlay, expect_clean_exit,  # noqa: E402
+                      settings_text, solid_png, wait_for)
 
-TITLE = "Velturine 1.0"
 FOLDER_DIALOG = "Pictures Folder"
 BLUE = (0, 0, 160)
 TILES = 12
@@ -71,60 +68,29 @@ def colour_of(rgb):
     return None
 
 
-class Driver(TilePlay):
+class Driver(GameDriver, TilePlay):
     columns, tiles, slack = 4, TILES, SLACK
+    label = "e2e pictures folder"
+    prefix = "velturine-folder-e2e-"
+    screenshot = "folder-e2e-failure-screen.png"
+    logs = ("run.log",)
+    client_size = (CLIENT_WIDTH, CLIENT_HEIGHT)
 
     def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-folder-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.data = os.path.join(self.workdir, "data")
+        super().__init__(executable, artifacts)
         self.folder = os.path.join(self.data, "velturine", "pictures")
-        self.runtime = os.path.join(self.workdir, "runtime")
         # The game's PATH: an empty folder, so no program can open a folder.
         self.bin = os.path.join(self.workdir, "bin")
-        for path in (self.config, self.data, self.bin):
+        for path in (self.data, self.bin):
             os.mkdir(path)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
-        self.process = None
-        self.window = None
-        self.origin = None
         self.back = None
 
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
-
     def start(self):
-        env = game_env(self.session, self.config, self.data, self.runtime,
-                       os.path.join(self.workdir, "system-data"), PATH=self.bin)
+        env = self.game_env(system_data=os.path.join(self.workdir, "system-data"), PATH=self.bin)
         env.pop("XDG_CURRENT_DESKTOP", None)
-        self.process = self.session.start([self.executable], env, "run.log")
-        self.window = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
-                               self.session.windows(TITLE), SLACK, 0.05)[0]
-        wait_for("the window at its classic size",
-                 lambda: self.session.geometry(self.window)[2] == CLIENT_WIDTH, SLACK, 0.05)
-        x, y, width, height = self.session.geometry(self.window)
-        self.origin = (x, y + height - CLIENT_HEIGHT)
-
-    def activate(self, window):
-        def probe():
-            self.check_alive()
-            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
-                    str(window):
-                return True
-            self.session.run(["xdotool", "windowactivate", str(window)], check=False)
-            return False
-        wait_for(f"window {window:#x} to take the keyboard focus", probe, SLACK, 0.05)
-
-    def grab(self):
-        self.check_alive()
-        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
+        self.start_program("run.log", env)
+        self.wait_for_window(CLIENT_WIDTH)
+        self.place_client()
 
     def choose_from_pictures_menu(self, downs, last_key="Return"):
         """Alt+P opens Pictures on its first entry; `downs` arrow keys walk
@@ -208,20 +174,10 @@ class Driver(TilePlay):
         if f"[Pictures]\nSet={self.folder}\n" not in text:
             raise Failure(f"My Pictures is not the choice kept in velturine.ini:\n{text}")
 
-    def run(self):
-        return run_in_session(self, "e2e pictures folder",
-                              [self.start, self.open_the_folder, self.drop_pictures,
-                               self.choose_my_pictures, self.play, self.after_the_win])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "folder-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, "run.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return [self.start, self.open_the_folder, self.drop_pictures, self.choose_my_pictures,
+                self.play, self.after_the_win]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

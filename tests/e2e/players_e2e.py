@@ -20,19 +20,15 @@ On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 import os
 import re
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_bus import AccessibilityBus  # noqa: E402
-from xsession import (Failure, expect_clean_exit, report_failure, run_in_session,  # noqa: E402
-                      script_main, settings_text, wait_for)
+from atspi_bus import BusDriver  # noqa: E402
+from xsession import Failure, expect_clean_exit, settings_text  # noqa: E402
 
 TITLE = "Velturine 1.0"
 COLUMNS, ROWS = 4, 3
 PLACES = [f"Row {r}, column {c}" for r in range(1, ROWS + 1) for c in range(1, COLUMNS + 1)]
 PLACE_OF = re.compile(r"(.+), (\d+) pairs?(, to play)?")
-APPEAR = 30.0
-SLACK = 15.0
 WATCHDOG = 290
 
 pyatspi = None
@@ -54,66 +50,23 @@ def result_text(names, pairs):
     return text
 
 
-class Driver:
+class Driver(BusDriver):
+    label = "e2e players"
+    prefix = "velturine-players-e2e-"
+    screenshot = "players-e2e-failure-screen.png"
+
     def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-players-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.data = os.path.join(self.workdir, "data")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        os.mkdir(self.config)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
-        self.bus = None
-        self.process = None
-        self.app = None
-        self.frame = None
-        self.window = None
+        super().__init__(executable, artifacts)
         self.tiles = {}
-        self.names_heard = []
-
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process and self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
-
-    def wait(self, what, probe, timeout=SLACK):
-        def step():
-            self.bus.pump()
-            self.check_alive()
-            return probe()
-        return wait_for(what, step, timeout, 0.02)
-
-    def heard(self, event):
-        if event.source.getRole() == pyatspi.ROLE_LABEL:
-            self.names_heard.append(event.source.name)
 
     def start_bus(self):
         global pyatspi
-        self.bus = AccessibilityBus(self.session, self.runtime)
-        self.bus.start()
+        super().start_bus()
         pyatspi = self.bus.pyatspi
-        pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
 
     def start(self):
-        env = dict(self.session.env, XDG_CONFIG_HOME=self.config, XDG_DATA_HOME=self.data,
-                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("QT_SCALE_FACTOR", None)
-        self.process = self.session.start([self.executable], env, "velturine.log")
-
-        def frame():
-            found = self.bus.find_frame(TITLE)
-            if not found:
-                return None
-            self.app, found_frame = found
-            return found_frame
-        self.frame = self.wait("the window on the accessibility desktop", frame, APPEAR)
-        self.window = wait_for("the window on the X server",
-                               lambda: self.session.windows(TITLE), SLACK, 0.05)[0]
+        super().start()
+        self.wait_for_window()
         buttons = {}
         for node in self.bus.descendants(self.frame):
             if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name in PLACES:
@@ -121,16 +74,6 @@ class Driver:
         if sorted(buttons) != sorted(PLACES):
             raise Failure(f"expected the twelve tiles on the bus, found {sorted(buttons)}")
         self.tiles = buttons
-
-    def activate(self):
-        def probe():
-            self.check_alive()
-            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
-                    str(self.window):
-                return True
-            self.session.run(["xdotool", "windowactivate", str(self.window)], check=False)
-            return False
-        wait_for("the window to take the keyboard focus", probe, SLACK, 0.05)
 
     def scoreboard(self):
         """The scoreboard's places as a screen reader reads them: (name, pairs, to play)."""
@@ -312,21 +255,10 @@ class Driver:
             raise Failure("games of two players reached the best times file")
         self.note(f"kept: {results.splitlines()[1]!r}")
 
-    def run(self):
-        return run_in_session(self, "e2e players",
-                              [self.start_bus, self.start, self.two_players,
-                               self.against_the_computer, self.close])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "players-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, name)
-                        for name in ("velturine.log", "at-spi-bus.log", "session-bus.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return [self.start_bus, self.start, self.two_players, self.against_the_computer,
+                self.close]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

@@ -15,14 +15,12 @@ On failure, a screenshot and the program's output are left in ARTIFACT_DIR.
 
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, TilePlay, expect_clean_exit, game_env,  # noqa: E402
-                      report_failure, run_in_session, script_main, settings_text, wait_for)
+from xsession import (Failure, GameDriver, TilePlay, expect_clean_exit,  # noqa: E402
+                      settings_text, wait_for)
 
-TITLE = "Velturine 1.0"
 COLUMNS, ROWS = 4, 3
 TILES = COLUMNS * ROWS
 # The classic client area half as large again, and its tiles: every length
@@ -34,31 +32,18 @@ SLACK = 15.0
 WATCHDOG = 170
 
 
-class Driver(TilePlay):
+class Driver(GameDriver, TilePlay):
     columns, tiles, slack = COLUMNS, TILES, SLACK
     INNER_WIDTH, INNER_HEIGHT = PANEL_WIDTH - 2 * BEVEL, PANEL_HEIGHT - 2 * BEVEL
+    label = "e2e resize"
+    prefix = "velturine-resize-e2e-"
+    screenshot = "resize-e2e-failure-screen.png"
+    logs = ("run1.log", "run2.log")
+    client_size = (CLIENT_WIDTH, CLIENT_HEIGHT)
 
     def __init__(self, executable, artifacts):
-        self.executable = executable
-        self.artifacts = artifacts
-        self.workdir = tempfile.mkdtemp(prefix="velturine-resize-e2e-")
-        self.config = os.path.join(self.workdir, "config")
-        self.runtime = os.path.join(self.workdir, "runtime")
-        self.data = os.path.join(self.workdir, "data")
-        os.mkdir(self.config)
-        os.mkdir(self.runtime, 0o700)
-        self.session = None
-        self.process = None
-        self.window = None
+        super().__init__(executable, artifacts)
         self.menu = None
-        self.origin = None
-
-    def note(self, text):
-        print(text, flush=True)
-
-    def check_alive(self):
-        if self.process.poll() is not None:
-            raise Failure(f"the program ended early with code {self.process.returncode}")
 
     def inner_origin(self, tile):
         i, j = (tile - 1) % COLUMNS, (tile - 1) // COLUMNS
@@ -66,23 +51,8 @@ class Driver(TilePlay):
                 self.origin[1] + GRID_TOP + ROW_STEP * j + BEVEL)
 
     def start(self, name, width):
-        env = game_env(self.session, self.config, self.data, self.runtime)
-        self.process = self.session.start([self.executable], env, f"{name}.log")
-        ids = wait_for(f"a window titled {TITLE!r}", lambda: self.check_alive() or
-                       self.session.windows(TITLE), SLACK, 0.05)
-        self.window = ids[0]
-        wait_for(f"{name}: a window {width} wide",
-                 lambda: self.session.geometry(self.window)[2] == width, SLACK, 0.05)
-
-    def activate(self):
-        def probe():
-            self.check_alive()
-            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
-                    str(self.window):
-                return True
-            self.session.run(["xdotool", "windowactivate", str(self.window)], check=False)
-            return False
-        wait_for("the window to take the keyboard focus", probe, SLACK, 0.05)
+        self.start_program(f"{name}.log")
+        self.wait_for_window(width)
 
     def first_run(self):
         self.start("run1", 542)
@@ -99,16 +69,6 @@ class Driver(TilePlay):
         x, y = wait_for("the window to take its new size", resized, SLACK, 0.05)
         self.origin = (x, y + self.menu)
         self.note(f"resized: client {CLIENT_WIDTH}x{CLIENT_HEIGHT} at {self.origin}")
-
-    def grab(self):
-        self.check_alive()
-        return self.session.x.grab(self.origin[0], self.origin[1], CLIENT_WIDTH, CLIENT_HEIGHT)
-
-    def settle_backs(self):
-        def drawn(image):
-            inner = self.inner(image, 1)
-            return inner.count(0) != len(inner)
-        self.wait_for_common_back("the shuffle to end on one common back", drawn)
 
     def play(self):
         pairs, nonpairs = self.play_whole_game()
@@ -165,20 +125,10 @@ class Driver(TilePlay):
         self.session.xdotool("key", "alt+F4")
         expect_clean_exit(self.process, 30)
 
-    def run(self):
-        return run_in_session(self, "e2e resize",
-                              [self.first_run, self.settle_backs, self.play,
-                               self.full_screen_and_back, self.close_and_check, self.second_run])
-
-    def report_failure(self, failure):
-        report_failure(failure, self.session, self.artifacts, "resize-e2e-failure-screen.png",
-                       [os.path.join(self.workdir, name) for name in ("run1.log", "run2.log")])
-
-
-def main():
-    return script_main(__doc__, WATCHDOG,
-                       lambda executable, artifacts: Driver(executable, artifacts).run())
+    def steps(self):
+        return [self.first_run, self.wait_for_drawn_backs, self.play, self.full_screen_and_back,
+                self.close_and_check, self.second_run]
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(Driver.main(__doc__, WATCHDOG))

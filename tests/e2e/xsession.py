@@ -181,6 +181,110 @@ def settings_text(config):
         return f.read().replace("\r\n", "\n")
 
 
+class GameDriver:
+    """What a driver of the game's window begins with: a work folder of its own
+    (`workdir`, removed by run_in_session) with the game's own settings, data
+    and runtime folders (`config`, `data`, `runtime`; the game makes the data
+    folder), the XSession run_in_session keeps in `session`, the program
+    started in it (`process`), its main window (`window`) and the top-left
+    of its client area on the screen (`origin`). A driver names its `label`,
+    its `steps()`, its work folder's `prefix`, the `screenshot` a failure
+    leaves and the `logs` of the work folder a failure prints, and the size of
+    the client area it looks at (`client_size`); `slack` is how many seconds
+    it waits for the window."""
+
+    title = "Velturine 1.0"
+    slack = 15.0
+    label = "e2e"
+    prefix = "velturine-e2e-"
+    screenshot = "e2e-failure-screen.png"
+    logs = ("velturine.log",)
+    client_size = (542, 377)
+
+    @classmethod
+    def main(cls, usage, watchdog):
+        """The script's entry (see script_main): a driver of this class run."""
+        return script_main(usage, watchdog,
+                           lambda executable, artifacts: cls(executable, artifacts).run())
+
+    def __init__(self, executable, artifacts):
+        self.executable = executable
+        self.artifacts = artifacts
+        self.workdir = tempfile.mkdtemp(prefix=self.prefix)
+        self.config = os.path.join(self.workdir, "config")
+        self.data = os.path.join(self.workdir, "data")
+        self.runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(self.config)
+        os.mkdir(self.runtime, 0o700)
+        self.session = None
+        self.process = None
+        self.window = None
+        self.origin = None
+
+    def steps(self):
+        """What the driver does, in order, in its session."""
+        return []
+
+    def run(self):
+        return run_in_session(self, self.label, self.steps())
+
+    def note(self, text):
+        print(text, flush=True)
+
+    def check_alive(self):
+        if self.process and self.process.poll() is not None:
+            raise Failure(f"the program ended early with code {self.process.returncode}")
+
+    def game_env(self, **extra):
+        """The game's environment with its own folders (see game_env)."""
+        return game_env(self.session, self.config, self.data, self.runtime, **extra)
+
+    def start_program(self, log_name, env=None):
+        """Starts the program, with the environment game_env() gives unless
+        `env` is another, its output in `log_name` of the work folder."""
+        self.process = self.session.start([self.executable],
+                                          self.game_env() if env is None else env, log_name)
+        return self.process
+
+    def wait_for_window(self, width=None):
+        """The program's main window on the X server, once it is there (and
+        `width` wide, when given)."""
+        self.window = wait_for(f"a window titled {self.title!r}", lambda: self.check_alive() or
+                               self.session.windows(self.title), self.slack, 0.05)[0]
+        if width is not None:
+            wait_for(f"the window {width} wide",
+                     lambda: self.session.geometry(self.window)[2] == width, self.slack, 0.05)
+        return self.window
+
+    def place_client(self):
+        """Sets `origin`: the client area is the bottom rows of the window,
+        below its menu bar."""
+        x, y, width, height = self.session.geometry(self.window)
+        self.origin = (x, y + height - self.client_size[1])
+
+    def grab(self):
+        """The client area as it is on the screen."""
+        self.check_alive()
+        return self.session.x.grab(*self.origin, *self.client_size)
+
+    def activate(self, window=None):
+        """Gives the keyboard focus to `window`, the main window by default."""
+        window = self.window if window is None else window
+
+        def probe():
+            self.check_alive()
+            if self.session.run(["xdotool", "getactivewindow"], check=False).strip() == \
+                    str(window):
+                return True
+            self.session.run(["xdotool", "windowactivate", str(window)], check=False)
+            return False
+        wait_for(f"window {window:#x} to take the keyboard focus", probe, self.slack, 0.05)
+
+    def report_failure(self, failure):
+        report_failure(failure, self.session, self.artifacts, self.screenshot,
+                       [os.path.join(self.workdir, name) for name in self.logs])
+
+
 class TilePlay:
     """What drivers of the game's window share to play on its tiles. A driver
     sets `columns`, `tiles`, `slack` (seconds to wait for a repaint),
@@ -218,6 +322,14 @@ class TilePlay:
                 return None
             return inners[0] if image.taken - since[1] >= 0.6 else None
         self.back = wait_for(what, settled, self.slack + 5)
+
+    def wait_for_drawn_backs(self):
+        """Waits for the shuffle to end on a common back that is drawn: a back
+        is a picture, and all black is a tile not drawn yet."""
+        def drawn(image):
+            inner = self.inner(image, 1)
+            return inner.count(0) != len(inner)
+        self.wait_for_common_back("the shuffle to end on one common back", drawn)
 
     def turn(self, tile):
         """Clicks a tile and returns the face it turns up."""
