@@ -83,12 +83,15 @@ class AccessibilityBus:
         """The application's open dialog named `title`, or None."""
         for i in range(app.childCount):
             # A window that closes while it is looked at is gone from the bus
-            # before it is gone from the application's children: passed over.
+            # before it is gone from the application's children: passed over,
+            # and the windows after it are one place nearer.
             try:
                 child = app[i]
                 if child is not None and child.name == title and child.getRole() in (
                         self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT):
                     return child
+            except IndexError:
+                break
             except self.GLib.GError:
                 continue
         return None
