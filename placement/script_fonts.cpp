@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <optional>
@@ -84,9 +85,10 @@ void useScriptFamilies(const QString &language)
 {
     // The application's own font as the desktop gave it, before any family was added.
     static const QFont desktop = QApplication::font();
+    const auto system = writingSystemOf(language);
     const QStringList wanted = ownShapesOf(language);
-    // The font database is read only for a language that asks for a family.
-    const QStringList installed = wanted.isEmpty() ? QStringList() : QFontDatabase::families();
+    // The font database is read only for a language of letters of its own.
+    const QStringList installed = system ? QFontDatabase::families() : QStringList();
     QStringList families;
     for (const QString &family : wanted)
         if (installed.contains(family)) {
@@ -94,30 +96,46 @@ void useScriptFamilies(const QString &language)
             families.append(family);
             break;
         }
-    // The desktop's font is left to the desktop, and follows its changes,
-    // unless a family is to be added to it. A desktop family that has no font
-    // of its own (the generic "Sans Serif" where no desktop names a font) is
-    // drawn in the first of its stand-ins, which is the family added: every
-    // text is then drawn in the added family. Naming that family alone draws
-    // the same, without asking fontconfig for the stand-ins of the missing
-    // family and of the one found, once for each script shown, which costs
-    // start-up more than all the rest of its fonts.
-    static bool changed = false;
     chosen() = families;
-    if (families.isEmpty() && !changed)
+    // The desktop's font is left to the desktop, and follows its changes,
+    // unless a family is to be named for it. A desktop family that has no font
+    // of its own (the generic "Sans Serif" where no desktop names a font) is
+    // drawn in the first of its stand-ins, which for each script shown Qt asks
+    // fontconfig for, and a look-up costs start-up more than all the rest of
+    // the font:
+    // - where a family is added for the language, it is the first stand-in,
+    //   and every text is drawn in it: it is named alone;
+    // - where the Latin fonts draw the language's letters (Cyrillic), the
+    //   family that draws the generic family's Latin letters is named alone
+    //   if it has the language's letters too, which are then drawn in the
+    //   same family as the Latin ones.
+    const bool generic = system && !drawnAsNamed(desktop.family(), installed);
+    QStringList named;
+    if (!families.isEmpty())
+        named = generic ? families : QStringList{desktop.family()} + families;
+    else if (generic && wanted.isEmpty()) {
+        const QString drawing = QFontInfo(desktop).family();
+        if (QFontDatabase::writingSystems(drawing).contains(*system))
+            named = QStringList{drawing};
+    }
+    static bool changed = false;
+    if (named.isEmpty() && !changed)
         return;
     QFont font = desktop;
-    if (!families.isEmpty())
-        font.setFamilies(drawnAsNamed(desktop.family(), installed)
-                             ? QStringList{desktop.family()} + families
-                             : families);
+    if (!named.isEmpty())
+        font.setFamilies(named);
     QApplication::setFont(font);
-    changed = !families.isEmpty();
+    changed = !named.isEmpty();
 }
 
 QStringList withScriptFamilies(QStringList families)
 {
     return families + chosen();
+}
+
+QStringList scriptFamilyOr(QStringList families)
+{
+    return chosen().isEmpty() ? families : chosen();
 }
 
 } // namespace velturine

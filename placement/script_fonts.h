@@ -16,13 +16,24 @@ bool scriptIsDrawn(const QString &language);
 /// language's own shapes where the game's Latin fonts have none: Chinese and
 /// Japanese share characters drawn differently, and fontconfig would pick by
 /// the desktop's locale, not by the language the game speaks. The application
-/// font asks for it from now on, and so does withScriptFamilies(). Nothing
-/// changes for a language the Latin fonts draw, nor where no such font is
-/// installed (fontconfig's own stand-in then draws them).
+/// font asks for it from now on, and so do withScriptFamilies() and
+/// scriptFamilyOr(). Where no such font is installed, fontconfig's own
+/// stand-in draws them. For a language whose letters the Latin fonts draw
+/// (Cyrillic), the application font is left as it is, but where the desktop
+/// names no font of its own it names the family that draws its Latin letters,
+/// if that has the language's too.
 void useScriptFamilies(const QString &language);
 
 /// `families` followed by the families useScriptFamilies() chose, for a control
 /// that names its own fonts.
 QStringList withScriptFamilies(QStringList families);
+
+/// The family useScriptFamilies() chose, alone, or `families` where it chose
+/// none: for a control that names its own fonts, but whose texts, Latin
+/// digits among them, are the language's. The family drawn first gives a
+/// text its Latin letters and digits, and one family that has every letter
+/// spares start-up the look-up of stand-ins that several families make for
+/// each script shown (Common, Han, Hiragana, Katakana...).
+QStringList scriptFamilyOr(QStringList families);
 
 } // namespace velturine

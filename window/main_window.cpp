@@ -104,13 +104,13 @@ QFont windowFont()
     const auto found = std::find_if(wanted.cbegin(), wanted.cend(), [&](const QString &family) {
         return installed.contains(family);
     });
-    // The letters it lacks, as Chinese and Japanese, come from the font of the
-    // language the game speaks.
+    // A language of letters the Latin fonts lack, as Chinese and Japanese, is
+    // drawn in its own font, digits and all.
     QFont font;
     if (found != wanted.cend())
-        font.setFamilies(withScriptFamilies({*found}));
+        font.setFamilies(scriptFamilyOr({*found}));
     else
-        font.setFamilies(withScriptFamilies(wanted));
+        font.setFamilies(scriptFamilyOr(wanted));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(19);
     return font;

@@ -10,12 +10,14 @@
 # runs from a copy in which every picture of the shipped sets is one and the
 # same, so that the random deals draw the same tiles. Screenshots of the whole
 # screen of a private Xvfb (no window manager) are compared with ImageMagick;
-# prints the pixels that differ in each and exits 1 when any do. Needs xvfb,
-# xdotool and imagemagick (scripts/install-deps.sh test).
+# prints the pixels that differ in each and exits 1 when any do. With
+# SAME_PIXELS_KEEP=DIR the screenshots are left in DIR, with an image of the
+# differences beside each pair that differs. Needs xvfb, xdotool and
+# imagemagick (scripts/install-deps.sh test).
 set -eu
 
 if [ $# -lt 2 ]; then
-    sed -n '3,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '3,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 fi
 before=$1 after=$2
@@ -101,6 +103,12 @@ for locale in "${locales[@]}"; do
         pixels=$(compare -metric AE "$work/before-$locale-$shot.png" \
             "$work/after-$locale-$shot.png" /dev/null 2>&1 || true)
         echo "$locale, screenshot $shot: $pixels pixels differ"
+        if [ -n "${SAME_PIXELS_KEEP:-}" ]; then
+            mkdir -p "$SAME_PIXELS_KEEP"
+            cp "$work/before-$locale-$shot.png" "$work/after-$locale-$shot.png" "$SAME_PIXELS_KEEP/"
+            [ "$pixels" = 0 ] || compare "$work/before-$locale-$shot.png" \
+                "$work/after-$locale-$shot.png" "$SAME_PIXELS_KEEP/diff-$locale-$shot.png" || true
+        fi
         [ "$pixels" = 0 ] || differ=1
     done
 done

@@ -62,6 +62,47 @@ class LanguageTest : public QObject
         velturine::useScriptFamilies(QString());
     }
 
+    void cyrillicIsDrawnInTheFamilyOfTheLatinLetters_data()
+    {
+        QTest::addColumn<bool>("desktopNamesAFont");
+        // The first row keeps the run's font as it is: the second changes it.
+        QTest::newRow("a font named") << true;
+        QTest::newRow("no font named") << false;
+    }
+
+    // Catches the Cyrillic letters of the menu bar drawn in a family other
+    // than the Latin ones, or a desktop's own font replaced, where fontconfig
+    // would otherwise be asked for the stand-ins of a generic family for
+    // Cyrillic besides Latin at start-up.
+    void cyrillicIsDrawnInTheFamilyOfTheLatinLetters()
+    {
+        QFETCH(bool, desktopNamesAFont);
+        // The desktop's font is taken as it is when a language is first
+        // chosen: each row also runs in a process of its own
+        // (language_cyrillic_*_test), this function before any other.
+        static bool ran = false;
+        if (ran)
+            QSKIP("the desktop's font was taken before this row");
+        ran = true;
+        const QFont generic(QStringLiteral("Sans Serif"));
+        const QString drawing = QFontInfo(generic).family();
+        QVERIFY(QFontDatabase::families().contains(drawing));
+        QVERIFY(QFontDatabase::writingSystems(drawing).contains(QFontDatabase::Cyrillic));
+        const QFont desktop = desktopNamesAFont ? QFont(drawing) : generic;
+        QApplication::setFont(desktop);
+        QCOMPARE(velturine::installTranslations({QStringLiteral("ru")},
+                                                QStringLiteral(VELTURINE_BUILD_TRANSLATIONS_DIR)),
+                 QStringLiteral("ru"));
+        QCOMPARE(QApplication::font().families(), QStringList{drawing});
+        if (desktopNamesAFont)
+            QCOMPARE(QApplication::font(), desktop);
+        // "Новая игра", drawn in the same family as before.
+        const QString cyrillic = QStringLiteral("\u041d\u043e\u0432\u0430\u044f "
+                                                "\u0438\u0433\u0440\u0430");
+        QCOMPARE(familyDrawing(cyrillic, QApplication::font()), drawing);
+        QCOMPARE(familyDrawing(cyrillic, desktop), drawing);
+    }
+
     void localeNamesTheLanguages_data()
     {
         // LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order.
@@ -351,13 +392,18 @@ class LanguageTest : public QObject
         behind.setFamilies({desktop.family(), family});
         for (const QString &text : {han, QStringLiteral("Velturine 1.0")})
             QCOMPARE(familyDrawing(text, QApplication::font()), familyDrawing(text, behind));
-        // The main window's clock names a Latin font of its own.
+        // The main window's clock names the language's family alone, which
+        // draws its digits too: a font of several families would have Qt ask
+        // fontconfig for stand-ins for each script the texts show.
         velturine::MainWindow window(picturefiles::ownSet());
         const auto *caption = window.findChild<QLabel *>(QStringLiteral("Label1"));
-        QVERIFY(caption);
+        const auto *time = window.findChild<QLabel *>(QStringLiteral("tiempo"));
+        QVERIFY(caption && time);
         QCOMPARE(familyDrawing(han, caption->font()), family);
         QCOMPARE(familyDrawing(QStringLiteral("Velturine"), caption->font()),
                  QFontInfo(caption->font()).family());
+        QCOMPARE(caption->font().families(), QStringList{family});
+        QCOMPARE(familyDrawing(QStringLiteral("00"), time->font()), family);
     }
 
     // Catches a catalogue installed whose letters no font draws: the player

@@ -12,6 +12,7 @@
 #include "dialogs/input_dialog.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/names_dialog.h"
+#include "placement/script_fonts.h"
 #include "process/language.h"
 #include "shipped_languages.h"
 #include "window/main_window.h"
@@ -126,6 +127,8 @@ void speak(const QString &language)
         delete translator;
     }
     velturine::setTranslator(nullptr);
+    // The fonts chosen for the letters of the language spoken before go too.
+    velturine::useScriptFamilies(QString());
     if (language.isEmpty())
         return;
     if (language == QLatin1String(kLongNewGame)) {
