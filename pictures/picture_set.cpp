@@ -107,9 +107,11 @@ class NumberedFolder
 
     QString path(const std::string &name) const
     {
-        QString path;
-        path.reserve(m_prefix.size() + static_cast<qsizetype>(name.size()));
-        return path.append(m_prefix).append(QLatin1String(name));
+        // The numbered names are ASCII: written in place after the prefix.
+        QString path(m_prefix.size() + static_cast<qsizetype>(name.size()), Qt::Uninitialized);
+        QChar *out = std::copy(m_prefix.cbegin(), m_prefix.cend(), path.data());
+        std::transform(name.cbegin(), name.cend(), out, [](char c) { return QLatin1Char(c); });
+        return path;
     }
     QSize pngSize(const std::string &name) const { return pngHeaderSize(m_fd, name.c_str()); }
     bool exists(const std::string &name) const
@@ -128,14 +130,15 @@ bool within(QSize size, QSize bound)
     return size.width() <= bound.width() && size.height() <= bound.height();
 }
 
-QStringList readNames(const QString &folder)
+// The names as UTF-8, as the catalogues look them up.
+QList<QByteArray> readNames(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("names.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    QStringList names;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        names << QString::fromUtf8(line).trimmed();
+    QList<QByteArray> names = file.readAll().split('\n');
+    for (QByteArray &name : names)
+        name = name.trimmed();
     return names;
 }
 
@@ -489,12 +492,12 @@ PictureSet PictureSet::openShipped(const QString &folder, int requiredCount)
 
     // The shipped sets' names are in the game's catalogues, in the context
     // "PictureNames" (gathered from the names.txt files at build time).
-    const QStringList names = readNames(folder);
+    const QList<QByteArray> names = readNames(folder);
     for (std::size_t i = 0; i < sources.size(); ++i)
         sources[i].name =
             static_cast<qsizetype>(i) < names.size() && !names[static_cast<qsizetype>(i)].isEmpty()
                 ? QCoreApplication::translate("PictureNames",
-                                              names[static_cast<qsizetype>(i)].toUtf8().constData())
+                                              names[static_cast<qsizetype>(i)].constData())
                 //: A picture of a shipped set without a name; %1 is its number.
                 : QCoreApplication::translate("PictureNames", "Picture %1").arg(i);
     return PictureSet(std::move(sources), OnDamage::Fail, "png");

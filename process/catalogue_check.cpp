@@ -50,14 +50,16 @@ std::uint32_t read16(std::string_view block, std::size_t at)
 }
 
 // Reads the records of the messages section, each from its start to its end
-// field, and keeps their texts in `messages` where given; false when one is
-// damaged or runs out of the section.
-bool readRecords(std::string_view block, std::vector<std::size_t> &starts,
+// field, marks where each starts in `starts` (one flag a byte of the
+// section), and keeps their texts in `messages` where given; false when one
+// is damaged or runs out of the section.
+bool readRecords(std::string_view block, std::vector<bool> &starts,
                  std::vector<CatalogueCheck::Message> *messages)
 {
+    starts.assign(block.size(), false);
     std::size_t at = 0;
     while (at < block.size()) {
-        starts.push_back(at);
+        starts[at] = true;
         CatalogueCheck::Message message;
         for (;;) {
             if (at >= block.size())
@@ -99,7 +101,7 @@ bool readRecords(std::string_view block, std::vector<std::size_t> &starts,
 
 // The hash table: pairs of a hash and a record's start, in the order of the
 // hashes, as the translator's binary search takes them.
-bool hashesFit(std::string_view block, const std::vector<std::size_t> &starts)
+bool hashesFit(std::string_view block, const std::vector<bool> &starts)
 {
     if (block.empty() || block.size() % 8 != 0)
         return false;
@@ -109,7 +111,8 @@ bool hashesFit(std::string_view block, const std::vector<std::size_t> &starts)
         if (hash < previous)
             return false;
         previous = hash;
-        if (!std::binary_search(starts.begin(), starts.end(), std::size_t{read32(block, at + 4)}))
+        const std::size_t start = read32(block, at + 4);
+        if (start >= starts.size() || !starts[start])
             return false;
     }
     return true;
@@ -224,8 +227,8 @@ bool CatalogueCheck::check(std::string_view bytes, std::vector<Message> *found)
         }
         at += length;
     }
-    std::vector<std::size_t> starts;
-    if (!readRecords(records, starts, found) || starts.empty() || !hashesFit(hashes, starts))
+    std::vector<bool> starts;
+    if (!readRecords(records, starts, found) || records.empty() || !hashesFit(hashes, starts))
         return false;
     return !seen[kContexts] || contextsFit(contexts);
 }
