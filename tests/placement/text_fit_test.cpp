@@ -26,6 +26,15 @@ int sizeOf(const QLabel &label, bool pixels)
     return pixels ? label.font().pixelSize() : qRound(label.font().pointSizeF() * 2);
 }
 
+/// The buttons' font as the game's window sets it: Liberation Sans at 19 px.
+void useButtonFont(QLabel &label)
+{
+    QFont font = label.font();
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    font.setPixelSize(19);
+    label.setFont(font);
+}
+
 } // namespace
 
 class TextFitTest : public QObject
@@ -120,10 +129,8 @@ class TextFitTest : public QObject
         QFETCH(int, sizes);
         constexpr int kMargin = 8;
         QLabel label(text);
-        QFont font = label.font();
-        font.setFamilies({QStringLiteral("Liberation Sans")});
-        font.setPixelSize(19);
-        label.setFont(font);
+        useButtonFont(label);
+        const QFont font = label.font();
         if (QFontMetricsF(font).horizontalAdvance(text) ==
             qFloor(QFontMetricsF(font).horizontalAdvance(text)))
             QSKIP("this platform lays text out in whole pixels: nothing is foreseen");
@@ -188,10 +195,7 @@ class TextFitTest : public QObject
         constexpr int kMargin = 8;
         constexpr double kTightening = 0.015;
         QLabel label(text);
-        QFont font = label.font();
-        font.setFamilies({QStringLiteral("Liberation Sans")});
-        font.setPixelSize(19);
-        label.setFont(font);
+        useButtonFont(label);
         const auto width = [&] { return QFontMetricsF(label.font()).horizontalAdvance(text); };
         if (width() == qFloor(width()))
             QSKIP("this platform lays text out in whole pixels");
