@@ -160,6 +160,16 @@ class Lines
     }
     /// Whether the next line starts with `prefix`.
     bool nextStartsWith(std::string_view prefix) const { return m_text.starts_with(prefix); }
+    /// The name of the next section, an empty line followed by "[name]", or
+    /// nothing when the next lines are not that.
+    std::optional<std::string> nextSection()
+    {
+        const std::optional<std::string_view> gap = next();
+        const std::optional<std::string_view> title = next();
+        if (gap != "" || !title || !title->starts_with('[') || !title->ends_with(']'))
+            return std::nullopt;
+        return std::string(title->substr(1, title->size() - 2));
+    }
 
   private:
     std::string_view m_text;
@@ -324,11 +334,10 @@ std::optional<std::map<std::string, SlipsOfBoard>> readSlips(std::string_view te
         return std::nullopt;
     std::map<std::string, SlipsOfBoard> boards;
     while (!lines.atEnd()) {
-        const std::optional<std::string_view> gap = lines.next();
-        const std::optional<std::string_view> title = lines.next();
-        if (gap != "" || !title || !title->starts_with('[') || !title->ends_with(']'))
+        const std::optional<std::string> section = lines.nextSection();
+        if (!section)
             return std::nullopt;
-        const std::string key(title->substr(1, title->size() - 2));
+        const std::string &key = *section;
         if (!isBoardKey(key) || boards.count(key) != 0 || boards.size() == maxBoards)
             return std::nullopt;
         SlipsOfBoard &board = boards[key];
@@ -612,11 +621,10 @@ std::optional<ScoreBook> ScoreBook::fromText(std::string_view text)
         return std::nullopt;
     ScoreBook book;
     while (!lines.atEnd()) {
-        const std::optional<std::string_view> gap = lines.next();
-        const std::optional<std::string_view> title = lines.next();
-        if (gap != "" || !title || !title->starts_with('[') || !title->ends_with(']'))
+        const std::optional<std::string> section = lines.nextSection();
+        if (!section)
             return std::nullopt;
-        const std::string key(title->substr(1, title->size() - 2));
+        const std::string &key = *section;
         // Boards come in the order text() writes them, each once.
         if (!isBoardKey(key) || (!book.m_boards.empty() && book.m_boards.rbegin()->first >= key) ||
             book.m_boards.size() == maxBoards)
