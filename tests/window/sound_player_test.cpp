@@ -3,6 +3,7 @@
 // the sound off, the game paused, the window minimised or in the background.
 #include "fake_sound_output.h"
 #include "game_harness.h"
+#include "game_steps.h"
 #include "window/sound_player.h"
 
 #include <gtest/gtest.h>
@@ -48,27 +49,6 @@ struct SoundedGame {
     SoundPlayer player;
     FakeSoundOutput output;
 };
-
-void solvePair(GameHarness &h, int pair)
-{
-    const auto [a, b] = h.tilesOfPair(pair);
-    h.click(a);
-    h.click(b);
-    h.clock.advance(500);
-}
-
-/// Solves pairs 1 to 5 and the sixth after `seconds` on the clock.
-void winAfter(GameHarness &h, int seconds)
-{
-    const std::int64_t start = h.clock.now();
-    for (int p = 1; p <= 5; ++p)
-        solvePair(h, p);
-    const auto [a, b] = h.tilesOfPair(6);
-    h.click(a);
-    h.clock.advance(start + seconds * 1000 - 250 - h.clock.now());
-    h.click(b);
-    h.clock.advance(500);
-}
 
 struct EventCase {
     const char *name;
@@ -179,7 +159,7 @@ TEST_P(AWin, SoundsAsGoodAsItIs)
     });
     g.h.game.setRecord({"Ana", c.record});
     g.start();
-    winAfter(g.h, 20);
+    winAt(g.h, 20);
     const Calls calls = g.take();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[calls.size() - 2], "pair 50");
@@ -209,7 +189,7 @@ TEST(SoundPlayer, AWinUnheardAsksNothing)
     g.h.game.setRecord({"Ana", "10"});
     g.start();
     g.player.setOn(false);
-    winAfter(g.h, 20);
+    winAt(g.h, 20);
     EXPECT_FALSE(asked);
 }
 
