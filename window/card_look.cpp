@@ -19,6 +19,15 @@ double radiusOf(const QRectF &card)
     return std::min(card.width(), card.height()) * 0.08;
 }
 
+// The card's rounded outline.
+QPainterPath outlineOf(const QRectF &card)
+{
+    QPainterPath outline;
+    const double radius = radiusOf(card);
+    outline.addRoundedRect(card, radius, radius);
+    return outline;
+}
+
 double channel(double c)
 {
     c /= 255.0;
@@ -71,9 +80,7 @@ void CardLook::drawBack(QPainter &painter, const QRectF &card) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = radiusOf(card);
-    QPainterPath outline;
-    outline.addRoundedRect(card, radius, radius);
+    const QPainterPath outline = outlineOf(card);
     painter.fillPath(outline, m_colors.back);
     // A lattice inside a border, as on a deck of cards.
     const double margin = std::max(3.0, std::min(card.width(), card.height()) * 0.07);
@@ -81,7 +88,8 @@ void CardLook::drawBack(QPainter &painter, const QRectF &card) const
     const double line = std::max(1.0, margin * 0.25);
     painter.setPen(QPen(m_colors.backPattern, line));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(inner, radius * 0.6, radius * 0.6);
+    const double corner = radiusOf(card) * 0.6;
+    painter.drawRoundedRect(inner, corner, corner);
     painter.save();
     painter.setClipRect(inner);
     const double step = std::max(6.0, inner.height() / 6.0);
@@ -134,9 +142,7 @@ void CardLook::drawFace(QPainter &painter, const QRectF &card, const QImage &fac
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double radius = radiusOf(card);
-    QPainterPath outline;
-    outline.addRoundedRect(card, radius, radius);
+    const QPainterPath outline = outlineOf(card);
     painter.setOpacity(1.0 - (1.0 - kAsideOpacity) * aside);
     painter.fillPath(outline, m_colors.face);
     if (!face.isNull()) {
@@ -200,9 +206,7 @@ void CardLook::drawCard(QPainter &painter, const QRectF &place, const CardFrame 
         // The card's place, before the first deal lands.
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        const double radius = radiusOf(place);
-        QPainterPath outline;
-        outline.addRoundedRect(place, radius, radius);
+        const QPainterPath outline = outlineOf(place);
         painter.fillPath(outline, m_colors.slot);
         painter.restore();
         return;
