@@ -114,6 +114,15 @@ double tighten(QWidget &widget, const FontSteps &steps, int size, const TextRoom
     return kPlainSpacing;
 }
 
+/// Whether a size's width can be foreseen from `text`, the text's width at
+/// the original size: a text laid out in whole pixels only (a font whose
+/// letters are fitted to the pixels, or letters as wide as the size) may not
+/// grow in proportion.
+bool foreseeable(double text)
+{
+    return text > 0 && text != std::floor(text);
+}
+
 /// How far a width foreseen by proportion may be off: the whole pixels the
 /// widths are rounded to, and the steps of the fractions the font lays the
 /// text out in, with room to spare.
@@ -122,13 +131,12 @@ constexpr double kForeseenSlack = 2.0;
 /// The smallest size from `from` up to `below` (exclusive) at which the text
 /// is too wide beyond doubt, foreseen from `text`, its width at the original
 /// size: `below` where none is. Letters tightened by up to `tightening` of
-/// the text's width count as holding. A text laid out in whole pixels only (a font
-/// whose letters are fitted to the pixels, or letters as wide as the size)
-/// may not grow in proportion, and foresees nothing.
+/// the text's width count as holding. Where the widths are not foreseeable,
+/// nothing is.
 int surelyTooWide(const FontSteps &steps, const TextRoom &fit, double text, double tightening,
                   int from, int below)
 {
-    if (!(text > 0) || text == std::floor(text))
+    if (!foreseeable(text))
         return below;
     int fails = below;
     for (int size = below - 1; size >= from; --size) {
@@ -190,9 +198,9 @@ void shrinkFontToFit(QWidget &widget, const std::function<TextRoom()> &measure,
         double spacing = kPlainSpacing;
         // The text's width at this size is laid out only where tightening
         // may be enough, as foreseen from its width at the original size.
-        const bool mayTighten = !(text > 0) || text == std::floor(text) ||
-                                (text * size / steps.original() + kForeseenSlack) * tightening >=
-                                    tried.needed - tried.room - 1;
+        const bool mayTighten =
+            !foreseeable(text) || (text * size / steps.original() + kForeseenSlack) * tightening >=
+                                      tried.needed - tried.room - 1;
         if (!tried.holds() && tightening > 0 && textWidth && mayTighten)
             spacing =
                 tighten(widget, steps, size, tried, textWidth(), measure, textWidth, tightening);
